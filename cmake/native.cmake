@@ -1,0 +1,58 @@
+# Native build: the portable core, its GoogleTest tests, fuzz targets and
+# benchmarks.
+
+option(TN_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(TN_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(TN_BENCH "Build the benchmarks" OFF)
+
+if(TN_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(TN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+set(posix_patterns)
+foreach(dir IN LISTS TN_SUBSYSTEMS)
+    list(APPEND posix_patterns ${dir}/posix/*.cpp)
+endforeach()
+tn_glob(TN_POSIX_SOURCES ${posix_patterns})
+add_library(tn_posix STATIC ${TN_POSIX_SOURCES} tests/support/temp_dir.cpp)
+target_link_libraries(tn_posix PUBLIC tn_core)
+
+enable_testing()
+
+if(NOT TN_FUZZ AND NOT TN_BENCH)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${TN_GTEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+    tn_glob(TN_CORE_TESTS tests/core/*_test.cpp)
+    add_executable(core_tests ${TN_CORE_TESTS})
+    target_link_libraries(core_tests PRIVATE tn_posix gtest_main)
+    target_compile_definitions(core_tests PRIVATE TN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    include(GoogleTest)
+    gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60)
+endif()
+
+if(TN_FUZZ)
+    tn_glob(TN_FUZZERS tests/fuzz/*_fuzz.cpp)
+    foreach(src IN LISTS TN_FUZZERS)
+        get_filename_component(name ${src} NAME_WE)
+        add_executable(${name} ${src})
+        target_link_libraries(${name} PRIVATE tn_core)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    endforeach()
+endif()
+
+if(TN_BENCH)
+    find_package(benchmark REQUIRED)
+    tn_glob(TN_BENCHES bench/*_bench.cpp)
+    foreach(src IN LISTS TN_BENCHES)
+        get_filename_component(name ${src} NAME_WE)
+        add_executable(${name} ${src})
+        target_link_libraries(${name} PRIVATE tn_posix benchmark::benchmark)
+    endforeach()
+endif()

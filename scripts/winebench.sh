@@ -1,0 +1,101 @@
+#!/bin/bash
+# The Wine bench: runs a command with a private Wine prefix inside the build
+# tree, Japanese locale (ANSI code page 932), fonts mapped, DPI 96, and an X
+# display (a private Xvfb when asked or when there is none).
+#
+#   winebench.sh [--xvfb] [--null-sound] BUILD_DIR -- COMMAND [ARGS...]
+#
+# On exit it stops only what it started: its Xvfb and the wineserver of its
+# own prefix. The user's own prefix (~/.wine) is never touched.
+set -u
+
+want_xvfb=0
+null_sound=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --xvfb) want_xvfb=1; shift ;;
+        --null-sound) null_sound=1; shift ;;
+        --) shift; break ;;
+        *) build_dir="$1"; shift ;;
+    esac
+done
+if [ -z "${build_dir:-}" ] || [ $# -eq 0 ]; then
+    echo "usage: winebench.sh [--xvfb] [--null-sound] BUILD_DIR -- COMMAND [ARGS...]" >&2
+    exit 2
+fi
+
+mkdir -p "$build_dir"
+build_dir="$(cd "$build_dir" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+export WINEPREFIX="$build_dir/wineprefix"
+export WINEARCH=win64
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=ja_JP.UTF-8
+export LC_ALL=ja_JP.UTF-8
+export TN_BENCH_ACTIVE=1
+
+xvfb_pid=""
+cleanup() {
+    # Only our own prefix's wineserver: other prefixes keep running.
+    wineserver -k >/dev/null 2>&1
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+display_works() { xdpyinfo -display "$1" >/dev/null 2>&1; }
+
+start_xvfb() {
+    local n
+    for n in $(seq 90 250); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        local i
+        for i in $(seq 1 100); do
+            if display_works ":$n"; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=""
+    done
+    echo "winebench: could not start Xvfb" >&2
+    return 1
+}
+
+if [ "$want_xvfb" = 1 ] || [ -z "${DISPLAY:-}" ] || ! display_works "$DISPLAY"; then
+    start_xvfb || exit 1
+fi
+
+if [ "$null_sound" = 1 ]; then
+    # No sound card here: an ALSA null device lets recording and playback run.
+    export HOME="$build_dir/benchhome"
+    mkdir -p "$HOME"
+    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' > "$HOME/.asoundrc"
+fi
+
+stamp="$WINEPREFIX/.tacknote-bench-1"
+if [ ! -f "$stamp" ]; then
+    echo "winebench: preparing Wine prefix $WINEPREFIX" >&2
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+    # Japanese value names need the Unicode form of a registry file.
+    reg="$build_dir/bench-settings.reg"
+    iconv -f UTF-8 -t UTF-16LE "$here/bench-settings.reg.in" | { printf '\xff\xfe'; cat; } > "$reg"
+    wine reg import "$(winepath -w "$reg")" >/dev/null 2>&1
+    wineserver -w
+    touch "$stamp"
+fi
+
+"$@"
