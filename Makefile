@@ -42,7 +42,7 @@ bench: deps
 
 run: win
 	@./scripts/prepare-run.sh $(WIN)/bin $(RUNDIR)
-	@./scripts/winebench.sh $(RUNDIR) -- wine $(RUNDIR)/tacknote.exe
+	@TN_BENCH_SAY="Tacknote runs from $(RUNDIR)" ./scripts/winebench.sh $(RUNDIR) -- wine $(RUNDIR)/tacknote.exe
 
 test-native: native
 	@cd $(NATIVE) && ctest --output-on-failure -j $(JOBS)

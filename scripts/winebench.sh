@@ -98,4 +98,11 @@ if [ ! -f "$stamp" ]; then
     touch "$stamp"
 fi
 
+# Keep one wineserver for the whole run: each program then starts in a
+# fraction of the time.
+wineserver -p >/dev/null 2>&1
+# Start Wine's background services now, detached from our output: started
+# later by a test, they would hold CTest's output pipe open after the test.
+wine cmd /c exit </dev/null >/dev/null 2>&1
+[ -n "${TN_BENCH_SAY:-}" ] && echo "winebench: $TN_BENCH_SAY (display $DISPLAY; Ctrl+C ends it)" >&2
 "$@"

@@ -1,0 +1,87 @@
+#include "framework/data_exchange.h"
+
+#include <cstdlib>
+
+#include "framework/message_box.h"
+
+std::string GetWindowTextString(HWND hwnd) {
+    int length = ::GetWindowTextLengthA(hwnd);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    int got = ::GetWindowTextA(hwnd, &text[0], length + 1);
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return text;
+}
+
+void CDataExchange::Fail(int id) {
+    failed_ = true;
+    HWND control = ::GetDlgItem(dialog_, id);
+    if (control) {
+        ::SetFocus(control);
+        ::SendMessageA(control, EM_SETSEL, 0, -1);
+    }
+}
+
+void CDataExchange::Text(int id, std::string& value, int maxBytes) {
+    if (failed_) return;
+    HWND control = ::GetDlgItem(dialog_, id);
+    if (!control) return;
+    if (saving_) {
+        value = GetWindowTextString(control);
+    } else {
+        if (maxBytes > 0) ::SendMessageA(control, EM_LIMITTEXT, static_cast<WPARAM>(maxBytes), 0);
+        ::SetWindowTextA(control, value.c_str());
+    }
+}
+
+void CDataExchange::Int(int id, int& value, int minValue, int maxValue, const char* rangeMessage) {
+    if (failed_) return;
+    HWND control = ::GetDlgItem(dialog_, id);
+    if (!control) return;
+    if (!saving_) {
+        ::SetDlgItemInt(dialog_, id, static_cast<UINT>(value), TRUE);
+        return;
+    }
+    std::string text = GetWindowTextString(control);
+    char* end = nullptr;
+    long parsed = std::strtol(text.c_str(), &end, 10);
+    bool ok = !text.empty() && end && *end == '\0' && parsed >= minValue && parsed <= maxValue;
+    if (!ok) {
+        if (rangeMessage) ShowMessage(dialog_, rangeMessage, nullptr, MB_ICONEXCLAMATION | MB_OK);
+        Fail(id);
+        return;
+    }
+    value = static_cast<int>(parsed);
+}
+
+void CDataExchange::Check(int id, int& value) {
+    if (failed_) return;
+    if (saving_)
+        value = ::IsDlgButtonChecked(dialog_, id) == BST_CHECKED ? 1 : 0;
+    else
+        ::CheckDlgButton(dialog_, id, value ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CDataExchange::Radio(int firstId, int count, int& value) {
+    if (failed_) return;
+    if (saving_) {
+        for (int i = 0; i < count; ++i)
+            if (::IsDlgButtonChecked(dialog_, firstId + i) == BST_CHECKED) value = i;
+    } else {
+        for (int i = 0; i < count; ++i)
+            ::CheckDlgButton(dialog_, firstId + i, i == value ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+void CDataExchange::ComboIndex(int id, int& value) {
+    if (failed_) return;
+    HWND control = ::GetDlgItem(dialog_, id);
+    if (!control) return;
+    char cls[16] = {};
+    ::GetClassNameA(control, cls, sizeof cls);
+    bool list = lstrcmpiA(cls, "ListBox") == 0;
+    if (saving_)
+        value = static_cast<int>(::SendMessageA(control, list ? LB_GETCURSEL : CB_GETCURSEL, 0, 0));
+    else
+        ::SendMessageA(control, list ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(value), 0);
+}

@@ -1,0 +1,37 @@
+// Dialog data exchange: one DoDataExchange per dialog or page moves values
+// between members and controls in both directions. Controls are filled when
+// the dialog opens and read back only when the user confirms it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+class CDataExchange {
+public:
+    CDataExchange(HWND dialog, bool saving) : dialog_(dialog), saving_(saving) {}
+
+    bool IsSaving() const { return saving_; }
+    bool Failed() const { return failed_; }
+    HWND Dialog() const { return dialog_; }
+
+    // Edit or static text; maxBytes > 0 limits what the user can type.
+    void Text(int id, std::string& value, int maxBytes = 0);
+    // Whole number in an edit control; out-of-range input fails the exchange.
+    void Int(int id, int& value, int minValue, int maxValue, const char* rangeMessage);
+    void Check(int id, int& value);
+    // A group of radio buttons with consecutive ids starting at firstId.
+    void Radio(int firstId, int count, int& value);
+    // The selected index of a combo or list box.
+    void ComboIndex(int id, int& value);
+
+    // Marks the exchange failed and puts the focus on the control.
+    void Fail(int id);
+
+private:
+    HWND dialog_;
+    bool saving_;
+    bool failed_ = false;
+};
+
+std::string GetWindowTextString(HWND hwnd);

@@ -1,0 +1,142 @@
+// Every resource, command, control and message id of the program, in one
+// place. Included by the resource script and by the C++ code.
+//
+// Prefixes: IDR_ menus, IDD_ dialogs, IDS_ strings, IDB_ bitmaps, IDI_
+// icons, IDC_ controls, ID_ commands, TNM_ program window messages.
+#pragma once
+
+// Icons and bitmaps.
+#define IDI_PROGRAM            128
+#define IDB_VOICE              137
+#define IDB_TRUETYPE           138
+#define IDI_TRAY_ALL           161  // tray icon of display group 0; 162..165 follow
+#define IDI_TRAY_SECRET        162
+#define IDI_TRAY_GROUP1        163
+#define IDI_TRAY_GROUP2        164
+#define IDI_TRAY_GROUP3        165
+#define IDB_CHECK_ON           166
+#define IDB_CHECK_OFF          168
+
+// Menus.
+#define IDR_TRAY_MENU          130
+#define IDR_MEMO_MENU          131
+#define IDR_BLINK_MENU         132
+
+// Dialogs.
+#define IDD_ABOUT              141
+#define IDD_STYLE_SAVE         143
+
+// Strings.
+#define IDS_STAMP_FORMAT       103  // "%Y/%m/%d %a %H:%M"
+#define IDS_CALENDAR_FORMAT    104
+#define IDS_SAMPLE_TEXT        105
+#define IDS_NUMBER_SPLICE      106
+#define IDS_APP_TITLE          57344  // "Tacknote": the profile's program key
+
+// Controls.
+#define IDC_ABOUT_HELP         1030
+#define IDC_STYLE_NAME         1026
+#define IDC_STYLE_USE_FOR_NEW  1028
+
+// Application commands: tray menu, the common part of the memo menu, and
+// the main window's command table.
+#define ID_EXIT                32771
+#define ID_NEW_TEXT            32772
+#define ID_NEW_CLIPBOARD       32773
+#define ID_NEW_BITMAP          32775
+#define ID_VIEW_LOG            32781
+#define ID_PIN_ALL             32789
+#define ID_UNPIN_ALL           32790
+#define ID_HELP_CONTENTS       32791
+#define ID_ABOUT               32794
+#define ID_OPTIONS             32796
+#define ID_NEW_CAPTURE         32798
+#define ID_HIDE_ALL            32823
+#define ID_ARRANGE_POS_LEFT    32834  // also "SortAuto" + 32834
+#define ID_ARRANGE_POS_RIGHT   32835
+#define ID_ARRANGE_TEXT_LEFT   32836
+#define ID_ARRANGE_TEXT_RIGHT  32837
+#define ID_STYLE_MODIFY        32847
+#define ID_NEW_VOICE           32864
+#define ID_HIDDEN_NONE         32871
+#define ID_EXPORT_ALL          32872
+#define ID_SHOW_GROUP_ALL      32878  // display group 0; 32879..32882 follow
+#define ID_SHOW_GROUP_SECRET   32879
+#define ID_SHOW_GROUP_1        32880
+#define ID_SHOW_GROUP_2        32881
+#define ID_SHOW_GROUP_3        32882
+#define ID_SEARCH              32884
+#define ID_HIDDEN_FIRST        35000  // one item per hidden memo
+#define ID_HIDDEN_LAST         35499
+
+// The eight actions: tray click action, hotkey identifiers and the
+// notetrigger message identifiers ("TaskIcon" + 32802).
+#define ID_ACTION_NEW_TEXT     32802
+#define ID_ACTION_NEW_CLIP     32803
+#define ID_ACTION_NEW_CAPTURE  32804
+#define ID_ACTION_NEW_VOICE    32805
+#define ID_ACTION_SHOW_HIDE    32806
+#define ID_ACTION_ACTIVATE_ALL 32807
+#define ID_ACTION_ARRANGE      32808
+#define ID_ACTION_NEXT_GROUP   32809
+#define ID_ACTION_FIRST        ID_ACTION_NEW_TEXT
+#define ID_ACTION_LAST         ID_ACTION_NEXT_GROUP
+
+// Memo commands (memo and blink menus, keys, mouse).
+#define ID_MEMO_DUPLICATE      32774
+#define ID_MEMO_EDIT           32776
+#define ID_MEMO_CLIP_TO_MEMO   32777
+#define ID_MEMO_PICTURE        32778
+#define ID_MEMO_DELETE_LOG     32779
+#define ID_MEMO_DELETE         32780
+#define ID_MEMO_TEXT_TO_CLIP   32782
+#define ID_MEMO_TEXT_ADD_CLIP  32783
+#define ID_MEMO_ADDRESS_NONE   32784
+#define ID_STYLE_SAVE          32785
+#define ID_MEMO_TEXT_TO_FILE   32786
+#define ID_MEMO_PIN            32810
+#define ID_MEMO_EFFECT_PLAIN   32811  // textEffect 0..2
+#define ID_MEMO_EFFECT_RAISED  32812
+#define ID_MEMO_EFFECT_SUNKEN  32813
+#define ID_MEMO_PLACE_NORMAL   32814  // placement 0..2
+#define ID_MEMO_PLACE_TOP      32815
+#define ID_MEMO_PLACE_DESKTOP  32816
+#define ID_MEMO_SIZE_MANUAL    32817  // sizeMode 0..2
+#define ID_MEMO_SIZE_TEXT      32818
+#define ID_MEMO_SIZE_PICTURE   32819
+#define ID_MEMO_HIDE           32824
+#define ID_MEMO_TRANSPARENT    32831
+#define ID_MEMO_SHOW_COMMENT   32832
+#define ID_MEMO_PICTURE_TO_CLIP 32833
+#define ID_ALARM_CONFIRM       32838
+#define ID_ALARM_REMIND        32839
+#define ID_MEMO_PROP_COLOR     32840
+#define ID_MEMO_PROP_FONT      32841
+#define ID_MEMO_PROP_FRAME     32842
+#define ID_MEMO_PROP_LAYOUT    32843
+#define ID_MEMO_PROP_ALARM     32844
+#define ID_STYLE_COPY          32845
+#define ID_STYLE_PASTE         32846
+#define ID_MEMO_PLAY_VOICE     32865
+#define ID_MEMO_RECORD_VOICE   32866
+#define ID_MEMO_VOICE          32868
+#define ID_MEMO_LINK           32869
+#define ID_MEMO_RUN_LINK       32870
+#define ID_MEMO_GROUP_COMMON   32873  // group 0..4
+#define ID_MEMO_GROUP_SECRET   32874
+#define ID_MEMO_GROUP_1        32875
+#define ID_MEMO_GROUP_2        32876
+#define ID_MEMO_GROUP_3        32877
+#define ID_MEMO_REMEMBER_POS   32883
+#define ID_MEMO_PRINT          32885
+#define ID_MEMO_CHECKBOXES     32888
+#define ID_ADDRESS_FIRST       35500  // address items of the memo menu
+#define ID_ADDRESS_LAST        35999
+
+// Program window messages.
+#define TNM_TRAY_NOTIFY        0x0465  // WM_USER + 101
+#define TNM_CALENDAR_CLICK     0x0466  // WM_USER + 102
+
+// Timers.
+#define IDT_MEMO_REFRESH       1
+#define IDT_TIME_SIGNAL        2

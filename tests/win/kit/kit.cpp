@@ -1,0 +1,436 @@
+#include "kit.h"
+
+#include <cstring>
+
+#include "resource.h"
+#include "shell/window_identity.h"
+
+namespace kit {
+
+bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
+    DWORD start = ::GetTickCount();
+    for (;;) {
+        if (condition()) return true;
+        if (::GetTickCount() - start > timeoutMs) return condition();
+        ::Sleep(20);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+    DWORD start = ::GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        if (condition()) return true;
+        if (::GetTickCount() - start > timeoutMs) return condition();
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+std::string ExeDir() {
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string full(path);
+    return full.substr(0, full.find_last_of('\\') + 1);
+}
+
+std::string SourceDir() {
+    std::string unixPath = TN_SOURCE_DIR;
+    std::string out = "Z:";
+    for (char c : unixPath) out += c == '/' ? '\\' : c;
+    if (out.back() != '\\') out += '\\';
+    return out;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::string();
+    std::string bytes;
+    char buffer[65536];
+    DWORD got = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+    ::CloseHandle(file);
+    return bytes;
+}
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    BOOL ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+    return ok && written == bytes.size();
+}
+
+bool FileExists(const std::string& path) {
+    DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void RemoveTree(const std::string& folder) {
+    std::string base = folder;
+    if (!base.empty() && base.back() != '\\') base += '\\';
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((base + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            std::string path = base + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveTree(path);
+            } else {
+                ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                ::DeleteFileA(path.c_str());
+            }
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryA(base.c_str());
+}
+
+CProcess::~CProcess() {
+    if (process_) {
+        if (Running()) Kill();
+        ::CloseHandle(process_);
+    }
+}
+
+bool CProcess::Start(const std::string& exe, const std::string& arguments, const std::string& folder) {
+    std::string commandLine = "\"" + exe + "\"";
+    if (!arguments.empty()) commandLine += " " + arguments;
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    if (!::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          folder.empty() ? nullptr : folder.c_str(), &si, &pi))
+        return false;
+    ::CloseHandle(pi.hThread);
+    process_ = pi.hProcess;
+    id_ = pi.dwProcessId;
+    return true;
+}
+
+bool CProcess::WaitExit(DWORD timeoutMs) {
+    return process_ && ::WaitForSingleObject(process_, timeoutMs) == WAIT_OBJECT_0;
+}
+
+bool CProcess::Running() const { return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+
+DWORD CProcess::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (process_) ::GetExitCodeProcess(process_, &code);
+    return code;
+}
+
+void CProcess::Kill() {
+    if (!process_) return;
+    ::TerminateProcess(process_, 99);
+    ::WaitForSingleObject(process_, kTimeoutMs);
+}
+
+long RunToEnd(const std::string& exe, const std::string& arguments, bool pumpMessages) {
+    CProcess process;
+    if (!process.Start(exe, arguments, std::string())) return -1;
+    bool ended = pumpMessages ? PumpUntil([&] { return !process.Running(); }) : process.WaitExit();
+    if (!ended) {
+        process.Kill();
+        return -1;
+    }
+    return static_cast<long>(process.ExitCode());
+}
+
+std::vector<HWND> TopLevelWindows(DWORD processId, const char* className) {
+    struct Search {
+        DWORD processId;
+        const char* className;
+        std::vector<HWND> found;
+    } search{processId, className, {}};
+    ::EnumWindows(
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hwnd, &owner);
+            if (owner != s->processId) return TRUE;
+            if (s->className && ClassName(hwnd) != s->className) return TRUE;
+            s->found.push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND FindMainWindow(DWORD processId) {
+    for (HWND hwnd : TopLevelWindows(processId, TN_MAIN_WINDOW_CLASS))
+        if (WindowText(hwnd) == TN_MAIN_WINDOW_TITLE) return hwnd;
+    return nullptr;
+}
+
+std::string WindowText(HWND hwnd) {
+    char text[4096] = {};
+    ::GetWindowTextA(hwnd, text, sizeof text);
+    return text;
+}
+
+std::string ClassName(HWND hwnd) {
+    char name[256] = {};
+    ::GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
+HWND FindMessageBox(DWORD processId, DWORD timeoutMs) {
+    HWND box = nullptr;
+    WaitFor(
+        [&] {
+            for (HWND hwnd : TopLevelWindows(processId, "#32770"))
+                if (::IsWindowVisible(hwnd)) {
+                    box = hwnd;
+                    return true;
+                }
+            return false;
+        },
+        timeoutMs);
+    return box;
+}
+
+std::string MessageBoxText(HWND box) {
+    HWND text = ::GetDlgItem(box, 0xFFFF);
+    if (text) return WindowText(text);
+    // Fall back to the longest static text of the box.
+    std::string best;
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassName(child) != "Static") continue;
+        std::string t = WindowText(child);
+        if (t.size() > best.size()) best = t;
+    }
+    return best;
+}
+
+void PressButton(HWND box, int id) {
+    ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(box, id)));
+}
+
+namespace {
+
+bool OpenClipboardRetrying() {
+    return WaitFor([] { return ::OpenClipboard(nullptr) != FALSE; }, 5000);
+}
+
+bool PutClipboard(UINT format, const void* data, size_t size) {
+    if (!OpenClipboardRetrying()) return false;
+    ::EmptyClipboard();
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
+    bool ok = false;
+    if (block) {
+        std::memcpy(::GlobalLock(block), data, size);
+        ::GlobalUnlock(block);
+        ok = ::SetClipboardData(format, block) != nullptr;
+        if (!ok) ::GlobalFree(block);
+    }
+    ::CloseClipboard();
+    return ok;
+}
+
+std::string TakeClipboard(UINT format) {
+    std::string out;
+    if (!OpenClipboardRetrying()) return out;
+    HANDLE data = ::GetClipboardData(format);
+    if (data) {
+        const char* p = static_cast<const char*>(::GlobalLock(data));
+        if (p) {
+            out.assign(p, ::GlobalSize(data));
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return out;
+}
+
+}  // namespace
+
+bool SetClipboardText(const std::string& text) { return PutClipboard(CF_TEXT, text.c_str(), text.size() + 1); }
+
+std::string GetClipboardText() {
+    std::string raw = TakeClipboard(CF_TEXT);
+    return raw.substr(0, raw.find('\0'));
+}
+
+bool SetClipboardDib(const std::string& packedDib) { return PutClipboard(CF_DIB, packedDib.data(), packedDib.size()); }
+
+std::string GetClipboardDib() { return TakeClipboard(CF_DIB); }
+
+bool EmptyClipboard() {
+    if (!OpenClipboardRetrying()) return false;
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    return true;
+}
+
+namespace {
+const char kProfileKey[] = "Software\\Nirado\\Tacknote";
+
+std::string SectionKey(const std::string& section) { return std::string(kProfileKey) + "\\" + section; }
+}  // namespace
+
+void ResetProfile() { ::RegDeleteTreeA(HKEY_CURRENT_USER, kProfileKey); }
+
+bool ReadProfileInt(const std::string& section, const std::string& key, DWORD& value) {
+    DWORD size = sizeof value;
+    DWORD type = 0;
+    return ::RegGetValueA(HKEY_CURRENT_USER, SectionKey(section).c_str(), key.c_str(), RRF_RT_REG_DWORD, &type,
+                          &value, &size) == ERROR_SUCCESS;
+}
+
+bool ReadProfileString(const std::string& section, const std::string& key, std::string& value) {
+    char buffer[4096] = {};
+    DWORD size = sizeof buffer;
+    if (::RegGetValueA(HKEY_CURRENT_USER, SectionKey(section).c_str(), key.c_str(), RRF_RT_REG_SZ, nullptr, buffer,
+                       &size) != ERROR_SUCCESS)
+        return false;
+    value = buffer;
+    return true;
+}
+
+void WriteProfileInt(const std::string& section, const std::string& key, DWORD value) {
+    HKEY hkey;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, SectionKey(section).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &hkey,
+                          nullptr) != ERROR_SUCCESS)
+        return;
+    ::RegSetValueExA(hkey, key.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    ::RegCloseKey(hkey);
+}
+
+void WriteProfileString(const std::string& section, const std::string& key, const std::string& value) {
+    HKEY hkey;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, SectionKey(section).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &hkey,
+                          nullptr) != ERROR_SUCCESS)
+        return;
+    ::RegSetValueExA(hkey, key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                     static_cast<DWORD>(value.size() + 1));
+    ::RegCloseKey(hkey);
+}
+
+CImage CaptureWindow(HWND hwnd) {
+    CImage image;
+    RECT r;
+    if (!::GetWindowRect(hwnd, &r)) return image;
+    image.width = r.right - r.left;
+    image.height = r.bottom - r.top;
+    if (image.width <= 0 || image.height <= 0) return image;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = image.width;
+    bi.bmiHeader.biHeight = -image.height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, image.width, image.height, screen, r.left, r.top, SRCCOPY);
+    ::GdiFlush();
+    const uint32_t* p = static_cast<const uint32_t*>(bits);
+    image.pixels.assign(p, p + static_cast<size_t>(image.width) * image.height);
+    for (uint32_t& px : image.pixels) px &= 0x00FFFFFF;
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return image;
+}
+
+namespace {
+
+bool InstanceMutexExists() {
+    HANDLE mutex = ::OpenMutexA(SYNCHRONIZE, FALSE, TN_INSTANCE_MUTEX);
+    if (!mutex) return false;
+    ::CloseHandle(mutex);
+    return true;
+}
+
+// A Tacknote left over from a test that failed half-way is ended first.
+void EndStrayInstance() {
+    HWND stray = ::FindWindowA(TN_MAIN_WINDOW_CLASS, TN_MAIN_WINDOW_TITLE);
+    if (!stray) return;
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(stray, &pid);
+    HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+    if (process) {
+        ::TerminateProcess(process, 98);
+        ::WaitForSingleObject(process, kTimeoutMs);
+        ::CloseHandle(process);
+    }
+    WaitFor([] { return !InstanceMutexExists(); });
+}
+
+}  // namespace
+
+void CTacknoteTest::SetUp() {
+    EndStrayInstance();
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string root = ExeDir() + "e2e\\";
+    ::CreateDirectoryA(root.c_str(), nullptr);
+    dataFolder_ = root + info->test_suite_name() + "." + info->name() + "\\";
+    RemoveTree(dataFolder_);
+    ASSERT_TRUE(::CreateDirectoryA(dataFolder_.c_str(), nullptr)) << dataFolder_;
+    ASSERT_TRUE(::CopyFileA((ExeDir() + "tacknote.exe").c_str(), DataPath("tacknote.exe").c_str(), FALSE));
+    ASSERT_TRUE(::CopyFileA((ExeDir() + "notetrigger.exe").c_str(), DataPath("notetrigger.exe").c_str(), FALSE));
+    ResetProfile();
+}
+
+void CTacknoteTest::TearDown() {
+    if (process_.Running()) {
+        // Boxes left open would keep the program in a modal loop.
+        for (HWND box : TopLevelWindows(process_.Id(), "#32770")) ::PostMessageA(box, WM_CLOSE, 0, 0);
+        if (mainWindow_) ::PostMessageA(mainWindow_, WM_COMMAND, ID_EXIT, 0);
+        if (!process_.WaitExit()) process_.Kill();
+    }
+    WaitFor([] { return !InstanceMutexExists(); });
+}
+
+void CTacknoteTest::PutFile(const std::string& name, const std::string& bytes) {
+    std::string path = DataPath(name);
+    size_t slash = name.find_last_of('\\');
+    if (slash != std::string::npos) ::CreateDirectoryA(DataPath(name.substr(0, slash)).c_str(), nullptr);
+    ASSERT_TRUE(WriteFileBytes(path, bytes)) << path;
+}
+
+void CTacknoteTest::CopyIntoDataFolder(const std::string& sourcePath, const std::string& name) {
+    std::string bytes = ReadFileBytes(sourcePath);
+    ASSERT_FALSE(bytes.empty()) << sourcePath;
+    PutFile(name, bytes);
+}
+
+void CTacknoteTest::Start() {
+    ASSERT_TRUE(process_.Start(DataPath("tacknote.exe"), std::string(), dataFolder_));
+    ASSERT_TRUE(WaitFor([&] { return FindMainWindow(process_.Id()) != nullptr || !process_.Running(); }));
+    mainWindow_ = FindMainWindow(process_.Id());
+    ASSERT_NE(mainWindow_, nullptr) << "no main window; exit code " << process_.ExitCode();
+}
+
+void CTacknoteTest::Exit() {
+    ASSERT_NE(mainWindow_, nullptr);
+    ::PostMessageA(mainWindow_, WM_COMMAND, ID_EXIT, 0);
+    ASSERT_TRUE(process_.WaitExit());
+}
+
+std::vector<HWND> CTacknoteTest::MemoWindows() const {
+    return TopLevelWindows(process_.Id(), TN_MEMO_WINDOW_CLASS);
+}
+
+LRESULT CTacknoteTest::SendCommand(int id) { return ::SendMessageA(mainWindow_, WM_COMMAND, id, 0); }
+
+LRESULT CTacknoteTest::SendHotkey(int id) { return ::SendMessageA(mainWindow_, WM_HOTKEY, id, 0); }
+
+long CTacknoteTest::RunTrigger(const std::string& arguments) {
+    return RunToEnd(DataPath("notetrigger.exe"), arguments);
+}
+
+}  // namespace kit

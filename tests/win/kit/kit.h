@@ -1,0 +1,122 @@
+// End-to-end test kit: drives the real tacknote.exe from outside, the way
+// the user and other programs do: window messages, notetrigger, the
+// clipboard, the registry and the files of the data folder.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace kit {
+
+// Generous: Wine on a busy two-core machine can be slow, and a condition
+// that holds returns at once.
+constexpr DWORD kTimeoutMs = 30000;
+
+// Polls the condition until it holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = kTimeoutMs);
+// Runs the message loop of this thread while waiting (so windows of the
+// test itself can receive sent messages).
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = kTimeoutMs);
+
+std::string ExeDir();     // folder of the test program, with trailing '\'
+std::string SourceDir();  // the source tree as a Windows path, trailing '\'
+
+// Files.
+std::string ReadFileBytes(const std::string& path);
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+bool FileExists(const std::string& path);
+void RemoveTree(const std::string& folder);
+
+// A process started by the kit; waits for its end or kills it when it goes.
+class CProcess {
+public:
+    CProcess() = default;
+    ~CProcess();
+    CProcess(const CProcess&) = delete;
+    CProcess& operator=(const CProcess&) = delete;
+
+    bool Start(const std::string& exe, const std::string& arguments, const std::string& folder);
+    bool WaitExit(DWORD timeoutMs = kTimeoutMs);
+    bool Running() const;
+    DWORD ExitCode() const;
+    DWORD Id() const { return id_; }
+    HANDLE Handle() const { return process_; }
+    void Kill();
+
+private:
+    HANDLE process_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// Runs a program to its end; returns its exit code, or -1 on failure.
+long RunToEnd(const std::string& exe, const std::string& arguments, bool pumpMessages = false);
+
+// Windows.
+std::vector<HWND> TopLevelWindows(DWORD processId, const char* className = nullptr);
+HWND FindMainWindow(DWORD processId);
+std::string WindowText(HWND hwnd);
+std::string ClassName(HWND hwnd);
+
+// Message boxes: the standard dialog class with its static text.
+HWND FindMessageBox(DWORD processId, DWORD timeoutMs = kTimeoutMs);
+std::string MessageBoxText(HWND box);
+void PressButton(HWND box, int id);
+
+// Clipboard.
+bool SetClipboardText(const std::string& text);
+std::string GetClipboardText();
+bool SetClipboardDib(const std::string& packedDib);
+std::string GetClipboardDib();
+bool EmptyClipboard();
+
+// Registry under HKCU\Software\Nirado\Tacknote\<section>.
+void ResetProfile();
+bool ReadProfileInt(const std::string& section, const std::string& key, DWORD& value);
+bool ReadProfileString(const std::string& section, const std::string& key, std::string& value);
+void WriteProfileInt(const std::string& section, const std::string& key, DWORD value);
+void WriteProfileString(const std::string& section, const std::string& key, const std::string& value);
+
+// Pixels of a window as 0x00RRGGBB, row by row, taken from the screen.
+struct CImage {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+CImage CaptureWindow(HWND hwnd);
+
+// A fresh data folder with a copy of tacknote.exe, a clean profile, and
+// the program started and torn down around each test.
+class CTacknoteTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Before Start: files of the data folder.
+    void PutFile(const std::string& name, const std::string& bytes);
+    void CopyIntoDataFolder(const std::string& sourcePath, const std::string& name);
+    std::string DataPath(const std::string& name) const { return dataFolder_ + name; }
+
+    // Starts tacknote.exe and waits for its main window.
+    void Start();
+    // Asks the program to end (command 32771) and waits for the process.
+    void Exit();
+
+    HWND MainWindow() const { return mainWindow_; }
+    CProcess& Process() { return process_; }
+    std::vector<HWND> MemoWindows() const;
+    LRESULT SendCommand(int id);
+    LRESULT SendHotkey(int id);
+    long RunTrigger(const std::string& arguments);
+
+    std::string dataFolder_;
+    HWND mainWindow_ = nullptr;
+    CProcess process_;
+};
+
+}  // namespace kit
