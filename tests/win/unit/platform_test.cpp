@@ -28,3 +28,44 @@ TEST(Platform, CodePage932RoundTripsKanjiWithA5CTrailByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// Size of the font file behind a face, as the rasteriser uses it: tells
+// the four IPA fonts apart where text widths cannot.
+DWORD FontFileSize(const char* face) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HFONT font = ::CreateFontA(-15, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, face);
+    HGDIOBJ old = ::SelectObject(dc, font);
+    DWORD size = ::GetFontData(dc, 0, 0, nullptr, 0);
+    ::SelectObject(dc, old);
+    ::DeleteObject(font);
+    ::DeleteDC(dc);
+    return size;
+}
+
+TEST(Platform, ProgramFontsAreMappedToTheIpaFonts) {
+    struct Case { const char* programFace; const char* ipaFace; } cases[] = {
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"ＭＳ 明朝", "IPAMincho"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    };
+    for (const Case& c : cases) {
+        DWORD mapped = FontFileSize(c.programFace);
+        EXPECT_NE(mapped, GDI_ERROR) << c.programFace;
+        EXPECT_EQ(mapped, FontFileSize(c.ipaFace)) << c.programFace;
+    }
+    // The four fonts differ, so equal sizes above mean the right mapping.
+    EXPECT_NE(FontFileSize("IPAPGothic"), FontFileSize("IPAGothic"));
+    EXPECT_NE(FontFileSize("IPAGothic"), FontFileSize("IPAMincho"));
+    EXPECT_NE(FontFileSize("IPAMincho"), FontFileSize("IPAPMincho"));
+}
+
+TEST(Platform, ScreenIs96Dpi) {
+    HDC screen = ::GetDC(nullptr);
+    EXPECT_EQ(::GetDeviceCaps(screen, LOGPIXELSY), 96);
+    ::ReleaseDC(nullptr, screen);
+}
+
+}  // namespace

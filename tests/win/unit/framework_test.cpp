@@ -1,0 +1,118 @@
+// The framework layer: message dispatch, self-deleting windows, handle
+// owners, string resources and the dialog-open count.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "framework/dialog_open.h"
+#include "framework/handles.h"
+#include "framework/strings.h"
+#include "framework/window.h"
+#include "resource.h"
+
+namespace {
+
+const char kTestClass[] = "TacknoteFrameworkTest";
+
+class CProbeWindow : public CWindow {
+public:
+    explicit CProbeWindow(int* finalCount) : finalCount_(finalCount) {}
+    int commands = 0;
+    int lastId = 0;
+    int timers = 0;
+    bool created = false;
+
+protected:
+    bool OnCreate(CREATESTRUCTA*) override {
+        created = true;
+        return true;
+    }
+    bool OnCommand(int id, int, HWND) override {
+        ++commands;
+        lastId = id;
+        return true;
+    }
+    bool OnTimer(UINT_PTR) override {
+        ++timers;
+        return true;
+    }
+    void OnFinalDestroy() override { ++*finalCount_; }
+
+private:
+    int* finalCount_;
+};
+
+class FrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(CWindow::RegisterClass(::GetModuleHandleA(nullptr), kTestClass, 0, nullptr, nullptr, nullptr));
+    }
+};
+
+TEST_F(FrameworkTest, MessagesReachTheirHandlers) {
+    int finals = 0;
+    CProbeWindow window(&finals);
+    ASSERT_TRUE(window.Create(::GetModuleHandleA(nullptr), kTestClass, "probe", WS_POPUP, 0, 0, 0, 10, 10, nullptr));
+    EXPECT_TRUE(window.created);
+    EXPECT_EQ(CWindow::FromHandle(window.Handle()), &window);
+    ::SendMessageA(window.Handle(), WM_COMMAND, MAKEWPARAM(32771, 0), 0);
+    EXPECT_EQ(window.commands, 1);
+    EXPECT_EQ(window.lastId, 32771);
+    ::SendMessageA(window.Handle(), WM_TIMER, 1, 0);
+    EXPECT_EQ(window.timers, 1);
+    HWND hwnd = window.Handle();
+    window.Destroy();
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_EQ(window.Handle(), nullptr);
+    EXPECT_EQ(finals, 1);
+}
+
+TEST_F(FrameworkTest, ObjectDestroyedFirstTakesItsWindowWithoutCallingBack) {
+    int finals = 0;
+    HWND hwnd;
+    {
+        CProbeWindow window(&finals);
+        ASSERT_TRUE(window.Create(::GetModuleHandleA(nullptr), kTestClass, "", WS_POPUP, 0, 0, 0, 1, 1, nullptr));
+        hwnd = window.Handle();
+    }
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_EQ(finals, 0);
+}
+
+TEST(Strings, TableTextsComeBackAsCp932) {
+    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    EXPECT_EQ(LoadStr(instance, IDS_STAMP_FORMAT), "%Y/%m/%d %a %H:%M");
+    EXPECT_EQ(LoadStr(instance, IDS_APP_TITLE), "Tacknote");
+    EXPECT_EQ(LoadStr(instance, 9999), "");
+}
+
+TEST(DialogOpenFlag, NestingKeepsTheOuterGuard) {
+    CDialogOpenFlag flag;
+    {
+        CDialogOpenScope outer(flag);
+        {
+            CDialogOpenScope inner(flag);
+            EXPECT_TRUE(flag.IsSet());
+        }
+        EXPECT_TRUE(flag.IsSet());
+    }
+    EXPECT_FALSE(flag.IsSet());
+    flag.Lower();  // an extra lower never goes below zero
+    EXPECT_FALSE(flag.IsSet());
+    flag.Raise();
+    EXPECT_TRUE(flag.IsSet());
+}
+
+TEST(Handles, ResetFreesTheOldHandleAndReleaseGivesItUp) {
+    CFontHandle font(::CreateFontA(-15, 0, 0, 0, 0, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ Ｐゴシック"));
+    HFONT first = font.Get();
+    ASSERT_NE(first, nullptr);
+    font.Reset(::CreateFontA(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+    EXPECT_EQ(::GetObjectType(first), 0u);  // deleted
+    HFONT second = font.Release();
+    EXPECT_FALSE(font);
+    EXPECT_EQ(::GetObjectType(second), static_cast<DWORD>(OBJ_FONT));
+    ::DeleteObject(second);
+}
+
+}  // namespace
