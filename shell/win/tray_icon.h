@@ -1,0 +1,28 @@
+// The program's one notification-area entry: owner the main window, id 0,
+// callback TNM_TRAY_NOTIFY. Re-added when Explorer restarts.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+class CTrayIcon {
+public:
+    void Attach(HWND owner) { owner_ = owner; }
+    // Adds the entry; remembers picture and tooltip for a later re-add.
+    bool Add(HICON icon, const std::string& tooltip);
+    bool SetTooltip(const std::string& tooltip);
+    bool SetIcon(HICON icon);
+    void Remove();
+    // After the taskbar was recreated: the shell has forgotten us.
+    bool Readd();
+    bool IsAdded() const { return added_; }
+
+private:
+    bool Notify(DWORD message, UINT flags);
+
+    HWND owner_ = nullptr;
+    HICON icon_ = nullptr;
+    std::string tooltip_;
+    bool added_ = false;
+};
