@@ -1,5 +1,6 @@
 #include "dialogs/win/style_save_dialog.h"
 
+#include "base/cp932.h"
 #include "resource.h"
 
 namespace {
@@ -10,6 +11,8 @@ CStyleSaveDialog::CStyleSaveDialog() : CDialog(IDD_STYLE_SAVE) {}
 
 void CStyleSaveDialog::DoDataExchange(CDataExchange& dx) {
     dx.Text(IDC_STYLE_NAME, name, kStyleNameMaxBytes);
+    // The edit's limit counts characters; the name's limit is in bytes.
+    if (dx.IsSaving()) name = cp932::CutAtBoundary(name, kStyleNameMaxBytes);
     dx.Check(IDC_STYLE_USE_FOR_NEW, useForNew);
 }
 
