@@ -41,4 +41,32 @@ std::string Trim(const std::string& s);
 // s cut to at most maxBytes, never between a lead and a trail byte.
 std::string CutAtBoundary(const std::string& s, size_t maxBytes);
 
+// Last position that starts a character equal to one of the single bytes in
+// chars; std::string::npos when there is none.
+size_t FindLastOf(const std::string& s, const char* chars);
+
+// Equal when they differ at most in the case of single-byte ASCII letters;
+// the trail byte of a double-byte character is compared exactly.
+bool EqualNoCase(const std::string& a, const std::string& b);
+
+// A path split like the C run-time's _splitpath: drive "C:" (or empty),
+// directory up to and including its last '\' or '/', file name, and the
+// extension from the last '.' of the name on. Concatenated they give the
+// path back.
+struct CPathParts {
+    std::string drive, dir, name, ext;
+};
+CPathParts SplitPath(const std::string& path);
+
+// "C:\A\b.txt" -> "C:\A\" and "b.txt".
+std::string FolderOf(const std::string& path);
+std::string FileNameOf(const std::string& path);
+
+// UTF-16 text as CP932 bytes. A code unit CP932 has no character for, a
+// surrogate pair and a lone surrogate each become one '?'.
+std::string FromUtf16(const std::u16string& text);
+// UTF-8 (as in the repository's text files) as UTF-16; a malformed
+// sequence becomes U+FFFD.
+std::u16string Utf8ToUtf16(const std::string& text);
+
 }  // namespace cp932

@@ -53,3 +53,59 @@ TEST(Cp932Trim, WhiteSpaceOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cp932Path, SplitsLikeTheRunTimeButLeadByteAware) {
+    struct Case { const char* path; const char* drive; const char* dir; const char* name; const char* ext; } cases[] = {
+        {"C:\\Tools\\tacknote.exe", "C:", "\\Tools\\", "tacknote", ".exe"},
+        {"C:\\A B\\tacknote.exe", "C:", "\\A B\\", "tacknote", ".exe"},
+        {"tacknote.exe", "", "", "tacknote", ".exe"},
+        {"D:\\表\\ソ", "D:", "\\表\\", "ソ", ""},         // 95 5C and 83 5C are no backslashes
+        {"C:\\表示\\a.b.txt", "C:", "\\表示\\", "a.b", ".txt"},
+        {"\\\\srv\\share\\x", "", "\\\\srv\\share\\", "x", ""},
+        {"a/b\\c.", "", "a/b\\", "c", "."},
+        {"C:", "C:", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        cp932::CPathParts p = cp932::SplitPath(c.path);
+        EXPECT_EQ(p.drive, c.drive) << c.path;
+        EXPECT_EQ(p.dir, c.dir) << c.path;
+        EXPECT_EQ(p.name, c.name) << c.path;
+        EXPECT_EQ(p.ext, c.ext) << c.path;
+    }
+    EXPECT_EQ(cp932::FolderOf("C:\\メモ表\\old.txt"), "C:\\メモ表\\");
+    EXPECT_EQ(cp932::FileNameOf("C:\\メモ\\表"), "表");
+}
+
+TEST(Cp932Path, FindLastOfSkipsTrailBytes) {
+    EXPECT_EQ(cp932::FindLastOf("a\\表", "\\"), 1u);
+    EXPECT_EQ(cp932::FindLastOf("表", "\\"), std::string::npos);
+    EXPECT_EQ(cp932::FindLastOf("x.y/z", "\\/"), 3u);
+}
+
+TEST(Cp932Compare, CaseFoldsOnlySingleByteLetters) {
+    EXPECT_TRUE(cp932::EqualNoCase("C:\\Pict\\MS000001.BMP", "c:\\PICT\\ms000001.bmp"));
+    // "ア" is 83 41 and "ヂ" 83 61: the trail bytes differ only in ASCII case.
+    EXPECT_FALSE(cp932::EqualNoCase("ア", "ヂ"));
+    EXPECT_FALSE(cp932::EqualNoCase("ab", "abc"));
+}
+
+TEST(Cp932Convert, Utf16ToCp932) {
+    EXPECT_EQ(cp932::FromUtf16(u"メモ表A\\~"), "メモ表A\\~");
+    EXPECT_EQ(cp932::FromUtf16(u"ﾃﾞﾌｫﾙﾄ"), "ﾃﾞﾌｫﾙﾄ");
+    EXPECT_EQ(cp932::FromUtf16(u"①～"), "\x87\x40\x81\x60");
+    // No CP932 character: one '?' each, a surrogate pair counting once.
+    EXPECT_EQ(cp932::FromUtf16(u"a\u00E9b"), "a?b");
+    EXPECT_EQ(cp932::FromUtf16(u"\U0001F600x"), "?x");
+    EXPECT_EQ(cp932::FromUtf16(std::u16string(1, u'\xDC00')), "?");
+}
+
+TEST(Cp932Convert, Utf8ToUtf16) {
+    // u8 literals stay UTF-8 whatever the execution character set.
+    EXPECT_EQ(cp932::Utf8ToUtf16(u8"aメ\U0001F600"), u"aメ\U0001F600");
+    EXPECT_EQ(cp932::Utf8ToUtf16("a\xE3\x83"), u"a\xFFFD\xFFFD");
+    EXPECT_EQ(cp932::Utf8ToUtf16("\xC0"), u"\xFFFD");
+}
+
+}  // namespace
