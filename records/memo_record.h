@@ -9,12 +9,17 @@
 
 #include "base/datetime.h"
 #include "base/geometry.h"
+#include "records/serializable.h"
 
-class CArchive;
-
-class CMemoData {
+// In the memo file each record is an object of the class "CMemoWnd",
+// schema 4; schemas 1 to 3 are read too.
+class CMemoData : public CSerializable {
 public:
+    static const CRuntimeClass runtimeClass;
+    static constexpr uint16_t kSchema = 4;
+
     CMemoData();
+    const CRuntimeClass& GetRuntimeClass() const override { return runtimeClass; }
 
     // Persistent fields, in schema-4 disk order.
     CRect windowRect;  // screen rectangle; taken from the live window when saving
@@ -46,4 +51,10 @@ public:
     std::string displayText;
     int32_t requestedWidth = 1;   // size asked for when the memo is created
     int32_t requestedHeight = 1;
+
+protected:
+    // Writes schema 4 only. Reading leaves nextAlarm to the caller, who
+    // knows the clock.
+    void Store(CArchive& ar) const override;
+    void Load(CArchive& ar) override;
 };

@@ -1,0 +1,313 @@
+#include "records/archive.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/cp932.h"
+
+namespace {
+
+constexpr uint16_t kNullTag = 0x0000;
+constexpr uint16_t kNewClassTag = 0xFFFF;
+constexpr uint16_t kClassTag = 0x8000;
+constexpr uint16_t kBigTag = 0x7FFF;
+constexpr uint32_t kBigClassTag = 0x80000000;
+constexpr uint32_t kMaxIndex = 0x3FFFFFFD;
+constexpr uint16_t kMaxClassName = 64;
+constexpr uint16_t kWideMarker = 0xFFFE;
+
+template <size_t N>
+uint64_t LittleEndian(const unsigned char (&b)[N]) {
+    uint64_t v = 0;
+    for (size_t i = N; i-- > 0;) v = (v << 8) | b[i];
+    return v;
+}
+
+template <size_t N>
+void PutLittleEndian(unsigned char (&b)[N], uint64_t v) {
+    for (size_t i = 0; i < N; ++i, v >>= 8) b[i] = static_cast<unsigned char>(v);
+}
+
+}  // namespace
+
+void CSerializable::Serialize(CArchive& ar) {
+    if (ar.IsStoring())
+        Store(ar);
+    else
+        Load(ar);
+}
+
+CArchive::CArchive(IByteStream& stream, Mode mode, std::vector<const CRuntimeClass*> classes)
+    : stream_(stream), mode_(mode), classes_(std::move(classes)) {}
+
+// ---- buffer ----
+
+size_t CArchive::ReadBytes(void* data, size_t n) {
+    unsigned char* out = static_cast<unsigned char*>(data);
+    size_t done = 0;
+    while (done < n) {
+        if (bufferPos_ == bufferEnd_) {
+            bufferPos_ = 0;
+            bufferEnd_ = stream_.Read(buffer_, kBufferSize);
+            if (bufferEnd_ == 0) break;
+        }
+        size_t take = std::min(n - done, bufferEnd_ - bufferPos_);
+        std::memcpy(out + done, buffer_ + bufferPos_, take);
+        bufferPos_ += take;
+        done += take;
+    }
+    return done;
+}
+
+void CArchive::ReadExact(void* data, size_t n) {
+    if (ReadBytes(data, n) != n) throw CArchiveException(ArchiveError::endOfFile);
+}
+
+void CArchive::WriteBytes(const void* data, size_t n) {
+    const unsigned char* in = static_cast<const unsigned char*>(data);
+    while (n > 0) {
+        if (bufferEnd_ == kBufferSize) FlushBuffer();
+        size_t take = std::min(n, kBufferSize - bufferEnd_);
+        std::memcpy(buffer_ + bufferEnd_, in, take);
+        bufferEnd_ += take;
+        in += take;
+        n -= take;
+    }
+}
+
+void CArchive::FlushBuffer() {
+    if (bufferEnd_ > 0 && !stream_.Write(buffer_, bufferEnd_)) throw CArchiveException(ArchiveError::writeFault);
+    bufferEnd_ = 0;
+}
+
+uint64_t CArchive::RemainingBytes() const { return (bufferEnd_ - bufferPos_) + stream_.Remaining(); }
+
+void CArchive::Close() {
+    if (IsStoring()) FlushBuffer();
+}
+
+// ---- primitives ----
+
+void CArchive::WriteByte(uint8_t v) { WriteBytes(&v, 1); }
+
+void CArchive::WriteWord(uint16_t v) {
+    unsigned char b[2];
+    PutLittleEndian(b, v);
+    WriteBytes(b, sizeof b);
+}
+
+void CArchive::WriteLong(int32_t v) { WriteDword(static_cast<uint32_t>(v)); }
+
+void CArchive::WriteDword(uint32_t v) {
+    unsigned char b[4];
+    PutLittleEndian(b, v);
+    WriteBytes(b, sizeof b);
+}
+
+void CArchive::WriteDouble(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    unsigned char b[8];
+    PutLittleEndian(b, bits);
+    WriteBytes(b, sizeof b);
+}
+
+void CArchive::WriteRaw(const void* data, size_t n) { WriteBytes(data, n); }
+
+void CArchive::WriteString(const std::string& s) {
+    size_t n = s.size();
+    if (n < 0xFF) {
+        WriteByte(static_cast<uint8_t>(n));
+    } else if (n < kWideMarker) {
+        WriteByte(0xFF);
+        WriteWord(static_cast<uint16_t>(n));
+    } else {
+        WriteByte(0xFF);
+        WriteWord(0xFFFF);
+        WriteDword(static_cast<uint32_t>(n));
+    }
+    WriteBytes(s.data(), n);
+}
+
+void CArchive::WriteDateTime(const CDateTime& t) {
+    WriteLong(t.GetStatus());
+    WriteDouble(t.Value());
+}
+
+void CArchive::WriteCount(size_t n) {
+    if (n < 0xFFFF) {
+        WriteWord(static_cast<uint16_t>(n));
+    } else {
+        WriteWord(0xFFFF);
+        WriteDword(static_cast<uint32_t>(n));
+    }
+}
+
+uint8_t CArchive::ReadByte() {
+    unsigned char b[1];
+    ReadExact(b, sizeof b);
+    return b[0];
+}
+
+uint16_t CArchive::ReadWord() {
+    unsigned char b[2];
+    ReadExact(b, sizeof b);
+    return static_cast<uint16_t>(LittleEndian(b));
+}
+
+int32_t CArchive::ReadLong() { return static_cast<int32_t>(ReadDword()); }
+
+uint32_t CArchive::ReadDword() {
+    unsigned char b[4];
+    ReadExact(b, sizeof b);
+    return static_cast<uint32_t>(LittleEndian(b));
+}
+
+double CArchive::ReadDouble() {
+    unsigned char b[8];
+    ReadExact(b, sizeof b);
+    uint64_t bits = LittleEndian(b);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+void CArchive::ReadRaw(void* data, size_t n) { ReadExact(data, n); }
+
+uint32_t CArchive::ReadLengthPrefix() {
+    uint8_t b = ReadByte();
+    if (b < 0xFF) return b;
+    uint16_t w = ReadWord();
+    if (w < 0xFFFF) return w;
+    return ReadDword();
+}
+
+std::string CArchive::ReadString() {
+    uint8_t b = ReadByte();
+    uint32_t length = b;
+    bool wide = false;
+    if (b == 0xFF) {
+        uint16_t w = ReadWord();
+        if (w == kWideMarker) {
+            wide = true;
+            length = ReadLengthPrefix();
+        } else {
+            length = w < 0xFFFF ? w : ReadDword();
+        }
+    }
+    uint64_t bytes = wide ? uint64_t{length} * 2 : length;
+    if (bytes > RemainingBytes()) throw CArchiveException(ArchiveError::endOfFile);
+    std::string body(static_cast<size_t>(bytes), '\0');
+    ReadExact(&body[0], body.size());
+    if (!wide) return body;
+    std::u16string units(length, u'\0');
+    for (uint32_t i = 0; i < length; ++i)
+        units[i] = static_cast<char16_t>(static_cast<unsigned char>(body[2 * i]) |
+                                         (static_cast<unsigned char>(body[2 * i + 1]) << 8));
+    return cp932::FromUtf16(units);
+}
+
+CDateTime CArchive::ReadDateTime() {
+    int32_t status = ReadLong();
+    double value = ReadDouble();
+    return CDateTime(value, static_cast<CDateTime::Status>(status));
+}
+
+uint32_t CArchive::ReadCount() {
+    uint16_t w = ReadWord();
+    return w < 0xFFFF ? w : ReadDword();
+}
+
+// ---- objects ----
+
+uint32_t CArchive::TakeIndex() {
+    if (nextIndex_ > kMaxIndex) throw CArchiveException(ArchiveError::badIndex);
+    return nextIndex_++;
+}
+
+void CArchive::WriteObject(const CSerializable* object) {
+    if (!object) {
+        WriteWord(kNullTag);
+        return;
+    }
+    auto known = storedObjects_.find(object);
+    if (known != storedObjects_.end()) {
+        if (known->second < kBigTag) {
+            WriteWord(static_cast<uint16_t>(known->second));
+        } else {
+            WriteWord(kBigTag);
+            WriteDword(known->second);
+        }
+        return;
+    }
+    const CRuntimeClass& type = object->GetRuntimeClass();
+    auto cls = storedClasses_.find(&type);
+    if (cls != storedClasses_.end()) {
+        if (cls->second < kBigTag) {
+            WriteWord(static_cast<uint16_t>(kClassTag | cls->second));
+        } else {
+            WriteWord(kBigTag);
+            WriteDword(kBigClassTag | cls->second);
+        }
+    } else {
+        uint16_t nameLength = static_cast<uint16_t>(std::strlen(type.name));
+        WriteWord(kNewClassTag);
+        WriteWord(type.schema);
+        WriteWord(nameLength);
+        WriteBytes(type.name, nameLength);
+        storedClasses_[&type] = TakeIndex();
+    }
+    storedObjects_[object] = TakeIndex();
+    object->Store(*this);
+}
+
+const CArchive::CLoadedClass& CArchive::ReadClassEntry() {
+    uint16_t schema = ReadWord();
+    uint16_t nameLength = ReadWord();
+    char name[kMaxClassName];
+    if (nameLength >= kMaxClassName || ReadBytes(name, nameLength) != nameLength)
+        throw CArchiveException(ArchiveError::badClass);
+    std::string className(name, nameLength);
+    auto found = std::find_if(classes_.begin(), classes_.end(),
+                              [&](const CRuntimeClass* c) { return className == c->name; });
+    if (found == classes_.end()) throw CArchiveException(ArchiveError::badClass);
+    const CRuntimeClass* type = *found;
+    if (schema != type->schema && !type->versionable) throw CArchiveException(ArchiveError::badSchema);
+    return loadedClasses_[TakeIndex()] = CLoadedClass{type, schema};
+}
+
+std::unique_ptr<CSerializable> CArchive::ReadObject(const CRuntimeClass& expected) {
+    uint16_t tag = ReadWord();
+    uint32_t fullTag = tag == kBigTag ? ReadDword() : (tag & 0x7FFFu) | (uint32_t{tag & 0x8000u} << 16);
+    // Null or a reference to an object read before: no new record.
+    if (!(fullTag & kBigClassTag)) throw CArchiveException(ArchiveError::badIndex);
+
+    const CLoadedClass* cls;
+    if (tag == kNewClassTag) {
+        cls = &ReadClassEntry();
+    } else {
+        auto found = loadedClasses_.find(fullTag & ~kBigClassTag);
+        if (found == loadedClasses_.end()) throw CArchiveException(ArchiveError::badIndex);
+        cls = &found->second;
+    }
+    if (cls->type != &expected) throw CArchiveException(ArchiveError::badClass);
+
+    std::unique_ptr<CSerializable> object = cls->type->create();
+    TakeIndex();
+    uint32_t outerSchema = schema_;
+    schema_ = cls->schema;
+    object->Load(*this);
+    schema_ = outerSchema;
+    return object;
+}
+
+uint32_t CArchive::GetObjectSchema() {
+    uint32_t schema = schema_;
+    schema_ = kNoSchema;
+    return schema;
+}
+
+void WriteObjectList(CArchive& ar, const std::vector<const CSerializable*>& list) {
+    ar.WriteCount(list.size());
+    for (const CSerializable* object : list) ar.WriteObject(object);
+}

@@ -1,0 +1,25 @@
+// A whole data file: one object list of memo records or of style records.
+// Both read functions throw CArchiveException on any fault.
+#pragma once
+
+#include <vector>
+
+#include "records/archive.h"
+#include "records/memo_record.h"
+#include "records/style_record.h"
+
+// The record classes a data file may name.
+inline std::vector<const CRuntimeClass*> RecordClasses() { return {&CMemoData::runtimeClass, &CStyle::runtimeClass}; }
+
+template <class TRecord>
+std::vector<TRecord> ReadRecordList(IByteStream& in) {
+    CArchive ar(in, CArchive::load, RecordClasses());
+    return ReadObjectList<TRecord>(ar);
+}
+
+template <class TRecord>
+void WriteRecordList(IByteStream& out, const std::vector<const TRecord*>& records) {
+    CArchive ar(out, CArchive::store);
+    WriteObjectList(ar, std::vector<const CSerializable*>(records.begin(), records.end()));
+    ar.Close();
+}

@@ -1,0 +1,48 @@
+#include "records/style_list.h"
+
+#include <utility>
+
+CStyle DefaultStyle() {
+    CStyle style;
+    style.name = "ﾃﾞﾌｫﾙﾄ";
+    style.textColor = 0x000000;
+    style.backColor = 0x808080;
+    style.marginX = 1;
+    style.marginY = 1;
+    style.frameKind = 1;
+    style.textEffect = 0;
+    style.lineSpacing = 0;
+    style.font.height = -15;
+    style.font.charSet = 128;  // SHIFTJIS_CHARSET
+    style.font.SetFaceName("ＭＳ Ｐゴシック");
+    return style;
+}
+
+std::vector<const CStyle*> CStyleList::Pointers() const {
+    std::vector<const CStyle*> list;
+    for (const CStyle& style : styles_) list.push_back(&style);
+    return list;
+}
+
+void CStyleList::Add(CStyle style, bool useForNewMemos) {
+    if (useForNewMemos)
+        styles_.insert(styles_.begin(), std::move(style));
+    else
+        styles_.push_back(std::move(style));
+}
+
+void CStyleList::Remove(size_t index) {
+    if (index < styles_.size()) styles_.erase(styles_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool CStyleList::MoveUp(size_t index) {
+    if (index == 0 || index >= styles_.size()) return false;
+    std::swap(styles_[index - 1], styles_[index]);
+    return true;
+}
+
+bool CStyleList::MoveDown(size_t index) {
+    if (index + 1 >= styles_.size()) return false;
+    std::swap(styles_[index], styles_[index + 1]);
+    return true;
+}
