@@ -1,0 +1,34 @@
+#include "store/data_folder.h"
+
+#include "base/cp932.h"
+
+namespace {
+
+const char* const kNames[] = {
+    "Tacknote.tnd", "Tacknote.stl", "Tacknote.txt", "PICT\\",
+    "SOUND\\",      "SAMPLE\\Sample.tnd", "SAMPLE\\Sample.stl", "SAMPLE\\Sample.txt",
+};
+
+const char kExeDir[] = "%EXEDIR%";
+
+}  // namespace
+
+std::string DataFolderFromCommandLine(const std::string& commandLine) {
+    std::string program = commandLine;
+    size_t open = program.find('"');
+    if (open != std::string::npos) {
+        program = program.substr(open + 1);
+        size_t close = program.find('"');
+        if (close != std::string::npos) program = program.substr(0, close);
+    }
+    return cp932::FolderOf(cp932::Trim(program));
+}
+
+std::string CDataFolder::DataPath(DataKind kind) const { return folder_ + kNames[static_cast<int>(kind)]; }
+
+std::string CDataFolder::ExpandExeDir(const std::string& path) const {
+    std::string trimmed = cp932::TrimRight(path);
+    const size_t n = sizeof kExeDir - 1;
+    if (trimmed.compare(0, n, kExeDir) == 0) return folder_ + trimmed.substr(n);
+    return trimmed;
+}

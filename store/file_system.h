@@ -1,0 +1,63 @@
+// The file operations the data files need, so that the core works the same
+// over Win32 and over a POSIX folder in tests. Paths are CP932 strings
+// with backslashes; an implementation translates them as its platform
+// needs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "records/byte_stream.h"
+
+struct CFsError {
+    enum Kind { none, notFound, exists, other };
+    Kind kind = none;
+    uint32_t code = 0;  // the platform's error number, for the system's message
+
+    bool Failed() const { return kind != none; }
+    static CFsError Ok() { return CFsError(); }
+};
+
+// A file being written. Write failures are sticky: LastError() keeps the
+// first one.
+class IWriteFile : public IByteStream {
+public:
+    size_t Read(void*, size_t) override { return 0; }
+    uint64_t Remaining() const override { return 0; }
+    virtual CFsError LastError() const = 0;
+    // Down to the disk, not just out of the process.
+    virtual CFsError Flush() = 0;
+    virtual CFsError Close() = 0;
+};
+
+struct CFolderEntry {
+    std::string name;
+    bool isFolder = false;
+};
+
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+
+    // An existing file; false for a folder and for a missing path.
+    virtual bool FileExists(const std::string& path) = 0;
+    virtual bool FolderExists(const std::string& path) = 0;
+
+    virtual CFsError OpenRead(const std::string& path, std::unique_ptr<IByteStream>& file) = 0;
+    // Fails with `exists` rather than touch a file that is there.
+    virtual CFsError CreateNew(const std::string& path, std::unique_ptr<IWriteFile>& file) = 0;
+    // Created when missing; every write goes to the end.
+    virtual CFsError OpenAppend(const std::string& path, std::unique_ptr<IWriteFile>& file) = 0;
+
+    // Puts from in the place of to, replacing it, and does not return
+    // before the change is on the disk.
+    virtual CFsError Replace(const std::string& from, const std::string& to) = 0;
+    // Fails with `exists` when to is there.
+    virtual CFsError RenameNew(const std::string& from, const std::string& to) = 0;
+    virtual CFsError CopyNew(const std::string& from, const std::string& to) = 0;
+    virtual CFsError Remove(const std::string& path) = 0;
+    virtual CFsError CreateFolder(const std::string& path) = 0;
+    virtual CFsError ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries) = 0;
+};

@@ -1,0 +1,126 @@
+#include "store/media_files.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "base/cp932.h"
+
+namespace {
+
+constexpr int kMaxNumber = 999999;
+// Another program may take a name between the scan and the creation.
+constexpr int kCreateAttempts = 8;
+
+const char* Extension(MediaKind kind) { return kind == MediaKind::picture ? ".bmp" : ".wav"; }
+
+std::string MediaName(MediaKind kind, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "ms%06d%s", number, Extension(kind));
+    return name;
+}
+
+bool MatchesPattern(const std::string& name, MediaKind kind) {
+    const std::string ext = Extension(kind);
+    return name.size() >= 2 + ext.size() && cp932::EqualNoCase(name.substr(0, 2), "ms") &&
+           cp932::EqualNoCase(name.substr(name.size() - ext.size()), ext);
+}
+
+// The digits of the six bytes after "ms", up to the first other byte.
+int NumberOf(const std::string& name) {
+    int number = 0;
+    for (size_t i = 2; i < 8 && i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i)
+        number = number * 10 + (name[i] - '0');
+    return number;
+}
+
+// Creates a new numbered file through create, retrying with the next name
+// when another file took it first.
+CFsError CreateNumbered(IFileSystem& fs, const CDataFolder& data, MediaKind kind, std::string& newPath,
+                        const std::function<CFsError(const std::string&)>& create) {
+    EnsureMediaFolder(fs, data, kind);
+    CFsError e;
+    e.kind = CFsError::exists;
+    for (int attempt = 0; attempt < kCreateAttempts && e.kind == CFsError::exists; ++attempt) {
+        std::string path = NextMediaFileName(fs, data, kind);
+        if (path.empty()) break;
+        e = create(path);
+        if (!e.Failed()) newPath = path;
+    }
+    return e;
+}
+
+}  // namespace
+
+void EnsureMediaFolder(IFileSystem& fs, const CDataFolder& data, MediaKind kind) {
+    std::string folder = data.MediaFolder(kind);
+    if (!fs.FolderExists(folder)) fs.CreateFolder(folder);
+}
+
+std::string NextMediaFileName(IFileSystem& fs, const CDataFolder& data, MediaKind kind) {
+    std::vector<CFolderEntry> entries;
+    fs.ListFolder(data.MediaFolder(kind), entries);
+    std::vector<bool> used(kMaxNumber + 1, false);
+    int highest = 0;
+    for (const CFolderEntry& entry : entries) {
+        if (entry.isFolder || !MatchesPattern(entry.name, kind)) continue;
+        int number = NumberOf(entry.name);
+        used[number] = true;
+        if (number > highest) highest = number;
+    }
+    int next = highest + 1;
+    if (next > kMaxNumber) {
+        next = 0;
+        while (next <= kMaxNumber && used[next]) ++next;
+        if (next > kMaxNumber) return std::string();
+    }
+    return data.MediaFolder(kind) + MediaName(kind, next);
+}
+
+bool IsInMediaFolder(const CDataFolder& data, MediaKind kind, const std::string& path) {
+    const std::string folder = data.MediaFolder(kind);
+    if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) return false;
+    const std::string name = path.substr(folder.size());
+    if (name == "." || name == "..") return false;
+    return cp932::FindLastOf(name, "\\/:") == std::string::npos;
+}
+
+CFsError CopyToNewMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& source,
+                            std::string& newPath) {
+    return CreateNumbered(fs, data, kind, newPath,
+                          [&](const std::string& path) { return fs.CopyNew(source, path); });
+}
+
+CFsError WriteNewMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& bytes,
+                           std::string& newPath) {
+    return CreateNumbered(fs, data, kind, newPath, [&](const std::string& path) {
+        std::unique_ptr<IWriteFile> file;
+        CFsError e = fs.CreateNew(path, file);
+        if (e.Failed()) return e;
+        file->Write(bytes.data(), bytes.size());
+        e = file->LastError();
+        CFsError closed = file->Close();
+        if (!e.Failed()) e = closed;
+        if (e.Failed()) fs.Remove(path);
+        return e;
+    });
+}
+
+bool IsNamedByOthers(const CDataFolder& data, const std::string& path, const CMediaUsers& users) {
+    const std::string target = data.ExpandExeDir(path);
+    auto names = [&](const std::string& other) {
+        return !other.empty() && cp932::EqualNoCase(data.ExpandExeDir(other), target);
+    };
+    for (const CMemoData* memo : users.memos) {
+        if (memo == users.except) continue;
+        if (names(memo->imageFile) || names(memo->voiceFile) || names(memo->linkFile)) return true;
+    }
+    for (const CStyle* style : users.styles)
+        if (names(style->imageFile)) return true;
+    return users.clipboard && names(users.clipboard->imageFile);
+}
+
+bool ReleaseMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& path,
+                      const CMediaUsers& users) {
+    if (!IsInMediaFolder(data, kind, path) || IsNamedByOthers(data, path, users)) return false;
+    return !fs.Remove(path).Failed();
+}

@@ -1,0 +1,41 @@
+#include "store/record_files.h"
+
+#include "records/record_list.h"
+
+namespace {
+
+template <class TRecord>
+CLoadResult ReadList(CDataFile& file, std::vector<TRecord>& records) {
+    records.clear();
+    CLoadResult result = file.Load([&](IByteStream& in) { records = ReadRecordList<TRecord>(in); });
+    if (result.outcome != CLoadResult::loaded && result.outcome != CLoadResult::loadedSample) records.clear();
+    return result;
+}
+
+template <class TRecord>
+CFsError WriteList(CDataFile& file, const std::vector<const TRecord*>& records) {
+    return file.Save([&](IByteStream& out) { WriteRecordList(out, records); });
+}
+
+}  // namespace
+
+CDataFile MemoFile(IFileSystem& fs, const CDataFolder& data) {
+    return CDataFile(fs, data.DataPath(DataKind::memoFile), data.DataPath(DataKind::sampleMemoFile));
+}
+
+CDataFile StyleFile(IFileSystem& fs, const CDataFolder& data) {
+    return CDataFile(fs, data.DataPath(DataKind::styleFile), data.DataPath(DataKind::sampleStyleFile));
+}
+
+CLoadResult ReadMemoFile(CDataFile& file, std::vector<CMemoData>& memos) { return ReadList(file, memos); }
+
+CFsError WriteMemoFile(CDataFile& file, const std::vector<const CMemoData*>& memos) { return WriteList(file, memos); }
+
+CLoadResult ReadStyleFile(CDataFile& file, CStyleList& styles) {
+    std::vector<CStyle> list;
+    CLoadResult result = ReadList(file, list);
+    styles = CStyleList(std::move(list));
+    return result;
+}
+
+CFsError WriteStyleFile(CDataFile& file, const CStyleList& styles) { return WriteList(file, styles.Pointers()); }

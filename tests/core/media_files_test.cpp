@@ -1,0 +1,186 @@
+#include "store/media_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "records/style_list.h"
+#include "store/posix/posix_file_system.h"
+#include "store/style_paste.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+class MediaFiles : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directory(dir.File("PICT")); }
+    void Put(const std::string& name, const std::string& bytes = "x") { WriteFileBytes(dir.File(name), bytes); }
+    std::string Picture(const std::string& name) const { return data.MediaFolder(MediaKind::picture) + name; }
+
+    CTempDir dir;
+    CPosixFileSystem fs;
+    CDataFolder data{dir.Path()};
+};
+
+TEST_F(MediaFiles, NextNameIsOneAboveTheHighest) {
+    Put("PICT/ms000001.bmp");
+    Put("PICT/ms000007.bmp");
+    Put("PICT/MS000009.BMP.txt");
+    Put("PICT/readme.bmp");
+    std::filesystem::create_directory(dir.File("PICT/ms000050.bmp"));
+    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::picture), Picture("ms000008.bmp"));
+    Put("PICT/MS000012.BMP");  // the folder scan ignores case
+    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::picture), Picture("ms000013.bmp"));
+    Put("PICT/ms123456.bmp");
+    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::picture), Picture("ms123457.bmp"));
+    // A sound name is not a picture name.
+    Put("PICT/ms200000.wav");
+    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::picture), Picture("ms123457.bmp"));
+}
+
+TEST_F(MediaFiles, EmptyOrMissingFolderStartsAtOne) {
+    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::picture), Picture("ms000001.bmp"));
+    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::sound), data.MediaFolder(MediaKind::sound) + "ms000001.wav");
+    EnsureMediaFolder(fs, data, MediaKind::sound);
+    EXPECT_TRUE(fs.FolderExists(data.MediaFolder(MediaKind::sound)));
+}
+
+// A folder listing without the million files on disk.
+class CListedFileSystem : public CPosixFileSystem {
+public:
+    std::vector<CFolderEntry> listing;
+    CFsError ListFolder(const std::string&, std::vector<CFolderEntry>& entries) override {
+        entries = listing;
+        return CFsError::Ok();
+    }
+};
+
+TEST(MediaNames, WhenNumbersRunOutTheLowestFreeOneIsUsed) {
+    CListedFileSystem fs;
+    CDataFolder data("C:\\T\\");
+    fs.listing = {{"ms999999.wav", false}};
+    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::sound), "C:\\T\\SOUND\\ms000000.wav");
+    fs.listing.push_back({"ms000000.wav", false});
+    fs.listing.push_back({"ms000001.wav", false});
+    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::sound), "C:\\T\\SOUND\\ms000002.wav");
+    fs.listing.clear();
+    for (int i = 0; i <= 999999; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "ms%06d.wav", i);
+        fs.listing.push_back({name, false});
+    }
+    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::sound), "");
+}
+
+TEST(MediaNames, OwnershipTest) {
+    CDataFolder data("C:\\T\\");
+    struct Case { const char* path; bool inside; } cases[] = {
+        {"C:\\T\\PICT\\ms000003.bmp", true},
+        {"C:\\T\\pict\\ms000003.bmp", false},
+        {"C:\\T\\PICT", false},
+        {"C:\\T\\PICT\\", false},
+        {"C:\\T\\PICT\\..\\Tacknote.tnd", false},
+        {"C:\\T\\PICT\\sub\\a.bmp", false},
+        {"C:\\T\\PICT\\a/b.bmp", false},
+        {"C:\\T\\PICT\\c:x", false},
+        {"C:\\T\\PICT\\..", false},
+        {"C:\\T\\PICT\\.", false},
+        {"C:\\T\\PICT\\表.bmp", true},  // its trail byte is no backslash
+        {"%EXEDIR%PICT\\ms000003.bmp", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsInMediaFolder(data, MediaKind::picture, c.path), c.inside) << c.path;
+    EXPECT_TRUE(IsInMediaFolder(data, MediaKind::sound, "C:\\T\\SOUND\\ms000001.wav"));
+    EXPECT_FALSE(IsInMediaFolder(data, MediaKind::sound, "C:\\T\\PICT\\ms000001.wav"));
+}
+
+TEST_F(MediaFiles, CopiesNeverOverwrite) {
+    Put("src.bmp", "picture");
+    Put("PICT/ms000004.bmp", "other");
+    std::string copy;
+    ASSERT_FALSE(CopyToNewMediaFile(fs, data, MediaKind::picture, dir.File("src.bmp"), copy).Failed());
+    EXPECT_EQ(copy, Picture("ms000005.bmp"));
+    EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000005.bmp")), "picture");
+    EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000004.bmp")), "other");
+
+    std::string written;
+    ASSERT_FALSE(WriteNewMediaFile(fs, data, MediaKind::sound, "RIFF", written).Failed());
+    EXPECT_EQ(ReadFileBytes(dir.File("SOUND/ms000001.wav")), "RIFF");
+
+    CFsError e = CopyToNewMediaFile(fs, data, MediaKind::picture, dir.File("missing.bmp"), copy);
+    EXPECT_TRUE(e.Failed());
+    EXPECT_FALSE(PathExists(dir.File("PICT/ms000006.bmp")));
+}
+
+TEST_F(MediaFiles, ASharedPictureIsKeptUntilTheLastUserDropsIt) {
+    Put("PICT/ms000001.bmp");
+    const std::string path = Picture("ms000001.bmp");
+    CMemoData dropping, other;
+    dropping.imageFile = path;
+    CStyleList styles;
+    CStyleClipboard clipboard;
+
+    struct Case { const char* who; std::function<void()> share; std::function<void()> unshare; };
+    Case cases[] = {
+        {"another memo, by %EXEDIR% and in other case",
+         [&] { other.imageFile = "%EXEDIR%pict\\MS000001.BMP  "; }, [&] { other.imageFile.clear(); }},
+        {"another memo's voice slot", [&] { other.voiceFile = path; }, [&] { other.voiceFile.clear(); }},
+        {"a style",
+         [&] { CStyle s; s.imageFile = path; styles.Add(s, false); }, [&] { styles.Remove(0); }},
+        {"the style clipboard",
+         [&] { CStyle s; s.imageFile = path; clipboard.Set(s); }, [&] { clipboard.Set(CStyle()); }},
+    };
+    for (Case& c : cases) {
+        c.share();
+        CMediaUsers users{{&dropping, &other}, &dropping, styles.Pointers(),
+                          clipboard.HasStyle() ? &clipboard.Style() : nullptr};
+        EXPECT_FALSE(ReleaseMediaFile(fs, data, MediaKind::picture, path, users)) << c.who;
+        EXPECT_TRUE(fs.FileExists(path)) << c.who;
+        c.unshare();
+    }
+    CMediaUsers users{{&dropping, &other}, &dropping, styles.Pointers(), &clipboard.Style()};
+    EXPECT_TRUE(ReleaseMediaFile(fs, data, MediaKind::picture, path, users));
+    EXPECT_FALSE(fs.FileExists(path));
+}
+
+TEST_F(MediaFiles, FilesOutsideTheFolderAreNeverDeleted) {
+    Put("Tacknote.tnd", "memos");
+    const std::string path = data.MediaFolder(MediaKind::picture) + "..\\Tacknote.tnd";
+    EXPECT_FALSE(ReleaseMediaFile(fs, data, MediaKind::picture, path, CMediaUsers()));
+    EXPECT_EQ(ReadFileBytes(dir.File("Tacknote.tnd")), "memos");
+}
+
+TEST_F(MediaFiles, PasteCopiesAPictureOfThePictureFolder) {
+    Put("PICT/ms000001.bmp", "pic");
+    CStyle style;
+    style.frameKind = 4;
+    style.imageFile = Picture("ms000001.bmp");
+    CMemoData first, second;
+    ASSERT_TRUE(PasteStyle(fs, data, style, first));
+    ASSERT_TRUE(PasteStyle(fs, data, style, second));
+    EXPECT_EQ(first.imageFile, Picture("ms000002.bmp"));
+    EXPECT_EQ(second.imageFile, Picture("ms000003.bmp"));
+    EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000003.bmp")), "pic");
+    EXPECT_EQ(first.frameKind, 4);
+
+    // A picture elsewhere is named, not copied.
+    style.imageFile = "C:\\pics\\a.bmp";
+    ASSERT_TRUE(PasteStyle(fs, data, style, first));
+    EXPECT_EQ(first.imageFile, "C:\\pics\\a.bmp");
+}
+
+TEST_F(MediaFiles, AFailedPictureCopyLeavesTheMemoAsItWas) {
+    CStyle style;
+    style.frameKind = 4;
+    style.textColor = 0xFF;
+    style.imageFile = Picture("ms000009.bmp");  // not there
+    CMemoData memo;
+    memo.imageFile = "C:\\old.bmp";
+    memo.frameKind = 2;
+    CMemoData before = memo;
+    EXPECT_FALSE(PasteStyle(fs, data, style, memo));
+    EXPECT_EQ(memo.imageFile, before.imageFile);
+    EXPECT_EQ(memo.frameKind, before.frameKind);
+    EXPECT_EQ(memo.textColor, before.textColor);
+}
+
+}  // namespace
