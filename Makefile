@@ -13,7 +13,7 @@ RUNDIR   := $(BUILD)/run
 FUZZ_SECONDS ?= 15
 SRC      := $(CURDIR)
 
-.PHONY: all deps native win fuzz bench run test test-native test-fuzz test-win clean
+.PHONY: all deps native win samples fuzz bench run test test-native test-fuzz test-win clean
 
 all: native win
 
@@ -30,6 +30,11 @@ win: deps
 	    -DCMAKE_CROSSCOMPILING_EMULATOR=$(SRC)/scripts/wine-exec.sh >/dev/null
 	@cmake --build $(WIN) -j $(JOBS)
 
+# The first-run sample files, beside the program in $(WIN)/bin/SAMPLE.
+samples: native
+	@mkdir -p $(WIN)/bin/SAMPLE
+	@$(NATIVE)/tn_sample_writer sample/samples.txt $(WIN)/bin/SAMPLE
+
 fuzz: deps
 	@cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_FUZZ=ON \
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -40,7 +45,7 @@ bench: deps
 	@cmake --build $(BENCH) -j $(JOBS)
 	@./scripts/run-benchmarks.sh $(BENCH)
 
-run: win
+run: win samples
 	@./scripts/prepare-run.sh $(WIN)/bin $(RUNDIR)
 	@TN_BENCH_SAY="Tacknote runs from $(RUNDIR)" ./scripts/winebench.sh $(RUNDIR) -- wine $(RUNDIR)/tacknote.exe
 

@@ -22,6 +22,12 @@ tn_glob(TN_POSIX_SOURCES ${posix_patterns})
 add_library(tn_posix STATIC ${TN_POSIX_SOURCES} tests/support/temp_dir.cpp)
 target_link_libraries(tn_posix PUBLIC tn_core)
 
+# The first-run samples, written from their description by our own writer.
+add_library(tn_sample STATIC sample/sample_description.cpp)
+target_link_libraries(tn_sample PUBLIC tn_core)
+add_executable(tn_sample_writer sample/sample_writer.cpp)
+target_link_libraries(tn_sample_writer PRIVATE tn_sample)
+
 enable_testing()
 
 if(NOT TN_FUZZ AND NOT TN_BENCH)
@@ -31,7 +37,7 @@ if(NOT TN_FUZZ AND NOT TN_BENCH)
 
     tn_glob(TN_CORE_TESTS tests/core/*_test.cpp)
     add_executable(core_tests ${TN_CORE_TESTS})
-    target_link_libraries(core_tests PRIVATE tn_posix gtest_main)
+    target_link_libraries(core_tests PRIVATE tn_posix tn_sample gtest_main)
     target_compile_definitions(core_tests PRIVATE TN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     include(GoogleTest)
     gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60)

@@ -53,7 +53,9 @@ TEST(StyleRecord, EachSchemaLoadsAndSavesAsSchema3) {
         EXPECT_EQ(s.lineSpacing, schema >= 3 ? 4 : 0) << schema;
 
         std::string saved = Save(styles);
-        if (schema == 3) EXPECT_EQ(Hex(saved), Hex(file));
+        if (schema == 3) {
+            EXPECT_EQ(Hex(saved), Hex(file));
+        }
         EXPECT_EQ(Hex(saved.substr(0, 6)), "01 00 FF FF 03 00");
         EXPECT_EQ(Load(saved)[0], s);
     }
