@@ -1,0 +1,107 @@
+// Loading and saving memo files of 100, 1,000 and 10,000 memos, each beside
+// a plain read or write of the same bytes (the write flushed to the disk
+// like a save), so the archive's cost shows as the gap between the two.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "store/posix/posix_file_system.h"
+#include "store/record_files.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::vector<CMemoData> RealisticMemos(int count) {
+    std::vector<CMemoData> memos(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        CMemoData& m = memos[static_cast<size_t>(i)];
+        m.windowRect = CRect{i % 800, i % 600, i % 800 + 240, i % 600 + 160};
+        m.textColor = 0x202020;
+        m.backColor = 0xA0FFFF;
+        m.font.height = -15;
+        m.font.charSet = 128;
+        m.font.SetFaceName("ＭＳ Ｐゴシック");
+        m.imageFile = i % 5 == 0 ? "%EXEDIR%PICT\\ms000123.bmp" : "";
+        m.text = "会議の準備 " + std::to_string(i) + "\r\n・資料を印刷する\r\n・会議室を予約する {{%m/%d}}\r\n"
+                 "・出席者に連絡する\r\n締め切りまで {{2027/01/01}}";
+        m.checkMarks = i % 3 == 0 ? "12111" : "";
+        m.marginX = m.marginY = 4;
+        m.frameKind = i % 18;
+        m.alarmTime = CDateTime::FromParts(2027, 1, 1 + i % 28, 9, 0);
+        m.updatedAt = CDateTime::FromParts(2026, 12, 1, 12, i % 60);
+    }
+    return memos;
+}
+
+struct CFixture {
+    explicit CFixture(int count) : memos(RealisticMemos(count)), data(dir.Path()) {
+        for (const CMemoData& m : memos) pointers.push_back(&m);
+        CDataFile file = MemoFile(fs, data);
+        WriteMemoFile(file, pointers);
+        bytes = ReadFileBytes(data.DataPath(DataKind::memoFile));
+    }
+    CTempDir dir;
+    CPosixFileSystem fs;
+    std::vector<CMemoData> memos;
+    std::vector<const CMemoData*> pointers;
+    CDataFolder data;
+    std::string bytes;
+};
+
+void BM_LoadMemos(benchmark::State& state) {
+    CFixture f(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CDataFile file = MemoFile(f.fs, f.data);
+        std::vector<CMemoData> memos;
+        ReadMemoFile(file, memos);
+        benchmark::DoNotOptimize(memos.data());
+        if (memos.size() != f.memos.size()) state.SkipWithError("load failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    CFixture f(static_cast<int>(state.range(0)));
+    std::string path = f.data.DataPath(DataKind::memoFile);
+    std::string buffer(f.bytes.size(), '\0');
+    for (auto _ : state) {
+        int fd = ::open(path.c_str(), O_RDONLY);
+        size_t got = static_cast<size_t>(::read(fd, &buffer[0], buffer.size()));
+        ::close(fd);
+        if (got != buffer.size()) state.SkipWithError("short read");
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+
+void BM_SaveMemos(benchmark::State& state) {
+    CFixture f(static_cast<int>(state.range(0)));
+    CDataFile file = MemoFile(f.fs, f.data);
+    for (auto _ : state) {
+        if (WriteMemoFile(file, f.pointers).Failed()) state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+
+void BM_PlainWrite(benchmark::State& state) {
+    CFixture f(static_cast<int>(state.range(0)));
+    std::string path = f.dir.File("plain.bin");
+    for (auto _ : state) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        bool ok = ::write(fd, f.bytes.data(), f.bytes.size()) == static_cast<ssize_t>(f.bytes.size());
+        ok = ::fsync(fd) == 0 && ok;
+        ::close(fd);
+        if (!ok) state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadMemos)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_PlainRead)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_SaveMemos)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_PlainWrite)->Arg(100)->Arg(1000)->Arg(10000);
+
+BENCHMARK_MAIN();
