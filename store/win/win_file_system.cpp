@@ -1,0 +1,155 @@
+#include "store/win/win_file_system.h"
+
+#include <windows.h>
+
+#include "framework/handles.h"
+
+namespace {
+
+CFsError FromCode(DWORD code) {
+    CFsError e;
+    e.code = code;
+    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
+        e.kind = CFsError::notFound;
+    else if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS)
+        e.kind = CFsError::exists;
+    else
+        e.kind = CFsError::other;
+    return e;
+}
+
+CFsError LastError() { return FromCode(::GetLastError()); }
+
+CFsError Checked(BOOL ok) { return ok ? CFsError::Ok() : LastError(); }
+
+// Single calls move at most this much, well inside a DWORD.
+constexpr DWORD kChunk = 1 << 20;
+
+class CWinReadFile : public IByteStream {
+public:
+    CWinReadFile(CFileHandle file, uint64_t size) : file_(std::move(file)), remaining_(size) {}
+    size_t Read(void* buffer, size_t n) override {
+        size_t done = 0;
+        while (done < n) {
+            DWORD got = 0;
+            DWORD want = static_cast<DWORD>(n - done < kChunk ? n - done : kChunk);
+            if (!::ReadFile(file_.Get(), static_cast<char*>(buffer) + done, want, &got, nullptr) || got == 0) break;
+            done += got;
+        }
+        remaining_ -= remaining_ < done ? remaining_ : done;
+        return done;
+    }
+    uint64_t Remaining() const override { return remaining_; }
+    bool Write(const void*, size_t) override { return false; }
+
+private:
+    CFileHandle file_;
+    uint64_t remaining_;
+};
+
+class CWinWriteFile : public IWriteFile {
+public:
+    explicit CWinWriteFile(CFileHandle file) : file_(std::move(file)) {}
+    bool Write(const void* data, size_t n) override {
+        if (error_.Failed() || !file_) return false;
+        size_t done = 0;
+        while (done < n) {
+            DWORD put = 0;
+            DWORD want = static_cast<DWORD>(n - done < kChunk ? n - done : kChunk);
+            if (!::WriteFile(file_.Get(), static_cast<const char*>(data) + done, want, &put, nullptr)) {
+                error_ = LastError();
+                return false;
+            }
+            if (put == 0) {
+                error_ = FromCode(ERROR_DISK_FULL);
+                return false;
+            }
+            done += put;
+        }
+        return true;
+    }
+    CFsError LastError() const override { return error_; }
+    CFsError Flush() override {
+        if (!error_.Failed() && !::FlushFileBuffers(file_.Get())) error_ = ::LastError();
+        return error_;
+    }
+    CFsError Close() override {
+        if (!file_) return error_;
+        BOOL ok = ::CloseHandle(file_.Release());
+        if (!ok && !error_.Failed()) error_ = ::LastError();
+        return error_;
+    }
+
+private:
+    CFileHandle file_;
+    CFsError error_;
+};
+
+CFsError OpenWrite(const std::string& path, DWORD access, DWORD disposition, std::unique_ptr<IWriteFile>& file) {
+    HANDLE h = ::CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return LastError();
+    file = std::make_unique<CWinWriteFile>(CFileHandle(h));
+    return CFsError::Ok();
+}
+
+}  // namespace
+
+bool CWinFileSystem::FileExists(const std::string& path) {
+    DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool CWinFileSystem::FolderExists(const std::string& path) {
+    DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+CFsError CWinFileSystem::OpenRead(const std::string& path, std::unique_ptr<IByteStream>& file) {
+    HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return LastError();
+    CFileHandle owned(h);
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(h, &size)) return LastError();
+    file = std::make_unique<CWinReadFile>(std::move(owned), static_cast<uint64_t>(size.QuadPart));
+    return CFsError::Ok();
+}
+
+CFsError CWinFileSystem::CreateNew(const std::string& path, std::unique_ptr<IWriteFile>& file) {
+    return OpenWrite(path, GENERIC_WRITE, CREATE_NEW, file);
+}
+
+CFsError CWinFileSystem::OpenAppend(const std::string& path, std::unique_ptr<IWriteFile>& file) {
+    return OpenWrite(path, FILE_APPEND_DATA, OPEN_ALWAYS, file);
+}
+
+CFsError CWinFileSystem::Replace(const std::string& from, const std::string& to) {
+    return Checked(::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+}
+
+CFsError CWinFileSystem::RenameNew(const std::string& from, const std::string& to) {
+    return Checked(::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH));
+}
+
+CFsError CWinFileSystem::CopyNew(const std::string& from, const std::string& to) {
+    return Checked(::CopyFileA(from.c_str(), to.c_str(), TRUE));
+}
+
+CFsError CWinFileSystem::Remove(const std::string& path) { return Checked(::DeleteFileA(path.c_str())); }
+
+CFsError CWinFileSystem::CreateFolder(const std::string& path) {
+    return Checked(::CreateDirectoryA(path.c_str(), nullptr));
+}
+
+CFsError CWinFileSystem::ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries) {
+    WIN32_FIND_DATAA found;
+    HANDLE find = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return LastError();
+    do {
+        std::string name = found.cFileName;
+        if (name == "." || name == "..") continue;
+        entries.push_back(CFolderEntry{name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    } while (::FindNextFileA(find, &found));
+    ::FindClose(find);
+    return CFsError::Ok();
+}
