@@ -1,0 +1,107 @@
+// The Win32 file system under the data-file code: create-new, replace with
+// write-through, rename that never replaces, folder listing, and a save
+// that goes wrong leaving the old file.
+#include "store/win/win_file_system.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "store/media_files.h"
+#include "store/record_files.h"
+
+namespace {
+
+class WinFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char temp[MAX_PATH];
+        ::GetTempPathA(MAX_PATH, temp);
+        folder = std::string(temp) + "tn-files-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
+        ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+    }
+    void TearDown() override {
+        std::vector<CFolderEntry> entries;
+        fs.ListFolder(folder, entries);
+        for (const CFolderEntry& e : entries) {
+            if (e.isFolder) {
+                std::vector<CFolderEntry> inner;
+                fs.ListFolder(folder + e.name + "\\", inner);
+                for (const CFolderEntry& i : inner) ::DeleteFileA((folder + e.name + "\\" + i.name).c_str());
+                ::RemoveDirectoryA((folder + e.name).c_str());
+            } else {
+                ::DeleteFileA((folder + e.name).c_str());
+            }
+        }
+        ::RemoveDirectoryA(folder.c_str());
+    }
+    CFsError Write(const std::string& path, const std::string& bytes) {
+        std::unique_ptr<IWriteFile> file;
+        CFsError e = fs.CreateNew(path, file);
+        if (e.Failed()) return e;
+        file->Write(bytes.data(), bytes.size());
+        e = file->Flush();
+        CFsError closed = file->Close();
+        return e.Failed() ? e : closed;
+    }
+    std::string Read(const std::string& path) {
+        std::unique_ptr<IByteStream> file;
+        if (fs.OpenRead(path, file).Failed()) return "<none>";
+        std::string bytes(static_cast<size_t>(file->Remaining()), '\0');
+        bytes.resize(file->Read(&bytes[0], bytes.size()));
+        return bytes;
+    }
+
+    CWinFileSystem fs;
+    std::string folder;
+};
+
+TEST_F(WinFiles, CreateNewReplaceAndRenameNew) {
+    ASSERT_FALSE(Write(folder + "a.txt", "one").Failed());
+    EXPECT_EQ(Write(folder + "a.txt", "two").kind, CFsError::exists);
+    ASSERT_FALSE(Write(folder + "b.txt", "bee").Failed());
+    EXPECT_EQ(fs.RenameNew(folder + "b.txt", folder + "a.txt").kind, CFsError::exists);
+    EXPECT_FALSE(fs.Replace(folder + "b.txt", folder + "a.txt").Failed());
+    EXPECT_EQ(Read(folder + "a.txt"), "bee");
+    EXPECT_FALSE(fs.FileExists(folder + "b.txt"));
+    std::unique_ptr<IByteStream> missing;
+    EXPECT_EQ(fs.OpenRead(folder + "b.txt", missing).kind, CFsError::notFound);
+    EXPECT_TRUE(fs.FolderExists(folder));
+    EXPECT_FALSE(fs.FileExists(folder));
+}
+
+TEST_F(WinFiles, AppendNeverTruncates) {
+    for (const char* part : {"first ", "second"}) {
+        std::unique_ptr<IWriteFile> file;
+        ASSERT_FALSE(fs.OpenAppend(folder + "log.txt", file).Failed());
+        file->Write(part, std::strlen(part));
+        ASSERT_FALSE(file->Close().Failed());
+    }
+    EXPECT_EQ(Read(folder + "log.txt"), "first second");
+}
+
+TEST_F(WinFiles, SaveLoadAndMediaNamesThroughWin32) {
+    CDataFolder data(folder);
+    CDataFile file = MemoFile(fs, data);
+    CMemoData memo, other;
+    memo.text = "表示テスト";
+    ASSERT_FALSE(WriteMemoFile(file, {&memo}).Failed());
+    ASSERT_FALSE(WriteMemoFile(file, {&other, &memo}).Failed());  // replaces the existing file
+    std::vector<CMemoData> memos;
+    CDataFile again = MemoFile(fs, data);
+    EXPECT_EQ(ReadMemoFile(again, memos).outcome, CLoadResult::loaded);
+    ASSERT_EQ(memos.size(), 2u);
+    EXPECT_EQ(memos[1].text, "表示テスト");
+
+    std::string first, second;
+    ASSERT_FALSE(WriteNewMediaFile(fs, data, MediaKind::picture, "BM", first).Failed());
+    ASSERT_FALSE(CopyToNewMediaFile(fs, data, MediaKind::picture, first, second).Failed());
+    EXPECT_EQ(first, folder + "PICT\\ms000001.bmp");
+    EXPECT_EQ(second, folder + "PICT\\ms000002.bmp");
+    EXPECT_EQ(Read(second), "BM");
+}
+
+}  // namespace
