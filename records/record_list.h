@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/archive.h"
+#include "records/memory_stream.h"
 #include "records/memo_record.h"
 #include "records/style_record.h"
 
@@ -22,4 +23,20 @@ void WriteRecordList(IByteStream& out, const std::vector<const TRecord*>& record
     CArchive ar(out, CArchive::store);
     WriteObjectList(ar, std::vector<const CSerializable*>(records.begin(), records.end()));
     ar.Close();
+}
+
+template <class TRecord>
+std::vector<const TRecord*> PointersTo(const std::vector<TRecord>& records) {
+    std::vector<const TRecord*> list;
+    list.reserve(records.size());
+    for (const TRecord& r : records) list.push_back(&r);
+    return list;
+}
+
+// The bytes of a whole file holding these records.
+template <class TRecord>
+std::string EncodeRecordList(const std::vector<TRecord>& records) {
+    CMemoryStream out;
+    WriteRecordList(out, PointersTo(records));
+    return out.Bytes();
 }

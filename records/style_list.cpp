@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "records/record_list.h"
+
 CStyle DefaultStyle() {
     CStyle style;
     style.name = "ﾃﾞﾌｫﾙﾄ";
@@ -18,11 +20,7 @@ CStyle DefaultStyle() {
     return style;
 }
 
-std::vector<const CStyle*> CStyleList::Pointers() const {
-    std::vector<const CStyle*> list;
-    for (const CStyle& style : styles_) list.push_back(&style);
-    return list;
-}
+std::vector<const CStyle*> CStyleList::Pointers() const { return PointersTo(styles_); }
 
 void CStyleList::Add(CStyle style, bool useForNewMemos) {
     if (useForNewMemos)

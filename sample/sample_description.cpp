@@ -81,17 +81,23 @@ private:
     std::string& error_;
 };
 
+// The look that memos and styles share.
+template <class TRecord>
+void ReadLook(CFields& f, TRecord& record) {
+    f.Colors(record.textColor, record.backColor);
+    record.font = f.Font();
+    std::vector<long> margins = f.Numbers("margins", 2);
+    record.marginX = static_cast<int32_t>(margins[0]);
+    record.marginY = static_cast<int32_t>(margins[1]);
+    record.frameKind = f.Number("frame", 1);
+    record.textEffect = f.Number("effect", 0);
+    record.lineSpacing = f.Number("spacing", 0);
+}
+
 CStyle StyleFrom(CFields& f) {
     CStyle style;
     style.name = f.Text("name");
-    f.Colors(style.textColor, style.backColor);
-    style.font = f.Font();
-    std::vector<long> margins = f.Numbers("margins", 2);
-    style.marginX = static_cast<int32_t>(margins[0]);
-    style.marginY = static_cast<int32_t>(margins[1]);
-    style.frameKind = f.Number("frame", 1);
-    style.textEffect = f.Number("effect", 0);
-    style.lineSpacing = f.Number("spacing", 0);
+    ReadLook(f, style);
     style.templateText = f.Text("template");
     style.imageFile = f.Text("image");
     return style;
@@ -102,14 +108,7 @@ CMemoData MemoFrom(CFields& f) {
     std::vector<long> r = f.Numbers("rect", 4);
     memo.windowRect = CRect{static_cast<int32_t>(r[0]), static_cast<int32_t>(r[1]), static_cast<int32_t>(r[2]),
                             static_cast<int32_t>(r[3])};
-    f.Colors(memo.textColor, memo.backColor);
-    memo.font = f.Font();
-    std::vector<long> margins = f.Numbers("margins", 2);
-    memo.marginX = static_cast<int32_t>(margins[0]);
-    memo.marginY = static_cast<int32_t>(margins[1]);
-    memo.frameKind = f.Number("frame", 1);
-    memo.textEffect = f.Number("effect", 0);
-    memo.lineSpacing = f.Number("spacing", 0);
+    ReadLook(f, memo);
     memo.group = f.Number("group", 0);
     memo.sizeMode = f.Number("size", 0);
     memo.placement = f.Number("placement", 0);

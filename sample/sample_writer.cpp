@@ -4,20 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "records/memory_stream.h"
 #include "records/record_list.h"
 #include "sample/sample_description.h"
 
 namespace {
-
-template <class TRecord>
-std::string Encoded(const std::vector<TRecord>& records) {
-    std::vector<const TRecord*> list;
-    for (const TRecord& r : records) list.push_back(&r);
-    CMemoryStream out;
-    WriteRecordList(out, list);
-    return out.Bytes();
-}
 
 bool WriteWhole(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -47,8 +37,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string dir = std::string(argv[2]) + "/";
-    bool ok = WriteWhole(dir + "Sample.tnd", Encoded(samples.memos)) &&
-              WriteWhole(dir + "Sample.stl", Encoded(samples.styles)) &&
+    bool ok = WriteWhole(dir + "Sample.tnd", EncodeRecordList(samples.memos)) &&
+              WriteWhole(dir + "Sample.stl", EncodeRecordList(samples.styles)) &&
               WriteWhole(dir + "Sample.txt", samples.assistText);
     return ok ? 0 : 1;
 }

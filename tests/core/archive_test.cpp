@@ -6,6 +6,7 @@
 
 #include "records/memory_stream.h"
 #include "records/record_list.h"
+#include "tests/support/archive_failure.h"
 #include "tests/support/byte_builder.h"
 
 namespace {
@@ -21,13 +22,7 @@ std::string Stored(const std::function<void(CArchive&)>& write) {
 ArchiveError LoadFailure(const std::string& bytes, const std::function<void(CArchive&)>& read) {
     CMemoryStream in(bytes);
     CArchive ar(in, CArchive::load, RecordClasses());
-    try {
-        read(ar);
-    } catch (const CArchiveException& e) {
-        return e.Cause();
-    }
-    ADD_FAILURE() << "read did not fail: " << Hex(bytes);
-    return ArchiveError::writeFault;
+    return ArchiveFailureOf([&] { read(ar); });
 }
 
 std::string ReadStringFrom(const std::string& bytes) {
@@ -192,13 +187,7 @@ std::vector<CProbe> ReadProbes(const std::string& bytes) {
 }
 
 ArchiveError ProbeFailure(const std::string& bytes) {
-    try {
-        ReadProbes(bytes);
-    } catch (const CArchiveException& e) {
-        return e.Cause();
-    }
-    ADD_FAILURE() << "read did not fail: " << Hex(bytes);
-    return ArchiveError::writeFault;
+    return ArchiveFailureOf([&] { ReadProbes(bytes); });
 }
 
 TEST(Archive, ObjectListTagsAndIndices) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "records/record_list.h"
 #include "store/record_files.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/flaky_file_system.h"
@@ -24,11 +25,7 @@ protected:
         }
         return memos;
     }
-    static std::vector<const CMemoData*> Pointers(const std::vector<CMemoData>& memos) {
-        std::vector<const CMemoData*> list;
-        for (const CMemoData& m : memos) list.push_back(&m);
-        return list;
-    }
+    static std::vector<const CMemoData*> Pointers(const std::vector<CMemoData>& memos) { return PointersTo(memos); }
     // The bytes a save of these memos writes.
     std::string FileOf(const std::vector<CMemoData>& memos) {
         CTempDir other;

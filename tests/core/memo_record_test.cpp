@@ -4,6 +4,7 @@
 
 #include "records/memory_stream.h"
 #include "records/record_list.h"
+#include "tests/support/archive_failure.h"
 #include "tests/support/byte_builder.h"
 
 namespace {
@@ -37,22 +38,10 @@ std::vector<CMemoData> Load(const std::string& bytes) {
     return ReadRecordList<CMemoData>(in);
 }
 
-std::string Save(const std::vector<CMemoData>& memos) {
-    std::vector<const CMemoData*> list;
-    for (const CMemoData& m : memos) list.push_back(&m);
-    CMemoryStream out;
-    WriteRecordList(out, list);
-    return out.Bytes();
-}
+std::string Save(const std::vector<CMemoData>& memos) { return EncodeRecordList(memos); }
 
 ArchiveError LoadFailure(const std::string& bytes) {
-    try {
-        Load(bytes);
-    } catch (const CArchiveException& e) {
-        return e.Cause();
-    }
-    ADD_FAILURE() << "load did not fail";
-    return ArchiveError::writeFault;
+    return ArchiveFailureOf([&] { Load(bytes); });
 }
 
 std::string TwoMemoFile() {

@@ -6,6 +6,7 @@
 #include "records/record_list.h"
 #include "records/style_list.h"
 #include "records/style_transfer.h"
+#include "tests/support/archive_failure.h"
 #include "tests/support/byte_builder.h"
 
 namespace {
@@ -27,11 +28,7 @@ std::vector<CStyle> Load(const std::string& bytes) {
     return ReadRecordList<CStyle>(in);
 }
 
-std::string Save(const std::vector<CStyle>& styles) {
-    CMemoryStream out;
-    WriteRecordList(out, CStyleList(styles).Pointers());
-    return out.Bytes();
-}
+std::string Save(const std::vector<CStyle>& styles) { return EncodeRecordList(styles); }
 
 TEST(StyleRecord, EachSchemaLoadsAndSavesAsSchema3) {
     for (int schema : {1, 2, 3}) {
@@ -67,14 +64,7 @@ TEST(StyleRecord, UnknownSchemaAndForeignClassFail) {
         {CBytes().U16(1).NewClass(0, "CStyle").Raw(StyleFields(3)), ArchiveError::unsupportedSchema},
         {CBytes().U16(1).NewClass(4, "CMemoWnd").Raw(std::string(300, '\0')), ArchiveError::badClass},
     };
-    for (const Case& c : cases) {
-        try {
-            Load(c.file);
-            ADD_FAILURE() << "loaded";
-        } catch (const CArchiveException& e) {
-            EXPECT_EQ(e.Cause(), c.cause);
-        }
-    }
+    for (const Case& c : cases) EXPECT_EQ(ArchiveFailureOf([&] { Load(c.file); }), c.cause);
 }
 
 TEST(StyleList, DefaultStandsInForAnEmptyList) {

@@ -10,15 +10,6 @@
 namespace {
 
 template <class TRecord>
-std::string Saved(const std::vector<TRecord>& records) {
-    std::vector<const TRecord*> list;
-    for (const TRecord& r : records) list.push_back(&r);
-    CMemoryStream out;
-    WriteRecordList(out, list);
-    return out.Bytes();
-}
-
-template <class TRecord>
 void Check(const std::string& bytes) {
     std::vector<TRecord> records;
     try {
@@ -27,9 +18,9 @@ void Check(const std::string& bytes) {
     } catch (const CArchiveException&) {
         return;
     }
-    std::string once = Saved(records);
+    std::string once = EncodeRecordList(records);
     CMemoryStream again(once);
-    if (Saved(ReadRecordList<TRecord>(again)) != once) std::abort();
+    if (EncodeRecordList(ReadRecordList<TRecord>(again)) != once) std::abort();
 }
 
 }  // namespace
