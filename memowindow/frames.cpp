@@ -1,0 +1,118 @@
+#include "memowindow/frames.h"
+
+#include <algorithm>
+
+namespace memo {
+
+namespace {
+
+enum Tone : uint8_t { HL, LT, SH, DK, DESK, BG, BGP, BGM, INV };
+
+struct CRingTones {
+    Tone topLeft, bottomRight;
+};
+
+struct CFrameKind {
+    int32_t width;
+    CRingTones rings[8];
+    bool cornerSquares;
+    Tone squareFill, squareOutline;
+};
+
+// Rings from the outside in.
+const CFrameKind kFrames[] = {
+    {5, {{LT, DK}, {HL, SH}, {LT, LT}, {SH, HL}, {DK, LT}}, false, BG, BG},
+    {3, {{HL, SH}, {LT, LT}, {SH, HL}}, false, BG, BG},
+    {2, {{HL, SH}, {SH, HL}}, false, BG, BG},
+    {4, {{LT, DK}, {HL, SH}, {LT, LT}, {LT, LT}}, false, BG, BG},
+    {2, {{HL, DK}, {BG, SH}}, false, BG, BG},
+    {1, {{LT, DK}}, false, BG, BG},
+    {2, {{BGP, BGM}, {BG, BG}}, false, BG, BG},
+    {2, {{SH, HL}, {DK, LT}}, false, BG, BG},
+    {1, {{DK, LT}}, false, BG, BG},
+    {1, {{BGM, BGP}}, false, BG, BG},
+    {1, {{DK, DK}}, false, BG, BG},
+    {0, {}, false, BG, BG},
+    {3, {{DK, DK}, {SH, SH}, {LT, LT}}, false, BG, BG},
+    {4, {{DESK, DESK}, {BGM, BGM}, {BGP, BGP}, {BGM, BGM}}, true, BGP, BGM},
+    {4, {{DESK, DESK}, {BGP, BGP}, {BGM, BGM}, {BGP, BGP}}, true, BGM, BGP},
+    {4, {{DESK, DESK}, {DK, DK}, {INV, INV}, {DK, DK}}, true, INV, DK},
+    {8, {{LT, DK}, {HL, SH}, {LT, LT}, {LT, LT}, {LT, LT}, {LT, LT}, {SH, HL}, {DK, LT}}, false, BG, BG},
+    {8, {{BGP, DK}, {HL, BGM}, {BGP, BGP}, {BGP, BGP}, {BGP, BGP}, {BGP, BGP}, {BGM, HL}, {DK, BGP}}, false, BG, BG},
+};
+
+const int32_t kFrameKinds = static_cast<int32_t>(sizeof kFrames / sizeof kFrames[0]);
+const int32_t kSquare = 5;
+
+ColorRef ToneColor(Tone t, ColorRef back, const CSystemColors& sys) {
+    switch (t) {
+    case HL: return sys.highlight;
+    case LT: return sys.light;
+    case SH: return sys.shadow;
+    case DK: return sys.darkShadow;
+    case DESK: return sys.desktop;
+    case BG: return back;
+    case BGP: return Lightened(back);
+    case BGM: return Darkened(back);
+    case INV: return Inverted(back);
+    }
+    return back;
+}
+
+template <typename F>
+ColorRef MapChannels(ColorRef c, F f) {
+    return Rgb(f(RedOf(c)), f(GreenOf(c)), f(BlueOf(c)));
+}
+
+void FillIfNotEmpty(ICanvas& canvas, const CRect& r, ColorRef color) {
+    if (!r.IsEmpty()) canvas.FillRect(r, color);
+}
+
+}  // namespace
+
+ColorRef Lightened(ColorRef c) {
+    return MapChannels(c, [](int v) { return std::min(255, v + (255 - v) / 2); });
+}
+
+ColorRef Darkened(ColorRef c) {
+    return MapChannels(c, [](int v) { return v / 2; });
+}
+
+ColorRef Inverted(ColorRef c) {
+    return MapChannels(c, [](int v) { return 255 - v; });
+}
+
+int32_t FrameWidth(int32_t kind) { return kind >= 0 && kind < kFrameKinds ? kFrames[kind].width : 0; }
+
+void DrawRing(ICanvas& canvas, const CRect& r, ColorRef topLeft, ColorRef bottomRight) {
+    if (r.IsEmpty()) return;
+    FillIfNotEmpty(canvas, CRect{r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+    FillIfNotEmpty(canvas, CRect{r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+    FillIfNotEmpty(canvas, CRect{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+    FillIfNotEmpty(canvas, CRect{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+}
+
+void DrawFrame(ICanvas& canvas, const CRect& r, int32_t kind, ColorRef backColor, const CSystemColors& sys) {
+    if (kind < 0 || kind >= kFrameKinds) return;
+    const CFrameKind& frame = kFrames[kind];
+    for (int32_t i = 0; i < frame.width; ++i) {
+        const CRingTones& ring = frame.rings[i];
+        DrawRing(canvas, r.Deflated(i, i), ToneColor(ring.topLeft, backColor, sys),
+                 ToneColor(ring.bottomRight, backColor, sys));
+    }
+    if (!frame.cornerSquares) return;
+    const ColorRef fill = ToneColor(frame.squareFill, backColor, sys);
+    const ColorRef outline = ToneColor(frame.squareOutline, backColor, sys);
+    const CRect squares[] = {
+        {r.left, r.top, r.left + kSquare, r.top + kSquare},
+        {r.right - kSquare, r.top, r.right, r.top + kSquare},
+        {r.right - kSquare, r.bottom - kSquare, r.right, r.bottom},
+        {r.left, r.bottom - kSquare, r.left + kSquare, r.bottom},
+    };
+    for (const CRect& square : squares) {
+        FillIfNotEmpty(canvas, square, fill);
+        DrawRing(canvas, square, outline, outline);
+    }
+}
+
+}  // namespace memo

@@ -1,0 +1,60 @@
+#include "memowindow/relayout.h"
+
+#include <algorithm>
+
+#include "base/int_math.h"
+#include "memowindow/check_rows.h"
+#include "memowindow/snap.h"
+
+namespace memo {
+
+CRelayout ComputeRelayout(const CRelayoutInput& in) {
+    CRelayout out;
+    out.sizeMode = in.sizeMode;
+    const CRect& r0 = in.current;
+    int64_t width = int64_t{r0.right} - r0.left;
+    int64_t height = int64_t{r0.bottom} - r0.top;
+    const int64_t b = in.frameWidth;
+    if (in.sizeMode == 1) {
+        width = in.textSize.cx + 2 * (b + in.marginX);
+        height = in.textSize.cy + 2 * (b + in.marginY);
+        if (in.iconColumn) width += kIconColumnWidth;
+        if (in.checkColumn) width += kCheckColumnWidth;
+        const int64_t workWidth = int64_t{in.workArea.right} - in.workArea.left;
+        const int64_t workHeight = int64_t{in.workArea.bottom} - in.workArea.top;
+        if (width > workWidth) {
+            width = workWidth;
+            out.sizeMode = 0;
+        }
+        if (height > workHeight) {
+            height = workHeight;
+            out.sizeMode = 0;
+        }
+    } else if (in.sizeMode == 2) {
+        width = in.pictureSize.cx + 2 * b;
+        height = in.pictureSize.cy + 2 * b;
+    }
+    width = std::max<int64_t>(width, kMinWindowSize);
+    height = std::max<int64_t>(height, kMinWindowSize);
+    out.rect = CRect{r0.left, r0.top, ClampToInt32(r0.left + width), ClampToInt32(r0.top + height)};
+
+    out.moved = out.rect != r0;
+    const CRect whole{0, 0, ClampToInt32(int64_t{out.rect.right} - out.rect.left),
+                      ClampToInt32(int64_t{out.rect.bottom} - out.rect.top)};
+    out.captureBackground = in.transparent && (out.moved || in.forced);
+    out.invalidate = out.moved || in.forced ? whole : DeflatedClamped(whole, b, b);
+    out.erase = !(in.hasPicture || (in.transparent && !in.inMoveLoop));
+    return out;
+}
+
+CRect KeepInsideDesktop(const CRect& r, const CRect& workArea) {
+    if (r.left >= 0 && r.top >= 0 && r.right <= workArea.right && r.bottom <= workArea.bottom) return r;
+    int64_t dx = 0, dy = 0;
+    if (r.right > workArea.right) dx -= int64_t{r.right} - workArea.right;
+    if (r.bottom > workArea.bottom) dy -= int64_t{r.bottom} - workArea.bottom;
+    if (r.left + dx < 0) dx -= r.left + dx;
+    if (r.top + dy < 0) dy -= r.top + dy;
+    return ShiftedClamped(r, dx, dy);
+}
+
+}  // namespace memo
