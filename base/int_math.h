@@ -22,7 +22,9 @@ inline int32_t ClampToInt32(int64_t v) {
     return static_cast<int32_t>(v);
 }
 
-inline int64_t Abs64(int64_t v) { return v < 0 ? -v : v; }
+inline int64_t Abs64(int64_t v) {
+    return v < 0 ? -v : v;
+}
 
 // Rectangle arithmetic that cannot overflow.
 inline CRect ShiftedClamped(const CRect& r, int64_t dx, int64_t dy) {

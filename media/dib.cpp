@@ -14,7 +14,9 @@ const uint64_t kMaxImageBytes = uint64_t{1} << 30;
 const size_t kMaskBytes = 12;
 const uint64_t kMaxColors = 256;
 
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 uint32_t Le32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
            (static_cast<uint32_t>(p[3]) << 24);
@@ -30,17 +32,25 @@ void Put32(uint8_t* p, uint32_t v) {
 
 // BITMAPINFOHEADER and the longer V2 to V5 headers, which begin the same
 // way; the old 12-byte core header has another layout and is not taken.
-bool KnownHeaderSize(uint32_t size) { return size == 40 || size == 52 || size == 56 || size == 108 || size == 124; }
+bool KnownHeaderSize(uint32_t size) {
+    return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
 
 bool KnownBitCount(uint32_t bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-uint32_t DefaultColorCount(uint32_t bits) { return bits <= 8 ? 1u << bits : 0; }
+uint32_t DefaultColorCount(uint32_t bits) {
+    return bits <= 8 ? 1u << bits : 0;
+}
 
-uint64_t StrideFor(uint64_t bits, uint64_t width) { return (bits * width + 31) / 32 * 4; }
+uint64_t StrideFor(uint64_t bits, uint64_t width) {
+    return (bits * width + 31) / 32 * 4;
+}
 
-uint64_t Magnitude(int32_t v) { return static_cast<uint64_t>(v < 0 ? -int64_t{v} : int64_t{v}); }
+uint64_t Magnitude(int32_t v) {
+    return static_cast<uint64_t>(v < 0 ? -int64_t{v} : int64_t{v});
+}
 
 bool SaneSize(int32_t width, int32_t height) {
     return width >= 0 && Magnitude(width) <= kMaxDimension && Magnitude(height) <= kMaxDimension;
@@ -118,8 +128,10 @@ void CDib::Assign(CDibHeader header, const uint8_t* masks, const uint8_t* colors
     PutHeader(info_.data(), header);
     if (masks) std::copy(masks, masks + maskBytes, info_.begin() + kInfoHeaderSize);
     if (colors) std::copy(colors, colors + colorBytes, info_.begin() + kInfoHeaderSize + maskBytes);
-    if (bits) bits_.assign(bits, bits + imageSize);
-    else bits_.assign(imageSize, 0);
+    if (bits)
+        bits_.assign(bits, bits + imageSize);
+    else
+        bits_.assign(imageSize, 0);
     colorTableOffset_ = kInfoHeaderSize + maskBytes;
     colorCount_ = colorCount;
 }
@@ -216,13 +228,21 @@ std::vector<uint8_t> CDib::PackedCopy() const {
     return out;
 }
 
-CDibHeader CDib::Header() const { return IsEmpty() ? CDibHeader{} : HeaderAt(info_.data()); }
+CDibHeader CDib::Header() const {
+    return IsEmpty() ? CDibHeader{} : HeaderAt(info_.data());
+}
 
-int32_t CDib::Width() const { return IsEmpty() ? 0 : Header().width; }
+int32_t CDib::Width() const {
+    return IsEmpty() ? 0 : Header().width;
+}
 
-int32_t CDib::Height() const { return IsEmpty() ? 0 : static_cast<int32_t>(Magnitude(Header().height)); }
+int32_t CDib::Height() const {
+    return IsEmpty() ? 0 : static_cast<int32_t>(Magnitude(Header().height));
+}
 
-bool CDib::TopDown() const { return !IsEmpty() && Header().height < 0; }
+bool CDib::TopDown() const {
+    return !IsEmpty() && Header().height < 0;
+}
 
 uint32_t CDib::Stride() const {
     if (IsEmpty()) return 0;

@@ -36,7 +36,8 @@ CCheckRows PlanCheckRows(const CTextLayout& layout, const CRect& textAt, int32_t
 }
 
 int32_t CheckRowAt(const CCheckColumn& column, size_t marksLength, CPoint p) {
-    const int64_t rows = std::min<int64_t>(column.rows, static_cast<int64_t>(std::min<size_t>(marksLength, kMaxCheckRows)));
+    const int64_t rows =
+        std::min<int64_t>(column.rows, static_cast<int64_t>(std::min<size_t>(marksLength, kMaxCheckRows)));
     const int64_t h = std::max(1, column.rowHeight);
     for (int64_t i = 0; i < rows; ++i) {
         const int64_t top = column.origin.y + i * h;

@@ -46,15 +46,24 @@ const int32_t kSquare = 5;
 
 ColorRef ToneColor(Tone t, ColorRef back, const CSystemColors& sys) {
     switch (t) {
-    case HL: return sys.highlight;
-    case LT: return sys.light;
-    case SH: return sys.shadow;
-    case DK: return sys.darkShadow;
-    case DESK: return sys.desktop;
-    case BG: return back;
-    case BGP: return Lightened(back);
-    case BGM: return Darkened(back);
-    case INV: return Inverted(back);
+        case HL:
+            return sys.highlight;
+        case LT:
+            return sys.light;
+        case SH:
+            return sys.shadow;
+        case DK:
+            return sys.darkShadow;
+        case DESK:
+            return sys.desktop;
+        case BG:
+            return back;
+        case BGP:
+            return Lightened(back);
+        case BGM:
+            return Darkened(back);
+        case INV:
+            return Inverted(back);
     }
     return back;
 }
@@ -82,7 +91,9 @@ ColorRef Inverted(ColorRef c) {
     return MapChannels(c, [](int v) { return 255 - v; });
 }
 
-int32_t FrameWidth(int32_t kind) { return kind >= 0 && kind < kFrameKinds ? kFrames[kind].width : 0; }
+int32_t FrameWidth(int32_t kind) {
+    return kind >= 0 && kind < kFrameKinds ? kFrames[kind].width : 0;
+}
 
 void DrawRing(ICanvas& canvas, const CRect& r, ColorRef topLeft, ColorRef bottomRight) {
     if (r.IsEmpty()) return;

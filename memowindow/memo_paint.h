@@ -23,8 +23,8 @@ struct CPaintState {
 };
 
 struct CPaintPlan {
-    bool capture = false;       // take a new background snapshot before drawing
-    bool skipCapture = false;   // the skip-capture flag after this paint
+    bool capture = false;      // take a new background snapshot before drawing
+    bool skipCapture = false;  // the skip-capture flag after this paint
     bool picture = false;
     CRect pictureRect;
     CRect textRect;
@@ -42,7 +42,7 @@ struct CPaintPlan {
     CRect dotBox;
     bool invert = false;
     CRect invertRect;
-    bool blinkPhase = false;    // the blink phase after this paint
+    bool blinkPhase = false;  // the blink phase after this paint
 };
 
 CPaintPlan PlanPaint(const CMemoData& memo, const CPaintState& state);

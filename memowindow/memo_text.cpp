@@ -27,8 +27,8 @@ CTextEffect TextEffectFor(ColorRef textColor, int32_t effect) {
     return out;
 }
 
-CCheckColumn DrawMemoText(ICanvas& canvas, const std::string& text, ColorRef textColor, const CRect& t,
-                          int32_t effect, int32_t spacing, std::string* marks) {
+CCheckColumn DrawMemoText(ICanvas& canvas, const std::string& text, ColorRef textColor, const CRect& t, int32_t effect,
+                          int32_t spacing, std::string* marks) {
     // The layout does not depend on where the rectangle is, so one layout
     // serves the shadow, the text and the check rows.
     const CTextLayout layout = LayoutText(canvas, text, t, spacing);

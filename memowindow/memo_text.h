@@ -25,7 +25,7 @@ CTextEffect TextEffectFor(ColorRef textColor, int32_t effect);
 // Draws text into t in the font the caller selected. When marks is given and
 // not empty it draws the check-box column left of t and updates marks; the
 // returned column (rows 0 without one) is what clicks are mapped with.
-CCheckColumn DrawMemoText(ICanvas& canvas, const std::string& text, ColorRef textColor, const CRect& t,
-                          int32_t effect, int32_t spacing, std::string* marks);
+CCheckColumn DrawMemoText(ICanvas& canvas, const std::string& text, ColorRef textColor, const CRect& t, int32_t effect,
+                          int32_t spacing, std::string* marks);
 
 }  // namespace memo

@@ -12,28 +12,28 @@ namespace memo {
 const int32_t kIconColumnWidth = 18;
 
 struct CRelayoutInput {
-    CRect current;          // the window rectangle now
-    int32_t sizeMode = 0;   // 0 manual, 1 fit text, 2 fit picture
+    CRect current;         // the window rectangle now
+    int32_t sizeMode = 0;  // 0 manual, 1 fit text, 2 fit picture
     int32_t frameWidth = 0;
     int32_t marginX = 0;
     int32_t marginY = 0;
-    CExtent textSize;       // the display text measured as unwrapped lines
+    CExtent textSize;          // the display text measured as unwrapped lines
     bool iconColumn = false;   // a voice file or an associated file
     bool checkColumn = false;  // check boxes on
     CExtent pictureSize;
     CRect workArea;
-    bool forced = false;       // the caller changed the look
+    bool forced = false;  // the caller changed the look
     bool transparent = false;
-    bool hasPicture = false;   // imageFile not empty
+    bool hasPicture = false;  // imageFile not empty
     bool inMoveLoop = false;
 };
 
 struct CRelayout {
-    CRect rect;                 // the new window rectangle
-    int32_t sizeMode = 0;       // becomes 0 when the text outgrows the work area
-    bool moved = false;         // rect differs: move the window and keep it inside the desktop
+    CRect rect;            // the new window rectangle
+    int32_t sizeMode = 0;  // becomes 0 when the text outgrows the work area
+    bool moved = false;    // rect differs: move the window and keep it inside the desktop
     bool captureBackground = false;
-    CRect invalidate;           // in client coordinates
+    CRect invalidate;  // in client coordinates
     bool erase = false;
 };
 

@@ -6,11 +6,19 @@ namespace memo {
 
 namespace {
 
-int64_t Snap(int64_t v, int64_t grid) { return FloorDiv(v + grid / 2, grid) * grid; }
+int64_t Snap(int64_t v, int64_t grid) {
+    return FloorDiv(v + grid / 2, grid) * grid;
+}
 
-bool MovesLeft(SizeSide s) { return s == SizeSide::left || s == SizeSide::topLeft || s == SizeSide::bottomLeft; }
-bool MovesRight(SizeSide s) { return s == SizeSide::right || s == SizeSide::topRight || s == SizeSide::bottomRight; }
-bool MovesTop(SizeSide s) { return s == SizeSide::top || s == SizeSide::topLeft || s == SizeSide::topRight; }
+bool MovesLeft(SizeSide s) {
+    return s == SizeSide::left || s == SizeSide::topLeft || s == SizeSide::bottomLeft;
+}
+bool MovesRight(SizeSide s) {
+    return s == SizeSide::right || s == SizeSide::topRight || s == SizeSide::bottomRight;
+}
+bool MovesTop(SizeSide s) {
+    return s == SizeSide::top || s == SizeSide::topLeft || s == SizeSide::topRight;
+}
 bool MovesBottom(SizeSide s) {
     return s == SizeSide::bottom || s == SizeSide::bottomLeft || s == SizeSide::bottomRight;
 }
@@ -27,17 +35,23 @@ void KeepAspect(CEdges& e, SizeSide side, const CAspect& aspect, int64_t w, int6
     const int64_t widthForHeight = FloorDiv(h * q, 100);
     const bool corner = (MovesLeft(side) || MovesRight(side)) && (MovesTop(side) || MovesBottom(side));
     if (!corner) {
-        if (MovesLeft(side) || MovesRight(side)) e.bottom = e.top + heightForWidth;
-        else e.right = e.left + widthForHeight;
+        if (MovesLeft(side) || MovesRight(side))
+            e.bottom = e.top + heightForWidth;
+        else
+            e.right = e.left + widthForHeight;
         return;
     }
     if (h == 0) return;
     if (FloorDiv(w * 100, h) > q) {
-        if (MovesBottom(side)) e.bottom = e.top + heightForWidth;
-        else e.top = e.bottom - heightForWidth;
+        if (MovesBottom(side))
+            e.bottom = e.top + heightForWidth;
+        else
+            e.top = e.bottom - heightForWidth;
     } else {
-        if (MovesRight(side)) e.right = e.left + widthForHeight;
-        else e.left = e.right - widthForHeight;
+        if (MovesRight(side))
+            e.right = e.left + widthForHeight;
+        else
+            e.left = e.right - widthForHeight;
     }
 }
 

@@ -18,7 +18,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
     for (;;) {
         // LF is never a trail byte, so a byte search cannot split a character.
         const size_t lf = body.find('\n', start);
-        std::string line = cp932::TrimRight(body.substr(start, lf == std::string::npos ? std::string::npos : lf - start));
+        std::string line =
+            cp932::TrimRight(body.substr(start, lf == std::string::npos ? std::string::npos : lf - start));
         lines.push_back(line.empty() ? std::string(" ") : line);
         if (lf == std::string::npos) break;
         start = lf + 1;
@@ -40,8 +41,8 @@ std::vector<size_t> CharEnds(const std::string& line) {
 // is at most width wide, at least 1. Prefix widths grow with their length,
 // so a galloping search finds the same head as trying shorter and shorter
 // heads from the end, with few measurements.
-size_t FittingChars(const ITextMeasure& measure, const std::string& line, const std::vector<size_t>& ends,
-                    size_t first, int64_t width) {
+size_t FittingChars(const ITextMeasure& measure, const std::string& line, const std::vector<size_t>& ends, size_t first,
+                    int64_t width) {
     const size_t available = ends.size() - first;
     const size_t base = first == 0 ? 0 : ends[first - 1];
     auto fits = [&](size_t chars) {
@@ -62,8 +63,10 @@ size_t FittingChars(const ITextMeasure& measure, const std::string& line, const 
     }
     while (bad - good > 1) {
         const size_t mid = good + (bad - good) / 2;
-        if (fits(mid)) good = mid;
-        else bad = mid;
+        if (fits(mid))
+            good = mid;
+        else
+            bad = mid;
     }
     return good;
 }
@@ -81,8 +84,8 @@ public:
         }
         int64_t bottom = y_ + size.cy;
         if (clip_) bottom = std::min<int64_t>(bottom, r_.bottom);
-        CTextLine line{std::move(text),
-                       CRect{r_.left, ClampToInt32(y_), ClampToInt32(int64_t{r_.left} + size.cx), ClampToInt32(bottom)}};
+        CTextLine line{std::move(text), CRect{r_.left, ClampToInt32(y_), ClampToInt32(int64_t{r_.left} + size.cx),
+                                              ClampToInt32(bottom)}};
         out_.lines.push_back(std::move(line));
         widest_ = std::max<int64_t>(widest_, size.cx);
         y_ += int64_t{size.cy} + spacing_;

@@ -4,11 +4,15 @@
 
 #include "base/int_math.h"
 
-bool ArrangesByContent(int32_t mode) { return mode == kArrangeByContentLeft || mode == kArrangeByContentRight; }
+bool ArrangesByContent(int32_t mode) {
+    return mode == kArrangeByContentLeft || mode == kArrangeByContentRight;
+}
 
 namespace {
 
-bool AlignsLeft(int32_t mode) { return mode == kArrangeByPositionLeft || mode == kArrangeByContentLeft; }
+bool AlignsLeft(int32_t mode) {
+    return mode == kArrangeByPositionLeft || mode == kArrangeByContentLeft;
+}
 
 }  // namespace
 
@@ -82,8 +86,8 @@ int32_t FocusNeighbour(const std::vector<CNeighbourMemo>& memos, size_t self, in
         const int64_t distance = (at.along - origin.along) * sign;
         if (distance <= 0 || Abs64(at.across - origin.across) > distance) continue;
         const bool nearer = (at.along - bestAt.along) * sign < 0;
-        const bool level = at.along == bestAt.along &&
-                           Abs64(at.across - origin.across) < Abs64(bestAt.across - origin.across);
+        const bool level =
+            at.along == bestAt.along && Abs64(at.across - origin.across) < Abs64(bestAt.across - origin.across);
         if (nearer || level) {
             best = static_cast<int32_t>(i);
             bestAt = at;

@@ -2,9 +2,15 @@
 
 namespace {
 
-bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-unsigned char Folded(unsigned char c) { return IsUpper(c) ? static_cast<unsigned char>(c - 'A' + 'a') : c; }
+bool IsUpper(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool IsLower(unsigned char c) {
+    return c >= 'a' && c <= 'z';
+}
+unsigned char Folded(unsigned char c) {
+    return IsUpper(c) ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 

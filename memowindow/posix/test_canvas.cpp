@@ -11,8 +11,10 @@ CExtent CMonoMeasure::MeasureLine(const std::string& line) const {
     int64_t columns = 0;
     for (size_t i = 0; i < line.size();) {
         const size_t len = cp932::CharLen(line, i);
-        if (line[i] == '\t') columns = (columns / 8 + 1) * 8;
-        else columns += static_cast<int64_t>(len);
+        if (line[i] == '\t')
+            columns = (columns / 8 + 1) * 8;
+        else
+            columns += static_cast<int64_t>(len);
         i += len;
     }
     return CExtent{static_cast<int32_t>(columns * columnWidth_), lineHeight_};
@@ -49,10 +51,18 @@ void CTestCanvas::DrawCheckBox(CPoint at, bool checked) {
     checkBoxes.push_back(CCheckBoxCall{at, checked});
 }
 
-void CTestCanvas::DrawPicture(const CRect&) { Step("picture"); }
-void CTestCanvas::DrawVoiceIcon(CPoint) { Step("voice"); }
-void CTestCanvas::DrawLinkIcon(CPoint) { Step("link"); }
-void CTestCanvas::FillEllipse(const CRect&, ColorRef) { Step("dot"); }
+void CTestCanvas::DrawPicture(const CRect&) {
+    Step("picture");
+}
+void CTestCanvas::DrawVoiceIcon(CPoint) {
+    Step("voice");
+}
+void CTestCanvas::DrawLinkIcon(CPoint) {
+    Step("link");
+}
+void CTestCanvas::FillEllipse(const CRect&, ColorRef) {
+    Step("dot");
+}
 
 ColorRef CTestCanvas::Pixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xFFFFFFFF;

@@ -77,8 +77,7 @@ TEST(Arrange, PinnedAndHiddenMemosStayAndOneMemoIsNoArrangement) {
 
 TEST(Arrange, TheReferenceIsTheFirstOfEqualTops) {
     const std::vector<CArrangeMemo> memos = {Memo(70, 10, 50, 20), Memo(30, 10, 60, 20)};
-    const std::vector<CArrangeMove> moves =
-        PlanArrange(memos, kArrangeByPositionLeft, CArrangeSettings{}, CollateLess);
+    const std::vector<CArrangeMove> moves = PlanArrange(memos, kArrangeByPositionLeft, CArrangeSettings{}, CollateLess);
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[1].topLeft, (CPoint{70, 34}));
 }
@@ -107,9 +106,9 @@ TEST(Collation, AsciiLettersFollowTheJapaneseLocale) {
         const char *a, *b;
         bool less;
     } cases[] = {
-        {"a", "A", true}, {"A", "a", false}, {"A", "b", true},  {"a", "b", true},   {"B", "a", false},
-        {"a", "a", false}, {"abc", "ABD", true}, {"aB", "Ab", true}, {"Ab", "aB", false}, {"a", "ab", true},
-        {"Zebra", "apple", false}, {"", "a", true}, {"a", "", false},
+        {"a", "A", true},          {"A", "a", false},    {"A", "b", true},   {"a", "b", true},    {"B", "a", false},
+        {"a", "a", false},         {"abc", "ABD", true}, {"aB", "Ab", true}, {"Ab", "aB", false}, {"a", "ab", true},
+        {"Zebra", "apple", false}, {"", "a", true},      {"a", "", false},
     };
     for (const auto& c : cases) EXPECT_EQ(CollateLess(c.a, c.b), c.less) << c.a << " < " << c.b;
 }
@@ -128,9 +127,9 @@ TEST(FocusNeighbour, LeftConeAndTieBreaks) {
 TEST(FocusNeighbour, AllFourDirections) {
     // a memo at (500, 500) and one in each direction, plus decoys just outside the cones
     const std::vector<CNeighbourMemo> memos = {
-        {{500, 500}}, {{400, 450}}, {{600, 560}}, {{450, 400}}, {{560, 600}},
-        {{499, 600}},  // outside the Left cone: 1 to the left, 100 down
-        {{500, 500}},  // the same place is in no cone
+        {{500, 500}}, {{400, 450}}, {{600, 560}},
+        {{450, 400}}, {{560, 600}}, {{499, 600}},  // outside the Left cone: 1 to the left, 100 down
+        {{500, 500}},                              // the same place is in no cone
     };
     EXPECT_EQ(FocusNeighbour(memos, 0, kKeyLeft), 1);
     EXPECT_EQ(FocusNeighbour(memos, 0, kKeyRight), 2);

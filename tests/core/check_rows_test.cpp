@@ -60,11 +60,9 @@ TEST(MemoCheckRows, RowHeightAndOrigin) {
         int32_t rowHeight;
         CPoint origin;
     } cases[] = {
-        {4, 16, 20, {4, 12}},
-        {0, 0, 12, {4, 4}},     // unknown character height counts as 12 for the rows
-        {0, 11, 11, {4, 10}},   // (11 - 12) / 2 truncates toward zero
-        {0, 9, 9, {4, 9}},
-        {-30, 16, 1, {4, 12}},  // a row is at least one pixel high
+        {4, 16, 20, {4, 12}}, {0, 0, 12, {4, 4}},     // unknown character height counts as 12 for the rows
+        {0, 11, 11, {4, 10}},                         // (11 - 12) / 2 truncates toward zero
+        {0, 9, 9, {4, 9}},    {-30, 16, 1, {4, 12}},  // a row is at least one pixel high
     };
     const CRect t{20, 10, 200, 210};
     for (const auto& c : cases) {
@@ -91,11 +89,10 @@ TEST(MemoCheckRows, ClicksMapToDrawnBoxesOnly) {
         size_t marksLength;
         int32_t expected;
     } cases[] = {
-        {{5, 11}, 3, 0},   {{4, 10}, 3, 0},   {{15, 21}, 3, 0},  {{16, 11}, 3, -1}, {{3, 11}, 3, -1},
-        {{5, 22}, 3, -1},  // between two boxes
-        {{5, 31}, 3, 1},   {{5, 51}, 3, 2},
-        {{5, 71}, 5, -1},  // a fourth row is held by the marks but was not drawn
-        {{5, 51}, 2, -1},  // drawn, but the marks hold only two rows
+        {{5, 11}, 3, 0},   {{4, 10}, 3, 0},  {{15, 21}, 3, 0},
+        {{16, 11}, 3, -1}, {{3, 11}, 3, -1}, {{5, 22}, 3, -1},  // between two boxes
+        {{5, 31}, 3, 1},   {{5, 51}, 3, 2},  {{5, 71}, 5, -1},  // a fourth row is held by the marks but was not drawn
+        {{5, 51}, 2, -1},                                       // drawn, but the marks hold only two rows
         {{5, 9}, 3, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(CheckRowAt(column, c.marksLength, c.p), c.expected) << c.p.x << "," << c.p.y;

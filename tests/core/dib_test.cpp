@@ -19,14 +19,16 @@ struct CBmpSpec {
     uint16_t bits = 24;
     uint32_t compression = 0;
     uint32_t clrUsed = 0;
-    uint32_t colors = 0;      // palette entries actually stored
+    uint32_t colors = 0;  // palette entries actually stored
     uint32_t headerSize = 40;
-    uint32_t gap = 0;         // bytes between the tables and the rows
+    uint32_t gap = 0;  // bytes between the tables and the rows
     uint32_t sizeImage = 0;
     int32_t rowBytesDelta = 0;  // rows stored shorter (negative) or longer than they should be
 };
 
-uint32_t StrideOf(const CBmpSpec& s) { return (s.bits * static_cast<uint32_t>(s.width) + 31) / 32 * 4; }
+uint32_t StrideOf(const CBmpSpec& s) {
+    return (s.bits * static_cast<uint32_t>(s.width) + 31) / 32 * 4;
+}
 
 Bytes BuildBmp(const CBmpSpec& s) {
     const bool masksAfter = s.compression == 3 && s.headerSize == 40;
@@ -55,9 +57,9 @@ Bytes BuildBmp(const CBmpSpec& s) {
         for (uint32_t m : masks) Put(b, m, 4);
     while (b.size() < 14 + s.headerSize) b.push_back(0);
     for (uint32_t i = 0; i < s.colors; ++i) {
-        b.push_back(static_cast<uint8_t>(i));        // blue
-        b.push_back(static_cast<uint8_t>(255 - i));  // green
-        b.push_back(static_cast<uint8_t>(i ^ 0x55)); // red
+        b.push_back(static_cast<uint8_t>(i));         // blue
+        b.push_back(static_cast<uint8_t>(255 - i));   // green
+        b.push_back(static_cast<uint8_t>(i ^ 0x55));  // red
         b.push_back(0);
     }
     b.resize(b.size() + s.gap, 0xEE);
@@ -73,7 +75,9 @@ Bytes Patched(Bytes b, size_t at, uint32_t v) {
 // Offsets of fields in a file.
 const size_t kOffBits = 10, kWidth = 18, kHeight = 22, kBitCount = 28;
 
-Bytes Tail(const Bytes& b, size_t from) { return Bytes(b.begin() + static_cast<std::ptrdiff_t>(from), b.end()); }
+Bytes Tail(const Bytes& b, size_t from) {
+    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(from), b.end());
+}
 
 CBmpSpec EightBitSpec() {
     CBmpSpec s;
@@ -82,7 +86,9 @@ CBmpSpec EightBitSpec() {
     return s;
 }
 
-Bytes EightBits() { return BuildBmp(EightBitSpec()); }
+Bytes EightBits() {
+    return BuildBmp(EightBitSpec());
+}
 
 TEST(Dib, RoundTripsByteIdenticallyForEveryBitDepth) {
     struct {
@@ -184,10 +190,21 @@ void ExpectRefused(const CBadCase& c) {
 TEST(Dib, RefusesBrokenFileHeaders) {
     const CBadCase cases[] = {
         {"empty", {}},
-        {"13 bytes", [] { Bytes b = EightBits(); b.resize(13); return b; }()},
-        {"no BM", [] { Bytes b = EightBits(); b[1] = 'A'; return b; }()},
+        {"13 bytes",
+         [] {
+             Bytes b = EightBits();
+             b.resize(13);
+             return b;
+         }()},
+        {"no BM",
+         [] {
+             Bytes b = EightBits();
+             b[1] = 'A';
+             return b;
+         }()},
         // rows said to start right after a header that needs masks behind it
-        {"no room for the masks", [] {
+        {"no room for the masks",
+         [] {
              CBmpSpec s;
              s.bits = 16;
              s.compression = 3;
@@ -208,12 +225,25 @@ TEST(Dib, RefusesBitmapsThatDoNotHoldTogether) {
     const CBadCase cases[] = {
         {"core header", with([](CBmpSpec& s) { s.headerSize = 12; })},
         {"header size 64", with([](CBmpSpec& s) { s.headerSize = 64; })},
-        {"2 bits", with([](CBmpSpec& s) { s.bits = 2; s.colors = 4; })},
+        {"2 bits", with([](CBmpSpec& s) {
+             s.bits = 2;
+             s.colors = 4;
+         })},
         {"run-length", with([](CBmpSpec& s) { s.compression = 1; })},
-        {"bit fields at 24 bits", with([](CBmpSpec& s) { s.bits = 24; s.colors = 0; s.compression = 3; })},
+        {"bit fields at 24 bits", with([](CBmpSpec& s) {
+             s.bits = 24;
+             s.colors = 0;
+             s.compression = 3;
+         })},
         {"rows cut short", with([](CBmpSpec& s) { s.rowBytesDelta = -1; })},
-        {"257 colours", with([](CBmpSpec& s) { s.clrUsed = 257; s.colors = 257; })},
-        {"size image too small", with([](CBmpSpec& s) { s.sizeImage = 4; s.rowBytesDelta = 8; })},
+        {"257 colours", with([](CBmpSpec& s) {
+             s.clrUsed = 257;
+             s.colors = 257;
+         })},
+        {"size image too small", with([](CBmpSpec& s) {
+             s.sizeImage = 4;
+             s.rowBytesDelta = 8;
+         })},
         {"no palette", with([](CBmpSpec& s) { s.colors = 0; })},
         {"negative width", Patched(EightBits(), kWidth, static_cast<uint32_t>(-4))},
         {"wider than any screen", Patched(BuildBmp(CBmpSpec{}), kWidth, 70000)},

@@ -14,7 +14,7 @@ namespace {
 
 // Colours chosen so that every symbol of the frame table is distinct.
 const CSystemColors kSys{0xEEEEEE, 0xCCCCCC, 0x888888, 0x444444, 0x804000};
-const ColorRef kBack = 0x204080;   // red 0x80, green 0x40, blue 0x20
+const ColorRef kBack = 0x204080;  // red 0x80, green 0x40, blue 0x20
 const ColorRef kLighter = 0x8F9FBF;
 const ColorRef kDarker = 0x102040;
 const ColorRef kInverse = 0xDFBF7F;

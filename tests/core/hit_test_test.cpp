@@ -19,15 +19,25 @@ struct CHitCase {
 
 TEST(MemoHitTest, BordersCornersAndCaption) {
     const CHitCase cases[] = {
-        {200, 175, HitArea::caption},     {104, 104, HitArea::caption},     {295, 245, HitArea::caption},
+        {200, 175, HitArea::caption},
+        {104, 104, HitArea::caption},
+        {295, 245, HitArea::caption},
         // top band: the left corner zone includes its limit, the right one starts at its limit
-        {118, 100, HitArea::topLeft},     {119, 100, HitArea::top},         {281, 103, HitArea::top},
+        {118, 100, HitArea::topLeft},
+        {119, 100, HitArea::top},
+        {281, 103, HitArea::top},
         {282, 100, HitArea::topRight},
         // bottom band
-        {118, 246, HitArea::bottomLeft},  {150, 249, HitArea::bottom},      {282, 246, HitArea::bottomRight},
+        {118, 246, HitArea::bottomLeft},
+        {150, 249, HitArea::bottom},
+        {282, 246, HitArea::bottomRight},
         // left and right bands
-        {100, 118, HitArea::topLeft},     {103, 119, HitArea::left},        {100, 231, HitArea::left},
-        {100, 232, HitArea::bottomLeft},  {296, 118, HitArea::topRight},    {299, 150, HitArea::right},
+        {100, 118, HitArea::topLeft},
+        {103, 119, HitArea::left},
+        {100, 231, HitArea::left},
+        {100, 232, HitArea::bottomLeft},
+        {296, 118, HitArea::topRight},
+        {299, 150, HitArea::right},
         {296, 232, HitArea::bottomRight},
     };
     for (const CHitCase& c : cases)

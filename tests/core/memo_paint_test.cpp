@@ -61,8 +61,8 @@ TEST(MemoPaintPlan, BackgroundCapture) {
         bool transparent, inMoveLoop, skip;
         bool capture, skipAfter;
     } cases[] = {
-        {true, false, false, true, false},  {true, false, true, false, false}, {true, true, false, false, false},
-        {true, true, true, false, true},    {false, false, true, false, true}, {false, false, false, false, false},
+        {true, false, false, true, false}, {true, false, true, false, false}, {true, true, false, false, false},
+        {true, true, true, false, true},   {false, false, true, false, true}, {false, false, false, false, false},
     };
     for (const auto& c : cases) {
         CMemoData m = Memo();
@@ -88,7 +88,9 @@ TEST(MemoPaintPlan, PinMarkBlinkAndDot) {
     struct {
         bool ringing, phase;
         bool invert, phaseAfter;
-    } blinks[] = {{true, true, true, false}, {true, false, false, true}, {false, true, false, true},
+    } blinks[] = {{true, true, true, false},
+                  {true, false, false, true},
+                  {false, true, false, true},
                   {false, false, false, false}};
     for (const auto& b : blinks) {
         CPaintState s = State();
@@ -118,8 +120,8 @@ TEST(MemoPaint, StepsRunInTheirFixedOrder) {
     s.blinkPhase = true;
     CTestCanvas canvas(200, 100, 0xFFFFFF, kMeasure);
     const memo::CCheckColumn column = memo::PaintMemo(canvas, PlanPaint(m, s), m, memo::CSystemColors{});
-    const std::vector<std::string> expected = {"picture", "text", "checkbox", "voice", "link",
-                                               "fill" /* pin mark, then frame */, "dot", "invert"};
+    const std::vector<std::string> expected = {
+        "picture", "text", "checkbox", "voice", "link", "fill" /* pin mark, then frame */, "dot", "invert"};
     EXPECT_EQ(canvas.steps, expected);
     EXPECT_EQ(column.rows, 1);
     EXPECT_EQ(m.checkMarks, "2");

@@ -21,12 +21,10 @@ TEST(MemoTextEffect, ShadowColourAndOffsets) {
         ColorRef shadowColor;
         int32_t shadowAt, textAt;
     } cases[] = {
-        {0x000000, 1, true, 0xDFDFDF, 0, 1}, {0x000000, 2, true, 0xDFDFDF, 1, 0},
-        {0xFFFFFF, 1, true, 0x000000, 1, 0}, {0xFFFFFF, 2, true, 0x000000, 0, 1},
-        {0xFFFFFF, 7, true, 0x000000, 0, 1},   // any other effect is sunken
-        {0xFFFFFF, -1, true, 0x000000, 0, 1},
-        {0x808080, 1, true, 0x000000, 1, 0},   // brightness 128 is light
-        {0x80807F, 1, true, 0xDFDFDF, 0, 1},   // (127 + 128 + 128) / 3 = 127 is dark
+        {0x000000, 1, true, 0xDFDFDF, 0, 1},  {0x000000, 2, true, 0xDFDFDF, 1, 0}, {0xFFFFFF, 1, true, 0x000000, 1, 0},
+        {0xFFFFFF, 2, true, 0x000000, 0, 1},  {0xFFFFFF, 7, true, 0x000000, 0, 1},  // any other effect is sunken
+        {0xFFFFFF, -1, true, 0x000000, 0, 1}, {0x808080, 1, true, 0x000000, 1, 0},  // brightness 128 is light
+        {0x80807F, 1, true, 0xDFDFDF, 0, 1},  // (127 + 128 + 128) / 3 = 127 is dark
         {0x000000, 0, false, 0, 0, 0},
     };
     for (const auto& c : cases) {

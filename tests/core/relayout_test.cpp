@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using memo::CRelayoutInput;
 using memo::ComputeRelayout;
+using memo::CRelayoutInput;
 using memo::KeepInsideDesktop;
 
 namespace {

@@ -13,8 +13,8 @@ TEST(MemoSnapMove, RoundsTheTopLeftToTheNearestGridLine) {
     struct {
         int32_t target, grid, expected;
     } cases[] = {
-        {100, 6, 102}, {98, 6, 96}, {-5, 6, -6}, {-3, 6, 0}, {-4, 6, -6}, {-9, 6, -6}, {-10, 6, -12},
-        {0, 6, 0},     {7, 1, 7},   {-7, 0, -7},  // a grid below 1 counts as 1
+        {100, 6, 102}, {98, 6, 96},   {-5, 6, -6}, {-3, 6, 0}, {-4, 6, -6},
+        {-9, 6, -6},   {-10, 6, -12}, {0, 6, 0},   {7, 1, 7},  {-7, 0, -7},  // a grid below 1 counts as 1
         {14, 10, 10},  {15, 10, 20},
     };
     const CRect proposed{0, 0, 80, 60};
@@ -82,8 +82,7 @@ TEST(MemoSnapSize, CtrlKeepsThePictureProportions) {
 
 TEST(MemoSnapSize, ACornerSnappedToZeroHeightKeepsItsSize) {
     // 300 x 2 snaps to 300 x 0 on a 10 grid; no ratio can be compared then.
-    EXPECT_EQ(SnapSize(CRect{0, 0, 300, 2}, SizeSide::bottomRight, 10, CAspect{true, 100, 100}),
-              (CRect{0, 0, 300, 0}));
+    EXPECT_EQ(SnapSize(CRect{0, 0, 300, 2}, SizeSide::bottomRight, 10, CAspect{true, 100, 100}), (CRect{0, 0, 300, 0}));
 }
 
 TEST(MemoMoveConfinement, KeepsTheWholeWindowInsideTheWorkArea) {

@@ -80,11 +80,9 @@ TEST(MemoTextLayout, TheLastLineIsCutAtTheBottomAndLaterLinesAreLeftOut) {
         int32_t lastBottom;
         bool complete;
     } cases[] = {
-        {"1\n2\n3\n4", 40, 3, 40, false},
-        {"1\n2\n3", 40, 3, 40, true},
-        {"1\n2\n3", 32, 2, 32, false},  // a line starting at the bottom shows nothing
-        {"1\n2\n3", 48, 3, 48, true},
-        {"1234567", 20, 2, 20, false},   // wrapped parts stop the same way
+        {"1\n2\n3\n4", 40, 3, 40, false}, {"1\n2\n3", 40, 3, 40, true},
+        {"1\n2\n3", 32, 2, 32, false},                                    // a line starting at the bottom shows nothing
+        {"1\n2\n3", 48, 3, 48, true},     {"1234567", 20, 2, 20, false},  // wrapped parts stop the same way
     };
     for (const auto& c : cases) {
         const CTextLayout layout = LayoutText(kMeasure, c.text, CRect{0, 0, 30, c.height}, 0);
