@@ -28,6 +28,9 @@ struct CRelayoutInput {
     bool inMoveLoop = false;
 };
 
+// What to do after a relayout: move the window to rect when moved (then
+// keep it inside the desktop), capture the background when asked, set the
+// skip-capture flag in any case and invalidate the area, erasing or not.
 struct CRelayout {
     CRect rect;            // the new window rectangle
     int32_t sizeMode = 0;  // becomes 0 when the text outgrows the work area

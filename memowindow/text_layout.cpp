@@ -135,6 +135,11 @@ CTextLayout LayoutText(const ITextMeasure& measure, const std::string& text, con
     return out;
 }
 
+CExtent MeasureText(const ITextMeasure& measure, const std::string& text, int32_t spacing) {
+    const CRect bounds = LayoutText(measure, text, CRect{}, spacing).bounds;
+    return CExtent{bounds.right, bounds.bottom};
+}
+
 void DrawLayout(ICanvas& canvas, const CTextLayout& layout, int32_t dx, int32_t dy, ColorRef color) {
     // Clamped: a stored line spacing can carry cells to the edge of the range.
     for (const CTextLine& line : layout.lines) canvas.DrawTextLine(ShiftedClamped(line.cell, dx, dy), line.text, color);

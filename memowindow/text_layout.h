@@ -31,6 +31,9 @@ struct CTextLayout {
 // fit-text size); any other width wraps the lines into it.
 CTextLayout LayoutText(const ITextMeasure& measure, const std::string& text, const CRect& r, int32_t spacing);
 
+// The size of text as unwrapped lines: what a fit-text memo needs.
+CExtent MeasureText(const ITextMeasure& measure, const std::string& text, int32_t spacing);
+
 // Draws a layout moved by (dx, dy).
 void DrawLayout(ICanvas& canvas, const CTextLayout& layout, int32_t dx, int32_t dy, ColorRef color);
 

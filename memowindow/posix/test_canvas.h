@@ -56,7 +56,8 @@ public:
 
     std::vector<CTextCall> texts;
     std::vector<CCheckBoxCall> checkBoxes;
-    // One word per drawing step, in call order ("fill", "text", "picture"...).
+    // One word per drawing step, in call order ("fill", "text", "picture"...);
+    // consecutive calls of one kind make one step.
     std::vector<std::string> steps;
 
 private:

@@ -45,6 +45,7 @@ TEST(MemoTextLayout, ZeroWidthMeasuresUnwrappedLines) {
     EXPECT_TRUE(layout.complete);
     // Tabs are measured expanded.
     EXPECT_EQ(LayoutText(kMeasure, "a\tb", CRect{}, 0).bounds.right, 90);
+    EXPECT_EQ(memo::MeasureText(kMeasure, "ab\r\ncdef\r\n\r\nx", 2), (memo::CExtent{40, 70}));
 }
 
 TEST(MemoTextLayout, WrapsBetweenWholeCharacters) {
