@@ -210,15 +210,21 @@ bool CDib::Write(std::ostream& out) const {
     return static_cast<bool>(out);
 }
 
-bool CDib::AttachPacked(const uint8_t* block, size_t size) {
+bool CDib::AttachMemory(const uint8_t* info, size_t infoSize, const uint8_t* bits, size_t bitsSize) {
     Empty();
     CDibLayout layout;
-    if (!block || !ParseHeader(block, size, layout)) return false;
+    if (!info || !ParseHeader(info, infoSize, layout)) return false;
     const uint64_t colors = layout.headerSize + layout.extraMasks;
-    const uint64_t bits = colors + layout.colorCount * 4;
-    if (bits + layout.imageSize > size) return false;
-    Assign(layout.header, block + kInfoHeaderSize, block + colors, static_cast<uint32_t>(layout.colorCount),
-           block + bits, static_cast<size_t>(layout.imageSize));
+    const uint64_t tablesEnd = colors + layout.colorCount * 4;
+    if (!bits) {
+        bits = info + std::min<uint64_t>(tablesEnd, infoSize);
+        bitsSize = tablesEnd <= infoSize ? infoSize - static_cast<size_t>(tablesEnd) : 0;
+    }
+    // The colour table of a packed block decides where its rows start, so it
+    // cannot be cut to fit as a file's can.
+    if (tablesEnd > infoSize || layout.imageSize > bitsSize) return false;
+    Assign(layout.header, info + kInfoHeaderSize, info + colors, static_cast<uint32_t>(layout.colorCount), bits,
+           static_cast<size_t>(layout.imageSize));
     return true;
 }
 
@@ -232,12 +238,10 @@ CDibHeader CDib::Header() const {
     return IsEmpty() ? CDibHeader{} : HeaderAt(info_.data());
 }
 
-int32_t CDib::Width() const {
-    return IsEmpty() ? 0 : Header().width;
-}
-
-int32_t CDib::Height() const {
-    return IsEmpty() ? 0 : static_cast<int32_t>(Magnitude(Header().height));
+CDibSize CDib::GetDimensions() const {
+    if (IsEmpty()) return CDibSize{};
+    const CDibHeader h = Header();
+    return CDibSize{h.width, static_cast<int32_t>(Magnitude(h.height))};
 }
 
 bool CDib::TopDown() const {

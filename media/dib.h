@@ -27,6 +27,10 @@ struct CDibHeader {
     uint32_t clrImportant = 0;
 };
 
+struct CDibSize {
+    int32_t cx = 0, cy = 0;
+};
+
 class CDib {
 public:
     static const uint32_t kRgb = 0;        // BI_RGB
@@ -44,17 +48,18 @@ public:
     bool Write(std::ostream& out) const;
     std::vector<uint8_t> FileBytes() const;
 
-    // A packed DIB (a CF_DIB block): header, masks, colour table and rows
-    // one after the other.
-    bool AttachPacked(const uint8_t* block, size_t size);
+    // A packed DIB, as a CF_DIB block holds it: header, masks and colour
+    // table in info, the rows in bits, or right after the colour table in
+    // info when bits is null. Copied, so the caller keeps its memory.
+    bool AttachMemory(const uint8_t* info, size_t infoSize, const uint8_t* bits = nullptr, size_t bitsSize = 0);
+    // Header, masks, colour table and rows in one block.
     std::vector<uint8_t> PackedCopy() const;
 
     void Empty();
     bool IsEmpty() const { return info_.empty(); }
 
     // Width and height in pixels (the height as a magnitude); 0 x 0 when empty.
-    int32_t Width() const;
-    int32_t Height() const;
+    CDibSize GetDimensions() const;
     bool TopDown() const;
 
     CDibHeader Header() const;

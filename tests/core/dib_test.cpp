@@ -13,7 +13,7 @@ void Put(Bytes& b, uint32_t v, int bytes) {
 }
 
 // A BMP file written field by field, independently of CDib.
-struct CBmpSpec {
+struct CBmpFields {
     int32_t width = 4;
     int32_t height = 3;
     uint16_t bits = 24;
@@ -26,11 +26,11 @@ struct CBmpSpec {
     int32_t rowBytesDelta = 0;  // rows stored shorter (negative) or longer than they should be
 };
 
-uint32_t StrideOf(const CBmpSpec& s) {
+uint32_t StrideOf(const CBmpFields& s) {
     return (s.bits * static_cast<uint32_t>(s.width) + 31) / 32 * 4;
 }
 
-Bytes BuildBmp(const CBmpSpec& s) {
+Bytes BuildBmp(const CBmpFields& s) {
     const bool masksAfter = s.compression == 3 && s.headerSize == 40;
     const uint32_t rows = static_cast<uint32_t>(s.height < 0 ? -s.height : s.height);
     const int64_t pixelBytes = int64_t{s.sizeImage ? s.sizeImage : StrideOf(s) * rows} + s.rowBytesDelta;
@@ -79,15 +79,15 @@ Bytes Tail(const Bytes& b, size_t from) {
     return Bytes(b.begin() + static_cast<std::ptrdiff_t>(from), b.end());
 }
 
-CBmpSpec EightBitSpec() {
-    CBmpSpec s;
+CBmpFields EightBitFields() {
+    CBmpFields s;
     s.bits = 8;
     s.colors = 256;
     return s;
 }
 
 Bytes EightBits() {
-    return BuildBmp(EightBitSpec());
+    return BuildBmp(EightBitFields());
 }
 
 TEST(Dib, RoundTripsByteIdenticallyForEveryBitDepth) {
@@ -98,27 +98,27 @@ TEST(Dib, RoundTripsByteIdenticallyForEveryBitDepth) {
     for (const auto& d : depths) {
         for (int32_t width : {1, 7, 201}) {
             for (int32_t height : {3, -2}) {
-                CBmpSpec spec;
-                spec.width = width;
-                spec.height = height;
-                spec.bits = d.bits;
-                spec.colors = d.colors;
-                spec.compression = d.compression;
-                const Bytes file = BuildBmp(spec);
+                CBmpFields fields;
+                fields.width = width;
+                fields.height = height;
+                fields.bits = d.bits;
+                fields.colors = d.colors;
+                fields.compression = d.compression;
+                const Bytes file = BuildBmp(fields);
                 SCOPED_TRACE(testing::Message() << d.bits << " bits, " << width << " x " << height);
                 CDib dib;
                 ASSERT_TRUE(dib.Read(file.data(), file.size()));
                 EXPECT_EQ(dib.FileBytes(), file);
-                EXPECT_EQ(dib.Width(), width);
-                EXPECT_EQ(dib.Height(), height < 0 ? -height : height);
+                EXPECT_EQ(dib.GetDimensions().cx, width);
+                EXPECT_EQ(dib.GetDimensions().cy, height < 0 ? -height : height);
                 EXPECT_EQ(dib.TopDown(), height < 0);
                 EXPECT_EQ(dib.ColorCount(), d.colors);
-                EXPECT_EQ(dib.Stride(), StrideOf(spec));
+                EXPECT_EQ(dib.Stride(), StrideOf(fields));
                 // The packed form is the file without its 14-byte header, and attaches back.
                 const Bytes packed = dib.PackedCopy();
                 EXPECT_EQ(packed, Tail(file, 14));
                 CDib again;
-                ASSERT_TRUE(again.AttachPacked(packed.data(), packed.size()));
+                ASSERT_TRUE(again.AttachMemory(packed.data(), packed.size()));
                 EXPECT_EQ(again.FileBytes(), file);
             }
         }
@@ -184,7 +184,7 @@ void ExpectRefused(const CBadCase& c) {
     ASSERT_TRUE(dib.Create(2, 2, 24));
     EXPECT_FALSE(dib.Read(c.file.data(), c.file.size())) << c.what;
     EXPECT_TRUE(dib.IsEmpty()) << c.what;
-    EXPECT_EQ(dib.Width(), 0) << c.what;
+    EXPECT_EQ(dib.GetDimensions().cx, 0) << c.what;
 }
 
 TEST(Dib, RefusesBrokenFileHeaders) {
@@ -205,7 +205,7 @@ TEST(Dib, RefusesBrokenFileHeaders) {
         // rows said to start right after a header that needs masks behind it
         {"no room for the masks",
          [] {
-             CBmpSpec s;
+             CBmpFields s;
              s.bits = 16;
              s.compression = 3;
              return Patched(BuildBmp(s), kOffBits, 54);
@@ -217,56 +217,56 @@ TEST(Dib, RefusesBrokenFileHeaders) {
 }
 
 TEST(Dib, RefusesBitmapsThatDoNotHoldTogether) {
-    auto with = [](void (*change)(CBmpSpec&)) {
-        CBmpSpec s = EightBitSpec();
+    auto with = [](void (*change)(CBmpFields&)) {
+        CBmpFields s = EightBitFields();
         change(s);
         return BuildBmp(s);
     };
     const CBadCase cases[] = {
-        {"core header", with([](CBmpSpec& s) { s.headerSize = 12; })},
-        {"header size 64", with([](CBmpSpec& s) { s.headerSize = 64; })},
-        {"2 bits", with([](CBmpSpec& s) {
+        {"core header", with([](CBmpFields& s) { s.headerSize = 12; })},
+        {"header size 64", with([](CBmpFields& s) { s.headerSize = 64; })},
+        {"2 bits", with([](CBmpFields& s) {
              s.bits = 2;
              s.colors = 4;
          })},
-        {"run-length", with([](CBmpSpec& s) { s.compression = 1; })},
-        {"bit fields at 24 bits", with([](CBmpSpec& s) {
+        {"run-length", with([](CBmpFields& s) { s.compression = 1; })},
+        {"bit fields at 24 bits", with([](CBmpFields& s) {
              s.bits = 24;
              s.colors = 0;
              s.compression = 3;
          })},
-        {"rows cut short", with([](CBmpSpec& s) { s.rowBytesDelta = -1; })},
-        {"257 colours", with([](CBmpSpec& s) {
+        {"rows cut short", with([](CBmpFields& s) { s.rowBytesDelta = -1; })},
+        {"257 colours", with([](CBmpFields& s) {
              s.clrUsed = 257;
              s.colors = 257;
          })},
-        {"size image too small", with([](CBmpSpec& s) {
+        {"size image too small", with([](CBmpFields& s) {
              s.sizeImage = 4;
              s.rowBytesDelta = 8;
          })},
-        {"no palette", with([](CBmpSpec& s) { s.colors = 0; })},
+        {"no palette", with([](CBmpFields& s) { s.colors = 0; })},
         {"negative width", Patched(EightBits(), kWidth, static_cast<uint32_t>(-4))},
-        {"wider than any screen", Patched(BuildBmp(CBmpSpec{}), kWidth, 70000)},
-        {"taller than any screen", Patched(BuildBmp(CBmpSpec{}), kHeight, static_cast<uint32_t>(-70000))},
-        {"lowest height", Patched(BuildBmp(CBmpSpec{}), kHeight, 0x80000000u)},
+        {"wider than any screen", Patched(BuildBmp(CBmpFields{}), kWidth, 70000)},
+        {"taller than any screen", Patched(BuildBmp(CBmpFields{}), kHeight, static_cast<uint32_t>(-70000))},
+        {"lowest height", Patched(BuildBmp(CBmpFields{}), kHeight, 0x80000000u)},
         // 16 GiB of rows claimed by a tiny file
         {"huge in 64 bits",
-         Patched(Patched(Patched(BuildBmp(CBmpSpec{}), kWidth, 65536), kHeight, static_cast<uint32_t>(-65536)),
+         Patched(Patched(Patched(BuildBmp(CBmpFields{}), kWidth, 65536), kHeight, static_cast<uint32_t>(-65536)),
                  kBitCount, 32)},
     };
     for (const CBadCase& c : cases) {
         ExpectRefused(c);
         CDib dib;
-        EXPECT_FALSE(dib.AttachPacked(c.file.data() + 14, c.file.size() - 14)) << c.what;
+        EXPECT_FALSE(dib.AttachMemory(c.file.data() + 14, c.file.size() - 14)) << c.what;
         EXPECT_TRUE(dib.IsEmpty()) << c.what;
     }
 }
 
 TEST(Dib, ThePaletteIsCutToTheRoomBeforeTheRows) {
-    CBmpSpec spec;
-    spec.bits = 8;
-    spec.colors = 16;  // clrUsed 0 promises 256
-    const Bytes file = BuildBmp(spec);
+    CBmpFields fields;
+    fields.bits = 8;
+    fields.colors = 16;  // clrUsed 0 promises 256
+    const Bytes file = BuildBmp(fields);
     CDib dib;
     ASSERT_TRUE(dib.Read(file.data(), file.size()));
     EXPECT_EQ(dib.ColorCount(), 16u);
@@ -276,10 +276,10 @@ TEST(Dib, ThePaletteIsCutToTheRoomBeforeTheRows) {
 }
 
 TEST(Dib, RowsAreTakenFromTheBitsOffset) {
-    CBmpSpec spec;
-    spec.bits = 24;
-    spec.gap = 10;
-    const Bytes file = BuildBmp(spec);
+    CBmpFields fields;
+    fields.bits = 24;
+    fields.gap = 10;
+    const Bytes file = BuildBmp(fields);
     CDib dib;
     ASSERT_TRUE(dib.Read(file.data(), file.size()));
     EXPECT_EQ(dib.Bits(), Tail(file, 14 + 40 + 10));
@@ -289,11 +289,11 @@ TEST(Dib, RowsAreTakenFromTheBitsOffset) {
 
 TEST(Dib, LongerHeadersBecomeFortyBytesWithTheirMasks) {
     for (uint32_t headerSize : {52u, 56u, 108u, 124u}) {
-        CBmpSpec spec;
-        spec.bits = 16;
-        spec.compression = 3;
-        spec.headerSize = headerSize;
-        const Bytes file = BuildBmp(spec);
+        CBmpFields fields;
+        fields.bits = 16;
+        fields.compression = 3;
+        fields.headerSize = headerSize;
+        const Bytes file = BuildBmp(fields);
         CDib dib;
         ASSERT_TRUE(dib.Read(file.data(), file.size())) << headerSize;
         const Bytes packed = dib.PackedCopy();
@@ -304,7 +304,7 @@ TEST(Dib, LongerHeadersBecomeFortyBytesWithTheirMasks) {
 
         CDib attached;
         const Bytes block = Tail(file, 14);
-        ASSERT_TRUE(attached.AttachPacked(block.data(), block.size())) << headerSize;
+        ASSERT_TRUE(attached.AttachMemory(block.data(), block.size())) << headerSize;
         EXPECT_EQ(attached.PackedCopy(), packed);
     }
 }
@@ -312,28 +312,37 @@ TEST(Dib, LongerHeadersBecomeFortyBytesWithTheirMasks) {
 TEST(Dib, PackedBlocksAreChecked) {
     const Bytes block = Tail(EightBits(), 14);
     CDib dib;
-    EXPECT_FALSE(dib.AttachPacked(block.data(), block.size() - 1));
-    EXPECT_FALSE(dib.AttachPacked(block.data(), 3));
-    EXPECT_FALSE(dib.AttachPacked(nullptr, 0));
+    EXPECT_FALSE(dib.AttachMemory(block.data(), block.size() - 1));
+    EXPECT_FALSE(dib.AttachMemory(block.data(), 3));
+    EXPECT_FALSE(dib.AttachMemory(nullptr, 0));
     // The colour table of a packed block decides where the rows are: it cannot be cut.
-    EXPECT_FALSE(dib.AttachPacked(block.data(), 40 + 16 * 4 + 12));
-    EXPECT_TRUE(dib.AttachPacked(block.data(), block.size()));
+    EXPECT_FALSE(dib.AttachMemory(block.data(), 40 + 16 * 4 + 12));
+    EXPECT_TRUE(dib.AttachMemory(block.data(), block.size()));
+
+    // Rows held apart from the info block.
+    const size_t infoSize = 40 + 256 * 4;
+    const Bytes info(block.begin(), block.begin() + infoSize), rows = Tail(block, infoSize);
+    CDib apart;
+    ASSERT_TRUE(apart.AttachMemory(info.data(), info.size(), rows.data(), rows.size()));
+    EXPECT_EQ(apart.PackedCopy(), block);
+    EXPECT_FALSE(apart.AttachMemory(info.data(), info.size(), rows.data(), rows.size() - 1));
+    EXPECT_FALSE(apart.AttachMemory(info.data(), info.size() - 4, rows.data(), rows.size()));
 }
 
 TEST(Dib, LargerSizeImageIsKept) {
-    CBmpSpec spec;
-    spec.sizeImage = StrideOf(spec) * 3 + 8;
-    const Bytes file = BuildBmp(spec);
+    CBmpFields fields;
+    fields.sizeImage = StrideOf(fields) * 3 + 8;
+    const Bytes file = BuildBmp(fields);
     CDib dib;
     ASSERT_TRUE(dib.Read(file.data(), file.size()));
-    EXPECT_EQ(dib.Bits().size(), spec.sizeImage);
+    EXPECT_EQ(dib.Bits().size(), fields.sizeImage);
     EXPECT_EQ(dib.FileBytes(), file);
 }
 
 TEST(Dib, StreamsReadAndWriteWholeFiles) {
-    CBmpSpec spec;
-    spec.width = 201;
-    const Bytes file = BuildBmp(spec);
+    CBmpFields fields;
+    fields.width = 201;
+    const Bytes file = BuildBmp(fields);
     std::istringstream in(std::string(file.begin(), file.end()));
     CDib dib;
     ASSERT_TRUE(dib.Read(in));

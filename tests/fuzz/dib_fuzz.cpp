@@ -18,26 +18,31 @@ void CheckConsistent(const CDib& dib) {
     Require(promised == dib.ColorCount());
     const size_t masks = h.compression == CDib::kBitFields ? 12 : 0;
     Require(dib.InfoSize() == CDib::kInfoHeaderSize + masks + 4 * size_t{dib.ColorCount()});
-    Require(dib.Bits().size() >= size_t{dib.Stride()} * static_cast<size_t>(dib.Height()));
+    Require(dib.Bits().size() >= size_t{dib.Stride()} * static_cast<size_t>(dib.GetDimensions().cy));
+}
+
+using Load = bool (*)(CDib&, const uint8_t*, size_t);
+using Save = std::vector<uint8_t> (*)(const CDib&);
+
+// What is accepted holds together and comes back the same when saved and loaded again.
+void RoundTrip(const uint8_t* data, size_t size, Load load, Save save) {
+    CDib dib;
+    if (!load(dib, data, size)) return;
+    CheckConsistent(dib);
+    const std::vector<uint8_t> bytes = save(dib);
+    CDib again;
+    Require(load(again, bytes.data(), bytes.size()));
+    Require(save(again) == bytes);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CDib dib;
-    if (dib.Read(data, size)) {
-        CheckConsistent(dib);
-        const std::vector<uint8_t> file = dib.FileBytes();
-        CDib again;
-        Require(again.Read(file.data(), file.size()));
-        Require(again.FileBytes() == file);
-    }
-    if (dib.AttachPacked(data, size)) {
-        CheckConsistent(dib);
-        const std::vector<uint8_t> packed = dib.PackedCopy();
-        CDib again;
-        Require(again.AttachPacked(packed.data(), packed.size()));
-        Require(again.PackedCopy() == packed);
-    }
+    RoundTrip(
+        data, size, [](CDib& d, const uint8_t* p, size_t n) { return d.Read(p, n); },
+        [](const CDib& d) { return d.FileBytes(); });
+    RoundTrip(
+        data, size, [](CDib& d, const uint8_t* p, size_t n) { return d.AttachMemory(p, n); },
+        [](const CDib& d) { return d.PackedCopy(); });
     return 0;
 }
