@@ -1,0 +1,43 @@
+#include "shell/actions.h"
+
+#include "resource.h"
+
+namespace {
+
+const char* const kActionNames[kActionCount] = {
+    "新規 - テキスト入力",   "新規 - クリップボード", "新規 - 画面キャプチャー", "新規 - 音声メモ",
+    "全メモの表示／非表示", "全メモのアクティブ化", "自動整列",                 "表示グループの切替",
+};
+
+}  // namespace
+
+const char* ActionName(int n) { return n >= 0 && n < kActionCount ? kActionNames[n] : ""; }
+
+int ActionToRun(int id, bool dialogOpen) {
+    if (dialogOpen || id < ID_ACTION_FIRST || id > ID_ACTION_LAST) return 0;
+    return id;
+}
+
+int NextDisplayGroupCommand(int32_t displayGroup) {
+    if (displayGroup == 2) return ID_SHOW_GROUP_2;
+    if (displayGroup == 3) return ID_SHOW_GROUP_3;
+    return ID_SHOW_GROUP_1;
+}
+
+CShowAllToggle ToggleShowAll(int memosShown) {
+    CShowAllToggle toggle;
+    toggle.memosShown = memosShown ? 0 : 1;
+    toggle.showDisplayGroup = toggle.memosShown == 1;
+    return toggle;
+}
+
+std::vector<size_t> MemosToActivate(const std::vector<CMemoSummary>& memos) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < memos.size(); ++i)
+        if (memos[i].placement == 0) order.push_back(i);
+    return order;
+}
+
+int ArrangeCommandForAction(int32_t sortAutoCommand) {
+    return sortAutoCommand >= ID_ARRANGE_POS_LEFT && sortAutoCommand <= ID_ARRANGE_TEXT_RIGHT ? sortAutoCommand : 0;
+}

@@ -1,0 +1,60 @@
+// Filling the new-memo record and placing a new memo. The caller gathers
+// what needs the file system, the macro engine and the settings (the head
+// style with its picture path expanded, whether that picture exists, the
+// template with its macros expanded) and passes it in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/datetime.h"
+#include "base/geometry.h"
+#include "records/memo_record.h"
+
+// The look of the style new memos get: the head of the style list, or the
+// built-in default when the list is empty.
+struct CNewMemoStyle {
+    ColorRef textColor = 0;
+    ColorRef backColor = 0;
+    CLogFont font;
+    int32_t marginX = 0;
+    int32_t marginY = 0;
+    int32_t frameKind = 0;
+    int32_t textEffect = 0;
+    int32_t lineSpacing = 0;
+    std::string imageFile;     // expanded ("%EXEDIR%" replaced)
+    std::string templateText;  // macros expanded once, comment mark kept
+};
+
+struct CNewMemoInput {
+    CNewMemoStyle style;
+    bool stylePictureExists = false;
+    int32_t displayGroup = 0;  // "DisplayGrp"
+    CDateTime now;
+    int32_t newHand = 1;       // "NewHand": fixed size for new text memos
+    int32_t newX = 200;
+    int32_t newY = 50;
+    bool picture = false;      // a picture memo: no text, sized to the picture
+};
+
+// Overwrites the fields a new memo takes from the style and the settings;
+// the window rectangle and the check boxes are left as they were, and so
+// is the requested size unless the fixed size applies.
+void PrepareNewMemo(CMemoData& record, const CNewMemoInput& input);
+
+struct CNewMemoPlace {
+    bool sortNew = false;           // "SortNew": arrange after creating
+    bool anyFreeMemoShown = false;  // a visible memo that is not pinned
+    int32_t screenHeight = 0;       // primary screen, pixels
+    int32_t posX = 80;              // "PosX", "PosY" as held in memory
+    int32_t posY = 80;
+};
+
+// The top-left corner of a new memo. Below the bottom of the screen when
+// an arrange follows that has other memos to line up with: the position
+// order then puts the new memo last.
+CPoint NewMemoCorner(const CNewMemoPlace& place);
+
+// Trims trailing white space off imageFile and text and sets the window
+// rectangle from the corner and the requested size.
+void FinishNewMemo(CMemoData& record, const CNewMemoPlace& place);
