@@ -1,0 +1,193 @@
+#include "store/new_memo.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+// The look of the built-in default style, as the style list gives it.
+CNewMemoStyle DefaultLook() {
+    CNewMemoStyle style;
+    style.textColor = 0x000000;
+    style.backColor = 0x808080;
+    style.marginX = 1;
+    style.marginY = 1;
+    style.frameKind = 1;
+    style.font.height = -15;
+    style.font.charSet = 128;
+    style.font.SetFaceName("ＭＳ Ｐゴシック");
+    return style;
+}
+
+CNewMemoInput Input() {
+    CNewMemoInput input;
+    input.style = DefaultLook();
+    input.now = CDateTime::FromParts(2024, 5, 6, 9, 7);
+    return input;
+}
+
+// A record left over from an earlier creation.
+CMemoData UsedRecord() {
+    CMemoData record;
+    record.voiceFile = "v.wav";
+    record.linkFile = "l.exe";
+    record.pinned = record.transparent = record.showComment = 1;
+    record.placement = 2;
+    record.alarmTime = CDateTime::FromParts(2030, 1, 1);
+    record.alarmCheckedAt = CDateTime::FromParts(2029, 1, 1);
+    record.checkMarks = "12";
+    record.windowRect = CRect{1, 2, 3, 4};
+    record.requestedWidth = 33;
+    record.requestedHeight = 44;
+    return record;
+}
+
+TEST(PrepareNewMemo, DefaultStyleFixedSizeTextMemo) {
+    CNewMemoInput input = Input();
+    input.displayGroup = 3;
+    input.style.templateText = "{{%Y}} 予定";
+    CMemoData record = UsedRecord();
+    PrepareNewMemo(record, input);
+    FinishNewMemo(record, CNewMemoPlace{false, false, 768, 80, 80});
+
+    EXPECT_EQ(record.textColor, 0x000000u);
+    EXPECT_EQ(record.backColor, 0x808080u);
+    EXPECT_EQ(record.frameKind, 1);
+    EXPECT_EQ(record.marginX, 1);
+    EXPECT_EQ(record.marginY, 1);
+    EXPECT_EQ(record.font.height, -15);
+    EXPECT_STREQ(record.font.faceName, "ＭＳ Ｐゴシック");
+    EXPECT_EQ(record.windowRect, (CRect{80, 80, 280, 130}));
+    EXPECT_EQ(record.sizeMode, 0);
+    EXPECT_EQ(record.group, 3);
+    EXPECT_EQ(record.text, "{{%Y}} 予定");
+    EXPECT_EQ(record.updatedAt, input.now);
+    EXPECT_TRUE(record.alarmTime.IsNoAlarm());
+    EXPECT_TRUE(record.alarmCheckedAt.IsNoAlarm());
+    EXPECT_EQ(record.voiceFile, "");
+    EXPECT_EQ(record.linkFile, "");
+    EXPECT_EQ(record.pinned + record.transparent + record.showComment + record.placement, 0);
+    EXPECT_EQ(record.checkMarks, "12");  // never touched
+}
+
+TEST(PrepareNewMemo, StyleFieldsAreCopied) {
+    CNewMemoInput input = Input();
+    input.style.textColor = 0x0000FF;
+    input.style.backColor = 0x00FFFF;
+    input.style.marginX = 7;
+    input.style.marginY = 9;
+    input.style.frameKind = 17;
+    input.style.textEffect = 2;
+    input.style.lineSpacing = 5;
+    CMemoData record;
+    PrepareNewMemo(record, input);
+    EXPECT_EQ(record.textColor, 0x0000FFu);
+    EXPECT_EQ(record.backColor, 0x00FFFFu);
+    EXPECT_EQ(record.marginX, 7);
+    EXPECT_EQ(record.marginY, 9);
+    EXPECT_EQ(record.frameKind, 17);
+    EXPECT_EQ(record.textEffect, 2);
+    EXPECT_EQ(record.lineSpacing, 5);
+}
+
+TEST(PrepareNewMemo, SizeRules) {
+    struct Row {
+        bool picture;
+        int32_t newHand;
+        int32_t sizeMode;
+        int32_t width, height;
+        const char* text;
+    };
+    const Row rows[] = {
+        {false, 1, 0, 200, 50, "tmpl"},
+        {false, 0, 1, 33, 44, "tmpl"},
+        {true, 1, 2, 33, 44, ""},
+        {true, 0, 2, 33, 44, ""},
+    };
+    for (const Row& row : rows) {
+        CNewMemoInput input = Input();
+        input.style.templateText = "tmpl";
+        input.picture = row.picture;
+        input.newHand = row.newHand;
+        CMemoData record = UsedRecord();
+        PrepareNewMemo(record, input);
+        EXPECT_EQ(record.sizeMode, row.sizeMode) << row.picture << row.newHand;
+        EXPECT_EQ(record.requestedWidth, row.width) << row.picture << row.newHand;
+        EXPECT_EQ(record.requestedHeight, row.height) << row.picture << row.newHand;
+        EXPECT_EQ(record.text, row.text) << row.picture << row.newHand;
+    }
+}
+
+TEST(PrepareNewMemo, FixedSizeIsAtLeastOnePixel) {
+    CNewMemoInput input = Input();
+    input.newX = 0;
+    input.newY = -20;
+    CMemoData record;
+    PrepareNewMemo(record, input);
+    EXPECT_EQ(record.requestedWidth, 1);
+    EXPECT_EQ(record.requestedHeight, 1);
+}
+
+TEST(PrepareNewMemo, StylePictureOnlyWhenItExists) {
+    CNewMemoInput input = Input();
+    input.style.imageFile = "C:\\Tacknote\\PICT\\ms000001.bmp";
+    CMemoData record;
+    record.imageFile = "old.bmp";
+    input.stylePictureExists = false;
+    PrepareNewMemo(record, input);
+    EXPECT_EQ(record.imageFile, "");
+    input.stylePictureExists = true;
+    PrepareNewMemo(record, input);
+    EXPECT_EQ(record.imageFile, "C:\\Tacknote\\PICT\\ms000001.bmp");
+}
+
+TEST(PrepareNewMemo, GroupIsTheDisplayGroup) {
+    const int rows[][2] = {{0, 0}, {1, 1}, {3, 3}, {4, 4}, {5, 0}, {-3, 0}};
+    for (const auto& row : rows) {
+        CNewMemoInput input = Input();
+        input.displayGroup = row[0];
+        CMemoData record;
+        PrepareNewMemo(record, input);
+        EXPECT_EQ(record.group, row[1]) << row[0];
+    }
+}
+
+TEST(CreateMemo, CornerForNewMemos) {
+    struct Row {
+        bool sortNew, anyFree;
+        CPoint corner;
+    };
+    const Row rows[] = {
+        {true, true, CPoint{0, 1080}},
+        {true, false, CPoint{80, 90}},
+        {false, true, CPoint{80, 90}},
+        {false, false, CPoint{80, 90}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(NewMemoCorner(CNewMemoPlace{row.sortNew, row.anyFree, 1080, 80, 90}), row.corner)
+            << row.sortNew << row.anyFree;
+}
+
+TEST(CreateMemo, TrailingWhiteSpaceIsTrimmed) {
+    CMemoData record;
+    record.text = "abc\r\n\r\n   ";
+    record.imageFile = "C:\\a.bmp \t";
+    record.requestedWidth = 10;
+    record.requestedHeight = 20;
+    FinishNewMemo(record, CNewMemoPlace{true, true, 600, 80, 80});
+    EXPECT_EQ(record.text, "abc");
+    EXPECT_EQ(record.imageFile, "C:\\a.bmp");
+    EXPECT_EQ(record.windowRect, (CRect{0, 600, 10, 620}));
+}
+
+TEST(CreateMemo, HugePositionDoesNotOverflow) {
+    const int32_t max = std::numeric_limits<int32_t>::max();
+    CMemoData record;
+    record.requestedWidth = 200;
+    record.requestedHeight = 50;
+    FinishNewMemo(record, CNewMemoPlace{false, false, 0, max - 10, max});
+    EXPECT_EQ(record.windowRect, (CRect{max - 10, max, max, max}));
+}
+
+}  // namespace
