@@ -1,6 +1,6 @@
 #include "memowindow/memo_menu_state.h"
 
-#include "base/path_split.h"
+#include "base/cp932.h"
 #include "base/text_format.h"
 #include "resource.h"
 
@@ -23,9 +23,8 @@ const int kNeedText[] = {
 }  // namespace
 
 std::string RunLinkLabel(const std::string& expandedLinkFile) {
-    const CWinPathParts parts = SplitWinPath(expandedLinkFile);
-    std::string shown = parts.name + parts.ext;
-    if (shown.empty()) shown = parts.drive + parts.folder;
+    std::string shown = cp932::FileNameOf(expandedLinkFile);
+    if (shown.empty()) shown = cp932::FolderOf(expandedLinkFile);
     return shown + " を実行(&R)\tEnter";
 }
 
