@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/cp932.h"
+#include "records/style_transfer.h"
 #include "store/display_groups.h"
 
 namespace {
@@ -17,16 +18,10 @@ int32_t ClampedSum(int32_t a, int32_t b) {
 }  // namespace
 
 void PrepareNewMemo(CMemoData& record, const CNewMemoInput& input) {
-    const CNewMemoStyle& style = input.style;
-    record.textColor = style.textColor;
-    record.backColor = style.backColor;
-    record.font = style.font;
-    record.marginX = style.marginX;
-    record.marginY = style.marginY;
-    record.frameKind = style.frameKind;
-    record.textEffect = style.textEffect;
-    record.lineSpacing = style.lineSpacing;
-    record.imageFile = input.stylePictureExists ? style.imageFile : std::string();
+    // The look travels as in a style paste; a new memo takes the line
+    // spacing too.
+    ApplyPastedStyle(input.style, input.stylePictureExists ? input.stylePicture : std::string(), record);
+    record.lineSpacing = input.style.lineSpacing;
     record.voiceFile.clear();
     record.linkFile.clear();
     record.pinned = 0;
@@ -38,7 +33,7 @@ void PrepareNewMemo(CMemoData& record, const CNewMemoInput& input) {
     record.alarmCheckedAt = CDateTime::NoAlarm();
     record.updatedAt = input.now;
     const bool fixedSize = !input.picture && input.newHand != 0;
-    record.text = input.picture ? std::string() : style.templateText;
+    record.text = input.picture ? std::string() : input.expandedTemplate;
     record.sizeMode = input.picture ? 2 : fixedSize ? 0 : 1;
     if (fixedSize) {
         // A stored size of 0 or less would make a window nobody can grab.

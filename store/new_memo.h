@@ -1,7 +1,7 @@
 // Filling the new-memo record and placing a new memo. The caller gathers
 // what needs the file system, the macro engine and the settings (the head
-// style with its picture path expanded, whether that picture exists, the
-// template with its macros expanded) and passes it in.
+// style's picture path expanded, whether that picture exists, its template
+// with the macros expanded) and passes it in.
 #pragma once
 
 #include <cstdint>
@@ -10,31 +10,19 @@
 #include "base/datetime.h"
 #include "base/geometry.h"
 #include "records/memo_record.h"
-
-// The look of the style new memos get: the head of the style list, or the
-// built-in default when the list is empty.
-struct CNewMemoStyle {
-    ColorRef textColor = 0;
-    ColorRef backColor = 0;
-    CLogFont font;
-    int32_t marginX = 0;
-    int32_t marginY = 0;
-    int32_t frameKind = 0;
-    int32_t textEffect = 0;
-    int32_t lineSpacing = 0;
-    std::string imageFile;     // expanded ("%EXEDIR%" replaced)
-    std::string templateText;  // macros expanded once, comment mark kept
-};
+#include "records/style_record.h"
 
 struct CNewMemoInput {
-    CNewMemoStyle style;
+    CStyle style;                     // the head of the style list (or the built-in default)
+    std::string stylePicture;         // its imageFile expanded ("%EXEDIR%" replaced)
     bool stylePictureExists = false;
-    int32_t displayGroup = 0;  // "DisplayGrp"
+    std::string expandedTemplate;     // its template, macros expanded once, comment mark kept
+    int32_t displayGroup = 0;         // "DisplayGrp"
     CDateTime now;
-    int32_t newHand = 1;       // "NewHand": fixed size for new text memos
+    int32_t newHand = 1;              // "NewHand": fixed size for new text memos
     int32_t newX = 200;
     int32_t newY = 50;
-    bool picture = false;      // a picture memo: no text, sized to the picture
+    bool picture = false;             // a picture memo: no text, sized to the picture
 };
 
 // Overwrites the fields a new memo takes from the style and the settings;

@@ -4,25 +4,13 @@
 
 #include <limits>
 
-namespace {
+#include "records/style_list.h"
 
-// The look of the built-in default style, as the style list gives it.
-CNewMemoStyle DefaultLook() {
-    CNewMemoStyle style;
-    style.textColor = 0x000000;
-    style.backColor = 0x808080;
-    style.marginX = 1;
-    style.marginY = 1;
-    style.frameKind = 1;
-    style.font.height = -15;
-    style.font.charSet = 128;
-    style.font.SetFaceName("ＭＳ Ｐゴシック");
-    return style;
-}
+namespace {
 
 CNewMemoInput Input() {
     CNewMemoInput input;
-    input.style = DefaultLook();
+    input.style = DefaultStyle();  // the style list is empty
     input.now = CDateTime::FromParts(2024, 5, 6, 9, 7);
     return input;
 }
@@ -47,6 +35,7 @@ TEST(PrepareNewMemo, DefaultStyleFixedSizeTextMemo) {
     CNewMemoInput input = Input();
     input.displayGroup = 3;
     input.style.templateText = "{{%Y}} 予定";
+    input.expandedTemplate = "2024 予定";
     CMemoData record = UsedRecord();
     PrepareNewMemo(record, input);
     FinishNewMemo(record, CNewMemoPlace{false, false, 768, 80, 80});
@@ -61,7 +50,7 @@ TEST(PrepareNewMemo, DefaultStyleFixedSizeTextMemo) {
     EXPECT_EQ(record.windowRect, (CRect{80, 80, 280, 130}));
     EXPECT_EQ(record.sizeMode, 0);
     EXPECT_EQ(record.group, 3);
-    EXPECT_EQ(record.text, "{{%Y}} 予定");
+    EXPECT_EQ(record.text, "2024 予定");
     EXPECT_EQ(record.updatedAt, input.now);
     EXPECT_TRUE(record.alarmTime.IsNoAlarm());
     EXPECT_TRUE(record.alarmCheckedAt.IsNoAlarm());
@@ -107,7 +96,7 @@ TEST(PrepareNewMemo, SizeRules) {
     };
     for (const Row& row : rows) {
         CNewMemoInput input = Input();
-        input.style.templateText = "tmpl";
+        input.expandedTemplate = "tmpl";
         input.picture = row.picture;
         input.newHand = row.newHand;
         CMemoData record = UsedRecord();
@@ -131,7 +120,8 @@ TEST(PrepareNewMemo, FixedSizeIsAtLeastOnePixel) {
 
 TEST(PrepareNewMemo, StylePictureOnlyWhenItExists) {
     CNewMemoInput input = Input();
-    input.style.imageFile = "C:\\Tacknote\\PICT\\ms000001.bmp";
+    input.style.imageFile = "%EXEDIR%PICT\\ms000001.bmp";
+    input.stylePicture = "C:\\Tacknote\\PICT\\ms000001.bmp";
     CMemoData record;
     record.imageFile = "old.bmp";
     input.stylePictureExists = false;
