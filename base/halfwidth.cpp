@@ -25,11 +25,11 @@ std::string ToHalfWidthAscii(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         size_t len = cp932::CharLen(s, i);
         if (len == 2) {
-            uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(s[i]) << 8 |
-                                                  static_cast<unsigned char>(s[i + 1]));
+            uint16_t code =
+                static_cast<uint16_t>(static_cast<unsigned char>(s[i]) << 8 | static_cast<unsigned char>(s[i + 1]));
             const CHalfWidthPair* end = std::end(kTable);
-            const CHalfWidthPair* at = std::lower_bound(
-                std::begin(kTable), end, code, [](const CHalfWidthPair& p, uint16_t c) { return p.code < c; });
+            const CHalfWidthPair* at = std::lower_bound(std::begin(kTable), end, code,
+                                                        [](const CHalfWidthPair& p, uint16_t c) { return p.code < c; });
             if (at != end && at->code == code) {
                 out += static_cast<char>(at->ascii);
                 i += 2;

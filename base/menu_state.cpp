@@ -14,7 +14,9 @@ const CMenuItemState* CMenuState::Find(int id) const {
     return nullptr;
 }
 
-void CMenuState::Check(int id, bool checked) { Item(id).mark = checked ? EMenuMark::check : EMenuMark::none; }
+void CMenuState::Check(int id, bool checked) {
+    Item(id).mark = checked ? EMenuMark::check : EMenuMark::none;
+}
 
 void CMenuState::Relabel(int id, const std::string& label) {
     CMenuItemState& item = Item(id);

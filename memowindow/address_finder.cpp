@@ -10,9 +10,15 @@ namespace {
 const char* const kSchemes[] = {"http://", "https://", "ftp://", "file://", "mailto:"};
 const size_t kMaxAddressItems = ID_ADDRESS_LAST - ID_ADDRESS_FIRST + 1;
 
-bool IsAsciiAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
-bool IsMailNeighbour(char c) { return IsAsciiAlnum(c) || c == '-'; }
-bool IsMailChar(char c) { return IsAsciiAlnum(c) || c == '-' || c == '.'; }
+bool IsAsciiAlnum(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+bool IsMailNeighbour(char c) {
+    return IsAsciiAlnum(c) || c == '-';
+}
+bool IsMailChar(char c) {
+    return IsAsciiAlnum(c) || c == '-' || c == '.';
+}
 
 std::string SchemeAddress(const std::string& s) {
     for (const char* scheme : kSchemes) {

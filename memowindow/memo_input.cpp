@@ -1,17 +1,20 @@
 #include "memowindow/memo_input.h"
 
 #include "resource.h"
+#include "store/arrange.h"
 
 namespace {
 
 const int32_t kVkReturn = 0x0D;
-const int32_t kVkLeft = 0x25;
-const int32_t kVkDown = 0x28;
 const int32_t kVkDelete = 0x2E;
 const int32_t kVkF5 = 0x74;
 
-CMemoAction Command(int id) { return CMemoAction{EMemoAction::command, id, 0}; }
-CMemoAction Act(EMemoAction kind) { return CMemoAction{kind, 0, 0}; }
+CMemoAction Command(int id) {
+    return CMemoAction{EMemoAction::command, id, 0};
+}
+CMemoAction Act(EMemoAction kind) {
+    return CMemoAction{kind, 0, 0};
+}
 
 // Ctrl + letter shortcuts.
 struct CCtrlKey {
@@ -33,7 +36,7 @@ CMemoAction MemoKeyAction(int32_t vKey, const CMemoInputState& state) {
         return Command(ID_MEMO_EDIT);
     }
     if (vKey == kVkDelete) return Command(state.ctrl ? ID_MEMO_DELETE : ID_MEMO_DELETE_LOG);
-    if (vKey >= kVkLeft && vKey <= kVkDown) return CMemoAction{EMemoAction::moveFocus, 0, vKey};
+    if (vKey >= kKeyLeft && vKey <= kKeyDown) return CMemoAction{EMemoAction::moveFocus, 0, vKey};
     if (vKey == kVkF5) return state.transparent ? Act(EMemoAction::recapture) : CMemoAction{};
     if (!state.ctrl) return CMemoAction{};
     for (const CCtrlKey& key : kCtrlKeys) {

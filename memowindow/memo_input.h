@@ -7,15 +7,15 @@
 
 enum class EMemoAction {
     none,
-    command,          // run the memo or menu command `command`
-    moveFocus,        // to the nearest visible memo in the direction of `vKey`
-    recapture,        // take the background of a transparent memo again
-    showMenu,         // the blink menu while ringing, else the memo menu
+    command,    // run the memo or menu command `command`
+    moveFocus,  // to the neighbour FocusNeighbour picks for `vKey`
+    recapture,  // take the background of a transparent memo again
+    showMenu,   // the blink menu while ringing, else the memo menu
     playVoice,
     openLink,
-    toggleCheckBox,   // the box that was hit
+    toggleCheckBox,  // the box that was hit
     startMoveOrSize,
-    offerMerge,       // into a memo below the dragged one
+    offerMerge,  // into a memo below the dragged one
 };
 
 struct CMemoAction {
@@ -25,7 +25,7 @@ struct CMemoAction {
 };
 
 struct CMemoInputState {
-    bool ctrl = false;   // the physical key state when the message arrived
+    bool ctrl = false;  // the physical key state when the message arrived
     bool shift = false;
     bool ringing = false;
     bool dialogOpen = false;

@@ -9,9 +9,9 @@ namespace {
 // The memo's own items that nothing grays. The checked and radio items
 // are listed, enabled, by their marks.
 const int kAlwaysEnabled[] = {
-    ID_MEMO_DELETE,     ID_MEMO_DUPLICATE,  ID_MEMO_HIDE,         ID_MEMO_REMEMBER_POS, ID_STYLE_COPY,
-    ID_STYLE_SAVE,      ID_STYLE_MODIFY,    ID_MEMO_EDIT,         ID_MEMO_RECORD_VOICE, ID_MEMO_PROP_COLOR,
-    ID_MEMO_PROP_FONT,  ID_MEMO_PROP_FRAME, ID_MEMO_PROP_LAYOUT,  ID_MEMO_PROP_ALARM,
+    ID_MEMO_DELETE,    ID_MEMO_DUPLICATE,  ID_MEMO_HIDE,        ID_MEMO_REMEMBER_POS, ID_STYLE_COPY,
+    ID_STYLE_SAVE,     ID_STYLE_MODIFY,    ID_MEMO_EDIT,        ID_MEMO_RECORD_VOICE, ID_MEMO_PROP_COLOR,
+    ID_MEMO_PROP_FONT, ID_MEMO_PROP_FRAME, ID_MEMO_PROP_LAYOUT, ID_MEMO_PROP_ALARM,
 };
 
 // Grayed while the memo shows no text.

@@ -15,9 +15,9 @@ struct CMemoMenuInput {
     bool clipboardText = false;
     bool clipboardDib = false;
     bool styleClipboardFilled = false;
-    std::string groupNames[3];      // "GroupName1".."GroupName3"
-    int32_t recallMinutes = 5;      // "RecallTime"
-    std::string expandedLinkFile;   // linkFile with "%EXEDIR%" expanded
+    std::string groupNames[3];     // "GroupName1".."GroupName3"
+    int32_t recallMinutes = 5;     // "RecallTime"
+    std::string expandedLinkFile;  // linkFile with "%EXEDIR%" expanded
 };
 
 CMenuState MemoMenuState(const CMemoData& memo, const CMemoMenuInput& input);

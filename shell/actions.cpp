@@ -5,13 +5,21 @@
 namespace {
 
 const char* const kActionNames[kActionCount] = {
-    "新規 - テキスト入力",   "新規 - クリップボード", "新規 - 画面キャプチャー", "新規 - 音声メモ",
-    "全メモの表示／非表示", "全メモのアクティブ化", "自動整列",                 "表示グループの切替",
+    "新規 - テキスト入力",
+    "新規 - クリップボード",
+    "新規 - 画面キャプチャー",
+    "新規 - 音声メモ",
+    "全メモの表示／非表示",
+    "全メモのアクティブ化",
+    "自動整列",
+    "表示グループの切替",
 };
 
 }  // namespace
 
-const char* ActionName(int n) { return n >= 0 && n < kActionCount ? kActionNames[n] : ""; }
+const char* ActionName(int n) {
+    return n >= 0 && n < kActionCount ? kActionNames[n] : "";
+}
 
 int ActionToRun(int id, bool dialogOpen) {
     if (dialogOpen || id < ID_ACTION_FIRST || id > ID_ACTION_LAST) return 0;

@@ -4,6 +4,8 @@
 
 namespace {
 
+// Grouped as the options page groups them.
+// clang-format off
 const CKeyName kKeyNames[] = {
     {0x00, "(未設定)"},
     {0x1C, "変換"},      {0x1D, "無変換"},
@@ -26,6 +28,7 @@ const CKeyName kKeyNames[] = {
     {0x70, "F1"}, {0x71, "F2"}, {0x72, "F3"}, {0x73, "F4"}, {0x74, "F5"},  {0x75, "F6"},
     {0x76, "F7"}, {0x77, "F8"}, {0x78, "F9"}, {0x79, "F10"}, {0x7A, "F11"}, {0x7B, "F12"},
 };
+// clang-format on
 
 }  // namespace
 

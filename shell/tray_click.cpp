@@ -20,7 +20,9 @@ int TrayClickCommand(int32_t taskIcon) {
     return taskIcon >= 0 && taskIcon < kActionCount ? ID_ACTION_FIRST + taskIcon : 0;
 }
 
-int32_t ClickActionValue(int id) { return id >= ID_ACTION_FIRST && id <= ID_ACTION_LAST ? id - ID_ACTION_FIRST : -1; }
+int32_t ClickActionValue(int id) {
+    return id >= ID_ACTION_FIRST && id <= ID_ACTION_LAST ? id - ID_ACTION_FIRST : -1;
+}
 
 ETrayClick TrayClick(uint32_t mouseMessage, bool dialogOpen) {
     if (dialogOpen) return ETrayClick::ignore;

@@ -9,7 +9,9 @@ namespace {
 
 const char* const kGroupPrefixes[kDisplayGroupCount] = {"[共] ", "[S] ", "[G1] ", "[G2] ", "[G3] "};
 
-std::string WithCount(const std::string& label, int count) { return label + "\t" + ToDecimal(count) + "件"; }
+std::string WithCount(const std::string& label, int count) {
+    return label + "\t" + ToDecimal(count) + "件";
+}
 
 std::string HiddenMemoLabel(const CMemoSummary& memo) {
     std::string text = cp932::TrimLeft(memo.displayText);

@@ -27,7 +27,7 @@ struct CTrayMenuInput {
     std::string hotkeyTexts[4];  // actions 0..3, "(未設定)" when none is set
     int32_t taskIcon = 0;
     int32_t displayGroup = 0;
-    std::string groupNames[3];   // "GroupName1".."GroupName3"
+    std::string groupNames[3];  // "GroupName1".."GroupName3"
 };
 
 struct CHiddenMemoItem {

@@ -21,7 +21,8 @@ CDisplayGroupChange SetDisplayGroup(int id, int32_t currentDisplayGroup, const s
     change.displayGroup = id - ID_SHOW_GROUP_ALL;
     change.changed = change.displayGroup != currentDisplayGroup;
     change.show.reserve(memos.size());
-    for (const CMemoSummary& memo : memos) change.show.push_back(IsShownInDisplayGroup(memo.group, change.displayGroup));
+    for (const CMemoSummary& memo : memos)
+        change.show.push_back(IsShownInDisplayGroup(memo.group, change.displayGroup));
     return change;
 }
 

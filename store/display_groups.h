@@ -41,9 +41,9 @@ CDisplayGroupChange SetDisplayGroup(int id, int32_t currentDisplayGroup, const s
 std::vector<size_t> VisibleMemos(const std::vector<CMemoSummary>& memos);
 
 struct CPinAll {
-    bool valid = false;            // pin-all or unpin-all command
-    int32_t pinned = 0;            // the value to give them
-    std::vector<size_t> memos;     // the visible memos: hidden ones keep theirs
+    bool valid = false;         // pin-all or unpin-all command
+    int32_t pinned = 0;         // the value to give them
+    std::vector<size_t> memos;  // the visible memos: hidden ones keep theirs
 };
 
 // Pinning all or unpinning all saves the memo file even when no memo was

@@ -13,7 +13,7 @@ struct CMemoSummary {
     bool pinned = false;
     int32_t group = 0;
     int32_t placement = 0;
-    std::string displayText;   // macros expanded, cut at the comment mark unless shown
+    std::string displayText;  // macros expanded, cut at the comment mark unless shown
     std::string imageFile;
     std::string alarmSummary;  // empty without an alarm
 };

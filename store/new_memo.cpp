@@ -1,21 +1,11 @@
 #include "store/new_memo.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/cp932.h"
+#include "base/int_math.h"
 #include "records/style_transfer.h"
 #include "store/display_groups.h"
-
-namespace {
-
-int32_t ClampedSum(int32_t a, int32_t b) {
-    int64_t sum = static_cast<int64_t>(a) + b;
-    sum = std::min<int64_t>(sum, std::numeric_limits<int32_t>::max());
-    return static_cast<int32_t>(std::max<int64_t>(sum, std::numeric_limits<int32_t>::min()));
-}
-
-}  // namespace
 
 void PrepareNewMemo(CMemoData& record, const CNewMemoInput& input) {
     // The look travels as in a style paste; a new memo takes the line
@@ -51,6 +41,6 @@ void FinishNewMemo(CMemoData& record, const CNewMemoPlace& place) {
     record.imageFile = cp932::TrimRight(record.imageFile);
     record.text = cp932::TrimRight(record.text);
     const CPoint corner = NewMemoCorner(place);
-    record.windowRect = CRect{corner.x, corner.y, ClampedSum(corner.x, record.requestedWidth),
-                              ClampedSum(corner.y, record.requestedHeight)};
+    record.windowRect = CRect{corner.x, corner.y, ClampToInt32(int64_t{corner.x} + record.requestedWidth),
+                              ClampToInt32(int64_t{corner.y} + record.requestedHeight)};
 }

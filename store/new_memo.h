@@ -13,16 +13,16 @@
 #include "records/style_record.h"
 
 struct CNewMemoInput {
-    CStyle style;                     // the head of the style list (or the built-in default)
-    std::string stylePicture;         // its imageFile expanded ("%EXEDIR%" replaced)
+    CStyle style;              // the head of the style list (or the built-in default)
+    std::string stylePicture;  // its imageFile expanded ("%EXEDIR%" replaced)
     bool stylePictureExists = false;
-    std::string expandedTemplate;     // its template, macros expanded once, comment mark kept
-    int32_t displayGroup = 0;         // "DisplayGrp"
+    std::string expandedTemplate;  // its template, macros expanded once, comment mark kept
+    int32_t displayGroup = 0;      // "DisplayGrp"
     CDateTime now;
-    int32_t newHand = 1;              // "NewHand": fixed size for new text memos
+    int32_t newHand = 1;  // "NewHand": fixed size for new text memos
     int32_t newX = 200;
     int32_t newY = 50;
-    bool picture = false;             // a picture memo: no text, sized to the picture
+    bool picture = false;  // a picture memo: no text, sized to the picture
 };
 
 // Overwrites the fields a new memo takes from the style and the settings;

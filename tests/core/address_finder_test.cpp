@@ -65,11 +65,14 @@ TEST(HalfWidth, FullWidthAsciiFormsOnly) {
         {"ＡＢＣｘｙｚ０１９", "ABCxyz019"},
         {"＠．－＿＋！", "@.-_+!"},
         {"　", " "},
-        {"\xFA\x57" "x" "\xFA\x56", "\"x'"},
+        {"\xFA\x57"
+         "x"
+         "\xFA\x56",
+         "\"x'"},
         {"\xEE\xFC", "\""},
         {"～", "~"},
         {"漢字アｱ", "漢字アｱ"},  // kanji and kana stay
-        {"ab\x82", "ab\x82"},     // a lead byte at the end stays
+        {"ab\x82", "ab\x82"},    // a lead byte at the end stays
     };
     for (const Row& row : rows) EXPECT_EQ(ToHalfWidthAscii(row.text), row.half) << row.text;
 }

@@ -16,12 +16,12 @@ TEST(HotkeyKeyNames, NinetyOneKeysInTheOptionsPageOrder) {
         const char* name;
     };
     const Row rows[] = {
-        {0, 0x00, "(未設定)"}, {1, 0x1C, "変換"},      {2, 0x1D, "無変換"},  {3, 0x0D, "Enter"},
-        {5, 0x08, "BackSpace"}, {6, 0x21, "PageUp"},   {11, 0x2E, "Delete"}, {12, 0x25, "←"},
-        {15, 0x28, "↓"},       {16, 0xBD, "－"},       {18, 0xDC, "￥"},     {27, 0xE2, "＼"},
-        {28, 0x30, "0"},       {37, 0x39, "9"},        {38, 0x41, "A"},      {63, 0x5A, "Z"},
-        {64, 0x60, "10key 0"}, {73, 0x69, "10key 9"},  {74, 0x6A, "10key *"}, {76, 0x6D, "10key -"},
-        {78, 0x6F, "10key /"}, {79, 0x70, "F1"},       {90, 0x7B, "F12"},
+        {0, 0x00, "(未設定)"},  {1, 0x1C, "変換"},     {2, 0x1D, "無変換"},   {3, 0x0D, "Enter"},
+        {5, 0x08, "BackSpace"}, {6, 0x21, "PageUp"},   {11, 0x2E, "Delete"},  {12, 0x25, "←"},
+        {15, 0x28, "↓"},        {16, 0xBD, "－"},      {18, 0xDC, "￥"},      {27, 0xE2, "＼"},
+        {28, 0x30, "0"},        {37, 0x39, "9"},       {38, 0x41, "A"},       {63, 0x5A, "Z"},
+        {64, 0x60, "10key 0"},  {73, 0x69, "10key 9"}, {74, 0x6A, "10key *"}, {76, 0x6D, "10key -"},
+        {78, 0x6F, "10key /"},  {79, 0x70, "F1"},      {90, 0x7B, "F12"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(keys[row.index].vKey, row.vKey) << row.index;

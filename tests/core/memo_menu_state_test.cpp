@@ -51,12 +51,9 @@ TEST(MemoMenuState, ChecksFollowTheFields) {
         void (*set)(CMemoData&);
     };
     const Row rows[] = {
-        {32778, [](CMemoData& m) { m.imageFile = "a.bmp"; }},
-        {32868, [](CMemoData& m) { m.voiceFile = "a.wav"; }},
-        {32869, [](CMemoData& m) { m.linkFile = "a.exe"; }},
-        {32810, [](CMemoData& m) { m.pinned = 1; }},
-        {32831, [](CMemoData& m) { m.transparent = 1; }},
-        {32832, [](CMemoData& m) { m.showComment = 1; }},
+        {32778, [](CMemoData& m) { m.imageFile = "a.bmp"; }}, {32868, [](CMemoData& m) { m.voiceFile = "a.wav"; }},
+        {32869, [](CMemoData& m) { m.linkFile = "a.exe"; }},  {32810, [](CMemoData& m) { m.pinned = 1; }},
+        {32831, [](CMemoData& m) { m.transparent = 1; }},     {32832, [](CMemoData& m) { m.showComment = 1; }},
         {32888, [](CMemoData& m) { m.checkMarks = "1"; }},
     };
     for (const Row& row : rows) {
@@ -111,7 +108,7 @@ TEST(MemoMenuState, EmptyDisplayTextGraysTheTextItems) {
 TEST(MemoMenuState, ClipboardItems) {
     // {text shown, clipboard text, clipboard bitmap, 32783 grayed, 32777 grayed}
     const bool rows[][5] = {
-        {true, false, false, true, true}, {true, true, false, false, false}, {true, false, true, true, false},
+        {true, false, false, true, true},  {true, true, false, false, false}, {true, false, true, true, false},
         {false, true, false, true, false}, {false, false, true, true, false},
     };
     for (const auto& row : rows) {

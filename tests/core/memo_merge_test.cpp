@@ -6,7 +6,9 @@
 
 namespace {
 
-CMergeCandidate Memo(bool hasText, bool visible, CRect rect) { return CMergeCandidate{!hasText, visible, rect}; }
+CMergeCandidate Memo(bool hasText, bool visible, CRect rect) {
+    return CMergeCandidate{!hasText, visible, rect};
+}
 
 TEST(MergePreview, FiveLinesThenOmitted) {
     EXPECT_EQ(MergePreview("a\r\nb"), "\ra\rb");
@@ -23,12 +25,12 @@ TEST(MergePreview, QuestionInsertsThePreviewAsItIs) {
 TEST(MergeTargets, OverlappingVisibleMemosWithTextInListOrder) {
     const CRect dragged{100, 100, 200, 200};
     const std::vector<CMergeCandidate> memos = {
-        Memo(true, true, CRect{150, 150, 250, 250}),  // B
-        Memo(true, false, CRect{100, 100, 200, 200}), // hidden
-        Memo(true, true, dragged),                    // the dragged memo
-        Memo(false, true, CRect{120, 120, 130, 130}), // no text
-        Memo(true, true, CRect{200, 100, 300, 200}),  // only touches
-        Memo(true, true, CRect{0, 0, 101, 101}),      // C
+        Memo(true, true, CRect{150, 150, 250, 250}),   // B
+        Memo(true, false, CRect{100, 100, 200, 200}),  // hidden
+        Memo(true, true, dragged),                     // the dragged memo
+        Memo(false, true, CRect{120, 120, 130, 130}),  // no text
+        Memo(true, true, CRect{200, 100, 300, 200}),   // only touches
+        Memo(true, true, CRect{0, 0, 101, 101}),       // C
     };
     EXPECT_EQ(MergeTargets(memos, 2), (std::vector<size_t>{0, 5}));
     EXPECT_EQ(MergeTargets(memos, 9), std::vector<size_t>{});

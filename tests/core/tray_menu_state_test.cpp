@@ -33,7 +33,7 @@ const CMenuItemState& Item(const CTrayMenu& menu, int id) {
 
 TEST(TrayCounts, CountsByVisibilityPinAndGroup) {
     const std::vector<CMemoSummary> memos = {
-        Memo(true, false, 0), Memo(true, true, 1), Memo(false, false, 2), Memo(false, true, 1),
+        Memo(true, false, 0), Memo(true, true, 1),   Memo(false, false, 2), Memo(false, true, 1),
         Memo(true, false, 4), Memo(false, false, 3), Memo(true, true, 7),
     };
     CTrayCounts c = CountMemos(memos);
@@ -92,7 +92,7 @@ TEST(TrayMenuState, CountsInLabelsAndPinItems) {
     EXPECT_EQ(Item(menu, 32879).label, "シークレット(&S)\t1件");
     EXPECT_EQ(Item(menu, 32823).label, "全メモ一時非表示(&H)\t3件");
     EXPECT_FALSE(Item(menu, 32823).grayed);
-    EXPECT_TRUE(Item(menu, 32789).grayed);   // every visible memo is pinned
+    EXPECT_TRUE(Item(menu, 32789).grayed);  // every visible memo is pinned
     EXPECT_FALSE(Item(menu, 32790).grayed);
 }
 
