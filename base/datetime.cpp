@@ -72,6 +72,11 @@ CDateTime CDateTime::NoAlarm() { return FromParts(100, 1, 1); }
 
 bool CDateTime::IsNoAlarm() const { return *this == NoAlarm(); }
 
+bool CDateTime::IsUsable() const {
+    Parts p;
+    return status_ == valid && Split(p) && p.year >= 100 && p.year <= 9999;
+}
+
 int64_t CDateTime::LinearSeconds() const {
     return static_cast<int64_t>(std::llround(Linear(date_) * kSecondsPerDay));
 }
