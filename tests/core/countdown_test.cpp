@@ -80,27 +80,36 @@ TEST(CountdownText, FarTargetsUseSixtyFourBits) {
     EXPECT_EQ(CountdownText(At(9999, 12, 31, 12), At(100, 1, 1, 12), s), "あと 5206894560分");
 }
 
-TEST(CountdownText, WordingCarriesMissingUnits) {
-    CSettings s;
-    s.restHour = "あと $分";
-    EXPECT_EQ(CountdownText(At(2002, 12, 25, 18, 30), kRef, s), "あと 150分");
-    s.restDate = "あと #時間";
-    EXPECT_EQ(CountdownText(At(2002, 12, 27, 10, 0), kRef, s), "あと 42時間");
-    s.restDate = "あと @日";
-    EXPECT_EQ(CountdownText(At(2002, 12, 27, 10, 0), kRef, s), "あと 1日");
-    s.rest = "@日@";
-    EXPECT_EQ(CountdownText(At(2002, 12, 28), kRef, s), "3日@");
-    s.today = "★ 当日 ★";
-    EXPECT_EQ(CountdownText(At(2002, 12, 25), kRef, s), "★ 当日 ★");
-    s.restMinute = "１時間を切りました";
-    EXPECT_EQ(CountdownText(At(2002, 12, 25, 16, 30), kRef, s), "１時間を切りました");
-    s.pass = "100% @";
-    EXPECT_EQ(CountdownText(At(2002, 12, 20), kRef, s), "100% 5");
-    // "　" is 81 40: its trail byte is not a placeholder.
-    s.rest = "あと　@日";
-    EXPECT_EQ(CountdownText(At(2002, 12, 28), kRef, s), "あと　3日");
-    s.rest = "　";
-    EXPECT_EQ(CountdownText(At(2002, 12, 28), kRef, s), "　");
+TEST(CountdownText, Wordings) {
+    struct Case {
+        std::string CSettings::*field;
+        const char* wording;
+        CDateTime target;
+        const char* expected;
+    } cases[] = {
+        // A unit the wording leaves out carries into the next smaller one.
+        {&CSettings::restHour, "あと $分", At(2002, 12, 25, 18, 30), "あと 150分"},
+        {&CSettings::restDate, "あと #時間", At(2002, 12, 27, 10, 0), "あと 42時間"},
+        {&CSettings::restDate, "あと @日", At(2002, 12, 27, 10, 0), "あと 1日"},
+        {&CSettings::passDate, "$分経過", At(2002, 12, 24, 12, 0), "1680分経過"},
+        // Only the first of each placeholder is replaced.
+        {&CSettings::rest, "@日@", At(2002, 12, 28), "3日@"},
+        {&CSettings::restHour, "#:$:#:$", At(2002, 12, 25, 18, 30), "2:30:#:$"},
+        // Date targets fill only "@".
+        {&CSettings::rest, "@ # $", At(2002, 12, 28), "3 # $"},
+        {&CSettings::today, "★ 当日 ★", At(2002, 12, 25), "★ 当日 ★"},
+        {&CSettings::restMinute, "１時間を切りました", At(2002, 12, 25, 16, 30), "１時間を切りました"},
+        {&CSettings::pass, "100% @", At(2002, 12, 20), "100% 5"},
+        // "　" is 81 40: its trail byte is not a placeholder.
+        {&CSettings::rest, "あと　@日", At(2002, 12, 28), "あと　3日"},
+        {&CSettings::rest, "　", At(2002, 12, 28), "　"},
+        {&CSettings::now, "", At(2002, 12, 25, 16, 0), ""},
+    };
+    for (const Case& c : cases) {
+        CSettings s;
+        s.*c.field = c.wording;
+        EXPECT_EQ(CountdownText(c.target, kRef, s), c.expected) << c.wording;
+    }
 }
 
 TEST(CountdownText, RepeatingBodyWithoutAnOccurrence) {
