@@ -28,9 +28,8 @@ void BM_ExpandText(benchmark::State& state) {
         ExpandText(kMemo, showComment, alarm, clock, settings, result);
         benchmark::DoNotOptimize(result);
     }
-    state.counters["per_1000_memos"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_1000_memos"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ExpandText)->Arg(0)->Arg(1)->ArgName("showComment");
 

@@ -6,8 +6,7 @@ std::optional<int32_t> CMemorySettingsStore::GetInt(const std::string& section, 
     return static_cast<int32_t>(it->second.word);
 }
 
-std::optional<std::string> CMemorySettingsStore::GetString(const std::string& section,
-                                                           const std::string& key) const {
+std::optional<std::string> CMemorySettingsStore::GetString(const std::string& section, const std::string& key) const {
     auto it = values_.find(CName(section, key));
     if (it == values_.end() || !it->second.isText) return std::nullopt;
     return it->second.text;
@@ -21,8 +20,7 @@ bool CMemorySettingsStore::WriteInt(const std::string& section, const std::strin
     return true;
 }
 
-bool CMemorySettingsStore::WriteString(const std::string& section, const std::string& key,
-                                       const std::string& value) {
+bool CMemorySettingsStore::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     CValue& v = values_[CName(section, key)];
     v.isText = true;
     v.word = 0;

@@ -84,14 +84,22 @@ const std::vector<CSettingDef>& Table() {
         Text(kAlarm, "WaveFile1", "", &S::waveFile1),
         Text(kAlarm, "WaveFile2", "", &S::waveFile2),
 
-        Int(kHotKey, "Flag0", 0, &S::flag0), Int(kHotKey, "VKey0", 0, &S::vKey0),
-        Int(kHotKey, "Flag1", 0, &S::flag1), Int(kHotKey, "VKey1", 0, &S::vKey1),
-        Int(kHotKey, "Flag2", 0, &S::flag2), Int(kHotKey, "VKey2", 0, &S::vKey2),
-        Int(kHotKey, "Flag3", 0, &S::flag3), Int(kHotKey, "VKey3", 0, &S::vKey3),
-        Int(kHotKey, "Flag4", 0, &S::flag4), Int(kHotKey, "VKey4", 0, &S::vKey4),
-        Int(kHotKey, "Flag5", 0, &S::flag5), Int(kHotKey, "VKey5", 0, &S::vKey5),
-        Int(kHotKey, "Flag6", 0, &S::flag6), Int(kHotKey, "VKey6", 0, &S::vKey6),
-        Int(kHotKey, "Flag7", 0, &S::flag7), Int(kHotKey, "VKey7", 0, &S::vKey7),
+        Int(kHotKey, "Flag0", 0, &S::flag0),
+        Int(kHotKey, "VKey0", 0, &S::vKey0),
+        Int(kHotKey, "Flag1", 0, &S::flag1),
+        Int(kHotKey, "VKey1", 0, &S::vKey1),
+        Int(kHotKey, "Flag2", 0, &S::flag2),
+        Int(kHotKey, "VKey2", 0, &S::vKey2),
+        Int(kHotKey, "Flag3", 0, &S::flag3),
+        Int(kHotKey, "VKey3", 0, &S::vKey3),
+        Int(kHotKey, "Flag4", 0, &S::flag4),
+        Int(kHotKey, "VKey4", 0, &S::vKey4),
+        Int(kHotKey, "Flag5", 0, &S::flag5),
+        Int(kHotKey, "VKey5", 0, &S::vKey5),
+        Int(kHotKey, "Flag6", 0, &S::flag6),
+        Int(kHotKey, "VKey6", 0, &S::vKey6),
+        Int(kHotKey, "Flag7", 0, &S::flag7),
+        Int(kHotKey, "VKey7", 0, &S::vKey7),
     };
     return table;
 }
@@ -114,21 +122,21 @@ std::string TextInMemory(const CSettingDef& def, const std::string& stored) {
 // value is missing.
 void LoadOne(const CSettingDef& def, const ISettingsStore* store, CSettings& s) {
     switch (def.kind) {
-    case SettingKind::integer: {
-        std::optional<int32_t> v = store ? store->GetInt(def.section, def.key) : std::nullopt;
-        s.*def.intField = AddWrapping(v.value_or(def.intDefault), def.memoryOffset);
-        break;
-    }
-    case SettingKind::text: {
-        std::optional<std::string> v = store ? store->GetString(def.section, def.key) : std::nullopt;
-        s.*def.textField = TextInMemory(def, v.value_or(def.textDefault));
-        break;
-    }
-    case SettingKind::rectangle: {
-        std::optional<std::string> v = store ? store->GetString(def.section, def.key) : std::nullopt;
-        s.*def.rectField = ParseRectText(v.value_or(def.textDefault));
-        break;
-    }
+        case SettingKind::integer: {
+            std::optional<int32_t> v = store ? store->GetInt(def.section, def.key) : std::nullopt;
+            s.*def.intField = AddWrapping(v.value_or(def.intDefault), def.memoryOffset);
+            break;
+        }
+        case SettingKind::text: {
+            std::optional<std::string> v = store ? store->GetString(def.section, def.key) : std::nullopt;
+            s.*def.textField = TextInMemory(def, v.value_or(def.textDefault));
+            break;
+        }
+        case SettingKind::rectangle: {
+            std::optional<std::string> v = store ? store->GetString(def.section, def.key) : std::nullopt;
+            s.*def.rectField = ParseRectText(v.value_or(def.textDefault));
+            break;
+        }
     }
 }
 
@@ -139,7 +147,9 @@ const CSettingDef* FindByField(T CSettings::*field, T CSettings::*CSettingDef::*
     return nullptr;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -147,16 +157,24 @@ CSettings::CSettings() {
     for (const CSettingDef& def : Table()) LoadOne(def, nullptr, *this);
 }
 
-int32_t CSettings::HotKeyFlag(int n) const { return n >= 0 && n < 8 ? this->*kFlags[n] : 0; }
-int32_t CSettings::HotKeyVKey(int n) const { return n >= 0 && n < 8 ? this->*kVKeys[n] : 0; }
+int32_t CSettings::HotKeyFlag(int n) const {
+    return n >= 0 && n < 8 ? this->*kFlags[n] : 0;
+}
+int32_t CSettings::HotKeyVKey(int n) const {
+    return n >= 0 && n < 8 ? this->*kVKeys[n] : 0;
+}
 
-int32_t CSettings::EffectiveGridSize() const { return gridSize < 1 ? 1 : gridSize; }
+int32_t CSettings::EffectiveGridSize() const {
+    return gridSize < 1 ? 1 : gridSize;
+}
 
 int32_t CSettings::EffectiveRecallTime() const {
     return recallTime < 1 ? 1 : recallTime > 1439 ? 1439 : recallTime;
 }
 
-int32_t CSettings::EffectiveDisplayGrp() const { return displayGrp >= 0 && displayGrp <= 4 ? displayGrp : 0; }
+int32_t CSettings::EffectiveDisplayGrp() const {
+    return displayGrp >= 0 && displayGrp <= 4 ? displayGrp : 0;
+}
 
 const std::string& CSettings::EffectiveComMark() const {
     static const std::string fallback = FindSetting(kCommon, "ComMark")->textDefault;

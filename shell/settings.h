@@ -17,10 +17,10 @@ public:
     CSettings();  // every setting at its default
 
     // Section "Common".
-    int32_t taskIcon;      // tray-click action: command 32802 + value
-    CRect editWndRect;     // stored as "left top right bottom"; empty = none
+    int32_t taskIcon;   // tray-click action: command 32802 + value
+    CRect editWndRect;  // stored as "left top right bottom"; empty = none
     std::string outFile;
-    int32_t displayGrp;    // 0 all, 1 secret, 2..4 group 1..3
+    int32_t displayGrp;  // 0 all, 1 secret, 2..4 group 1..3
     int32_t gridSize;
     int32_t ime;
     int32_t delConfirm;
@@ -28,7 +28,7 @@ public:
     std::string runPath;
     std::string wavPath;
     std::string bmpPath;
-    int32_t recallTime;    // minutes
+    int32_t recallTime;  // minutes
     int32_t newHand;
     int32_t newX;
     int32_t newY;
@@ -46,7 +46,7 @@ public:
     int32_t sortMod;
     int32_t sortDel;
     int32_t sortGrid;
-    int32_t sortAuto;      // held as command id 32834 + stored value
+    int32_t sortAuto;  // held as command id 32834 + stored value
     int32_t sortGap;
 
     // Section "Format": countdown wording ("@" days, "#" hours, "$"
@@ -79,9 +79,9 @@ public:
     int32_t HotKeyVKey(int n) const;
 
     // Values made safe for use; the stored ones stay as they are.
-    int32_t EffectiveGridSize() const;    // at least 1
-    int32_t EffectiveRecallTime() const;  // 1 ... 1439
-    int32_t EffectiveDisplayGrp() const;  // 0 ... 4, else 0
+    int32_t EffectiveGridSize() const;            // at least 1
+    int32_t EffectiveRecallTime() const;          // 1 ... 1439
+    int32_t EffectiveDisplayGrp() const;          // 0 ... 4, else 0
     const std::string& EffectiveComMark() const;  // the default when empty
 
     // Write-through setters: change the value in memory and store it at

@@ -20,13 +20,23 @@ constexpr unsigned Days(std::initializer_list<int> list) {
 
 // Patterns 1 to 12.
 const CWeekdayPattern kPatterns[] = {
-    {Days({1, 2, 3, 4, 5, 6, 7}), "毎日 "}, {Days({2, 3, 4, 5, 6}), "平日 "}, {Days({7, 1}), "休日 "},
-    {Days({2, 4, 6}), "月水金 "},           {Days({3, 5, 7}), "火木土 "},     {Days({1}), "日曜 "},
-    {Days({2}), "月曜 "},                   {Days({3}), "火曜 "},             {Days({4}), "水曜 "},
-    {Days({5}), "木曜 "},                   {Days({6}), "金曜 "},             {Days({7}), "土曜 "},
+    {Days({1, 2, 3, 4, 5, 6, 7}), "毎日 "},
+    {Days({2, 3, 4, 5, 6}), "平日 "},
+    {Days({7, 1}), "休日 "},
+    {Days({2, 4, 6}), "月水金 "},
+    {Days({3, 5, 7}), "火木土 "},
+    {Days({1}), "日曜 "},
+    {Days({2}), "月曜 "},
+    {Days({3}), "火曜 "},
+    {Days({4}), "水曜 "},
+    {Days({5}), "木曜 "},
+    {Days({6}), "金曜 "},
+    {Days({7}), "土曜 "},
 };
 
-const CWeekdayPattern* PatternOf(int day) { return day >= 1 && day <= 12 ? &kPatterns[day - 1] : nullptr; }
+const CWeekdayPattern* PatternOf(int day) {
+    return day >= 1 && day <= 12 ? &kPatterns[day - 1] : nullptr;
+}
 
 // Days from weekday to the first day of the pattern, not counting weekday
 // itself when afterToday.
@@ -82,8 +92,7 @@ void SetAlarm(CMemoData& memo, const CDateTime& alarm, const CDateTime& now) {
     const bool settled = next <= memo.alarmCheckedAt;
     const bool neverConfirmed = memo.alarmCheckedAt.IsNoAlarm();
     const bool earlierDay = !next.IsNoAlarm() && next.DateOnly() < now.DateOnly();
-    if (settled || (neverConfirmed && earlierDay && IsYearlyOrMonthly(alarm)))
-        next = NextOccurrence(alarm, now, true);
+    if (settled || (neverConfirmed && earlierDay && IsYearlyOrMonthly(alarm))) next = NextOccurrence(alarm, now, true);
     memo.nextAlarm = next;
 }
 
@@ -122,13 +131,16 @@ CAlarmReply RemindAlarm(CMemoData& memo, const CDateTime& now, const CSettings& 
 std::string AlarmSummary(const CDateTime& alarm) {
     if (alarm.IsNoAlarm() || !alarm.IsUsable()) return std::string();
     switch (alarm.GetYear()) {
-    case alarm_kind::kWeekdayPattern: {
-        const CWeekdayPattern* p = PatternOf(alarm.GetDay());
-        return std::string(p ? p->label : "") + FormatDateTime("%H:%M", alarm);
-    }
-    case alarm_kind::kMonthly: return "毎月 " + FormatDateTime("%#d日 %H:%M", alarm);
-    case alarm_kind::kYearly: return "毎年 " + FormatDateTime("%#m月 %#d日 %H:%M", alarm);
-    default: return FormatDateTime("%Y/%m/%d %a %H:%M", alarm);
+        case alarm_kind::kWeekdayPattern: {
+            const CWeekdayPattern* p = PatternOf(alarm.GetDay());
+            return std::string(p ? p->label : "") + FormatDateTime("%H:%M", alarm);
+        }
+        case alarm_kind::kMonthly:
+            return "毎月 " + FormatDateTime("%#d日 %H:%M", alarm);
+        case alarm_kind::kYearly:
+            return "毎年 " + FormatDateTime("%#m月 %#d日 %H:%M", alarm);
+        default:
+            return FormatDateTime("%Y/%m/%d %a %H:%M", alarm);
     }
 }
 

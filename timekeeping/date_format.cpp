@@ -12,7 +12,7 @@ struct CFields {
 };
 
 CFields FieldsOf(const CDateTime& t) {
-    return CFields{t.GetYear(), t.GetMonth(),     t.GetDay(),      t.GetHour(),
+    return CFields{t.GetYear(),   t.GetMonth(),  t.GetDay(),       t.GetHour(),
                    t.GetMinute(), t.GetSecond(), t.GetDayOfWeek(), t.GetDayOfYear()};
 }
 
@@ -99,32 +99,71 @@ void AppendConversion(std::string& out, char code, bool noPad, const CFields& f)
     const int weekday0 = f.weekday - 1;  // 0 = Sunday
     const int yearDay0 = f.yearDay - 1;
     switch (code) {
-    case 'a': out += calendar_names::WeekdayShortJa(f.weekday); break;
-    case 'A': out += calendar_names::WeekdayLongJa(f.weekday); break;
-    case 'b':
-    case 'B': out += calendar_names::MonthJa(f.month); break;
-    case 'c':
-        AppendDate(out, f, noPad);
-        out += ' ';
-        AppendTime(out, f);
-        break;
-    case 'x': AppendDate(out, f, noPad); break;
-    case 'X': AppendTime(out, f); break;
-    case 'd': AppendNumber(out, f.day, 2, noPad); break;
-    case 'H': AppendNumber(out, f.hour, 2, noPad); break;
-    case 'I': AppendNumber(out, f.hour % 12 == 0 ? 12 : f.hour % 12, 2, noPad); break;
-    case 'j': AppendNumber(out, f.yearDay, 3, noPad); break;
-    case 'm': AppendNumber(out, f.month, 2, noPad); break;
-    case 'M': AppendNumber(out, f.minute, 2, noPad); break;
-    case 'p': out += f.hour < 12 ? "午前" : "午後"; break;
-    case 'S': AppendNumber(out, f.second, 2, noPad); break;
-    case 'U': AppendNumber(out, (yearDay0 + 7 - weekday0) / 7, 2, noPad); break;
-    case 'w': AppendNumber(out, weekday0, 1, noPad); break;
-    case 'W': AppendNumber(out, (yearDay0 + 7 - (weekday0 + 6) % 7) / 7, 2, noPad); break;
-    case 'y': AppendNumber(out, f.year % 100, 2, noPad); break;
-    case 'Y': AppendNumber(out, f.year, 4, noPad); break;
-    case '%': out += '%'; break;
-    default: break;  // %z, %Z (no time zone) and unknown codes: nothing
+        case 'a':
+            out += calendar_names::WeekdayShortJa(f.weekday);
+            break;
+        case 'A':
+            out += calendar_names::WeekdayLongJa(f.weekday);
+            break;
+        case 'b':
+        case 'B':
+            out += calendar_names::MonthJa(f.month);
+            break;
+        case 'c':
+            AppendDate(out, f, noPad);
+            out += ' ';
+            AppendTime(out, f);
+            break;
+        case 'x':
+            AppendDate(out, f, noPad);
+            break;
+        case 'X':
+            AppendTime(out, f);
+            break;
+        case 'd':
+            AppendNumber(out, f.day, 2, noPad);
+            break;
+        case 'H':
+            AppendNumber(out, f.hour, 2, noPad);
+            break;
+        case 'I':
+            AppendNumber(out, f.hour % 12 == 0 ? 12 : f.hour % 12, 2, noPad);
+            break;
+        case 'j':
+            AppendNumber(out, f.yearDay, 3, noPad);
+            break;
+        case 'm':
+            AppendNumber(out, f.month, 2, noPad);
+            break;
+        case 'M':
+            AppendNumber(out, f.minute, 2, noPad);
+            break;
+        case 'p':
+            out += f.hour < 12 ? "午前" : "午後";
+            break;
+        case 'S':
+            AppendNumber(out, f.second, 2, noPad);
+            break;
+        case 'U':
+            AppendNumber(out, (yearDay0 + 7 - weekday0) / 7, 2, noPad);
+            break;
+        case 'w':
+            AppendNumber(out, weekday0, 1, noPad);
+            break;
+        case 'W':
+            AppendNumber(out, (yearDay0 + 7 - (weekday0 + 6) % 7) / 7, 2, noPad);
+            break;
+        case 'y':
+            AppendNumber(out, f.year % 100, 2, noPad);
+            break;
+        case 'Y':
+            AppendNumber(out, f.year, 4, noPad);
+            break;
+        case '%':
+            out += '%';
+            break;
+        default:
+            break;  // %z, %Z (no time zone) and unknown codes: nothing
     }
 }
 

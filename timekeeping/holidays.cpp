@@ -12,21 +12,13 @@ struct CFixedHoliday {
 
 // Fixed dates with the years in which the law named them.
 const CFixedHoliday kFixed[] = {
-    {101, 1949, 9999},
-    {115, 1949, 1999},   // coming-of-age day, then the second Monday
-    {211, 1967, 9999},
-    {223, 2020, 9999},   // the present emperor's birthday
-    {429, 1949, 9999},
-    {503, 1949, 9999},
-    {504, 2007, 9999},   // before 2007 a citizens' holiday
-    {505, 1949, 9999},
-    {720, 1996, 2002},   // marine day, then the third Monday
-    {811, 2016, 9999},
-    {915, 1966, 2002},   // respect-for-the-aged day, then the third Monday
-    {1010, 1966, 1999},  // sports day, then the second Monday
-    {1103, 1948, 9999},
-    {1123, 1948, 9999},
-    {1223, 1989, 2018},  // the former emperor's birthday
+    {101, 1949, 9999},  {115, 1949, 1999},                       // coming-of-age day, then the second Monday
+    {211, 1967, 9999},  {223, 2020, 9999},                       // the present emperor's birthday
+    {429, 1949, 9999},  {503, 1949, 9999},  {504, 2007, 9999},   // before 2007 a citizens' holiday
+    {505, 1949, 9999},  {720, 1996, 2002},                       // marine day, then the third Monday
+    {811, 2016, 9999},  {915, 1966, 2002},                       // respect-for-the-aged day, then the third Monday
+    {1010, 1966, 1999},                                          // sports day, then the second Monday
+    {1103, 1948, 9999}, {1123, 1948, 9999}, {1223, 1989, 2018},  // the former emperor's birthday
 };
 
 // Days named by special laws: imperial ceremonies, the enthronement of
@@ -37,9 +29,13 @@ const int kOneOff[] = {
 };
 
 // Years in which the games replaced the Monday and fixed summer holidays.
-bool IsGamesYear(int year) { return year == 2020 || year == 2021; }
+bool IsGamesYear(int year) {
+    return year == 2020 || year == 2021;
+}
 
-int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int FloorDiv(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Equinox day of March (vernal) or September, by the approximations that
 // hold for 1900-2150; 0 outside them or before the law named the day.
@@ -66,11 +62,16 @@ int EquinoxDay(int year, bool vernal) {
 bool IsMondayRuleHoliday(int year, int month, int day) {
     const int nth = (day - 1) / 7 + 1;
     switch (month) {
-    case 1: return year >= 2000 && nth == 2;
-    case 7: return year >= 2003 && nth == 3 && !IsGamesYear(year);
-    case 9: return year >= 2003 && nth == 3;
-    case 10: return year >= 2000 && nth == 2 && !IsGamesYear(year);
-    default: return false;
+        case 1:
+            return year >= 2000 && nth == 2;
+        case 7:
+            return year >= 2003 && nth == 3 && !IsGamesYear(year);
+        case 9:
+            return year >= 2003 && nth == 3;
+        case 10:
+            return year >= 2000 && nth == 2 && !IsGamesYear(year);
+        default:
+            return false;
     }
 }
 
@@ -88,7 +89,9 @@ bool IsNationalHoliday(const CDateTime& d) {
     return IsHoliday(d.GetYear(), d.GetMonth(), d.GetDay(), d.GetDayOfWeek(), false);
 }
 
-int DateNumber(const CDateTime& d) { return d.GetYear() * 10000 + d.GetMonth() * 100 + d.GetDay(); }
+int DateNumber(const CDateTime& d) {
+    return d.GetYear() * 10000 + d.GetMonth() * 100 + d.GetDay();
+}
 
 // A Sunday holiday moves to the following Monday from 12 April 1973, and
 // from 2007 to the first following day that is not a holiday itself.

@@ -44,8 +44,7 @@ std::wstring WideFromCp932(const std::string& text) {
 
 std::string Cp932FromWide(const std::wstring& text) {
     if (text.empty()) return std::string();
-    int n = WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                nullptr);
+    int n = WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     if (n <= 0) return std::string();
     std::string bytes(static_cast<size_t>(n), '\0');
     WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), &bytes[0], n, nullptr, nullptr);
@@ -56,8 +55,8 @@ std::optional<int32_t> CRegistryStore::GetInt(const std::string& section, const 
     CSectionKey k(root_, section);
     if (!k.Get()) return std::nullopt;
     DWORD type = 0, value = 0, size = sizeof value;
-    if (RegQueryValueExW(k.Get(), WideFromCp932(key).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value),
-                         &size) != ERROR_SUCCESS ||
+    if (RegQueryValueExW(k.Get(), WideFromCp932(key).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
+            ERROR_SUCCESS ||
         type != REG_DWORD || size != sizeof value)
         return std::nullopt;
     return static_cast<int32_t>(value);
@@ -68,8 +67,7 @@ std::optional<std::string> CRegistryStore::GetString(const std::string& section,
     if (!k.Get()) return std::nullopt;
     const std::wstring name = WideFromCp932(key);
     DWORD type = 0, size = 0;
-    if (RegQueryValueExW(k.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-        type != REG_SZ)
+    if (RegQueryValueExW(k.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
         return std::nullopt;
     // The value may change between the two calls; retry with the new size.
     std::vector<wchar_t> buffer;
@@ -77,8 +75,7 @@ std::optional<std::string> CRegistryStore::GetString(const std::string& section,
     do {
         buffer.assign(size / sizeof(wchar_t) + 1, L'\0');
         size = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
-        result = RegQueryValueExW(k.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
-                                  &size);
+        result = RegQueryValueExW(k.Get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size);
     } while (result == ERROR_MORE_DATA);
     if (result != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
     // Stored texts end with a terminator, which is not part of the value.
@@ -100,6 +97,6 @@ bool CRegistryStore::WriteString(const std::string& section, const std::string& 
     if (!k.Get()) return false;
     const std::wstring wide = WideFromCp932(value);
     const DWORD bytes = static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(k.Get(), WideFromCp932(key).c_str(), 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(wide.c_str()), bytes) == ERROR_SUCCESS;
+    return RegSetValueExW(k.Get(), WideFromCp932(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                          bytes) == ERROR_SUCCESS;
 }

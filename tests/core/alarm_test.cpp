@@ -9,11 +9,21 @@
 
 namespace {
 
-CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return CDateTime::FromParts(y, mo, d, h, mi, s); }
-CDateTime Pattern(int pattern, int h, int mi) { return At(9996, 1, pattern, h, mi); }
-CDateTime Monthly(int day, int h, int mi) { return At(9997, 1, day, h, mi); }
-CDateTime Yearly(int month, int day, int h, int mi) { return At(9998, month, day, h, mi); }
-CDateTime Daily(int h, int mi) { return Pattern(1, h, mi); }
+CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return CDateTime::FromParts(y, mo, d, h, mi, s);
+}
+CDateTime Pattern(int pattern, int h, int mi) {
+    return At(9996, 1, pattern, h, mi);
+}
+CDateTime Monthly(int day, int h, int mi) {
+    return At(9997, 1, day, h, mi);
+}
+CDateTime Yearly(int month, int day, int h, int mi) {
+    return At(9998, month, day, h, mi);
+}
+CDateTime Daily(int h, int mi) {
+    return Pattern(1, h, mi);
+}
 
 // Days added to the reference day by weekday (Sunday first), without and
 // with after-today.
@@ -74,7 +84,7 @@ TEST(NextOccurrence, Kinds) {
         {At(2002, 12, 25, 18, 0), r, false, At(2002, 12, 25, 18, 0)},
         {At(2002, 12, 25, 18, 0), r, true, At(2002, 12, 25, 18, 0)},
         {At(1899, 12, 29, 6, 0), r, true, At(1899, 12, 29, 6, 0)},  // a once alarm
-        {Pattern(13, 7, 0), r, true, At(2002, 12, 20, 7, 0)},        // no such pattern
+        {Pattern(13, 7, 0), r, true, At(2002, 12, 20, 7, 0)},       // no such pattern
         {Pattern(6, 7, 0), At(9999, 12, 31), true, CDateTime::NoAlarm()},
         {CDateTime::NoAlarm(), r, false, CDateTime::NoAlarm()},
         {CDateTime(0.0, CDateTime::null), r, false, CDateTime::NoAlarm()},
@@ -158,7 +168,8 @@ TEST(AlarmScenarios, ConfirmOnFridayMovesToMonday) {
 TEST(AlarmScenarios, DailyAlarmAcrossRestarts) {
     CRingingMemo m;
     m.SetBy(Daily(8, 0), At(2002, 12, 25, 7, 0));
-    ASSERT_EQ(m.Run(At(2002, 12, 25, 7, 59, 58), At(2002, 12, 25, 8, 0, 2)), std::vector<CDateTime>{At(2002, 12, 25, 8, 0)});
+    ASSERT_EQ(m.Run(At(2002, 12, 25, 7, 59, 58), At(2002, 12, 25, 8, 0, 2)),
+              std::vector<CDateTime>{At(2002, 12, 25, 8, 0)});
     m.Confirm(At(2002, 12, 25, 8, 5));
 
     m.Restart(At(2002, 12, 25, 9, 0));
@@ -322,7 +333,7 @@ TEST(AlarmSummary, Texts) {
     };
     for (const Case& c : cases) EXPECT_EQ(AlarmSummary(c.alarm), c.expected);
     const char* labels[] = {"毎日 ", "平日 ", "休日 ", "月水金 ", "火木土 ", "日曜 ",
-                            "月曜 ", "火曜 ", "水曜 ", "木曜 ", "金曜 ", "土曜 "};
+                            "月曜 ", "火曜 ", "水曜 ", "木曜 ",   "金曜 ",   "土曜 "};
     for (int p = 1; p <= 12; ++p) EXPECT_EQ(AlarmSummary(Pattern(p, 21, 5)), std::string(labels[p - 1]) + "21:05");
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return CDateTime::FromParts(y, mo, d, h, mi, s); }
+CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return CDateTime::FromParts(y, mo, d, h, mi, s);
+}
 
 const CDateTime kRef = At(2002, 12, 25, 16, 0, 0);
 
@@ -25,9 +27,9 @@ TEST(CountdownText, DateAndTimeBodies) {
         {"15:55", "5分経過"},
         {"2002/12/27 10:00", "あと 1日と 18時間"},
         {"2002/12/24 12:00", "1日と 4時間経過"},
-        {"9998/12/25", "当日"},               // this year's occurrence
-        {"9997/1/25 12:00", "4時間 0分経過"}, // this month's
-        {"9996/1/7 16:00", "あと 5日と 0時間"}, // the coming Monday
+        {"9998/12/25", "当日"},                  // this year's occurrence
+        {"9997/1/25 12:00", "4時間 0分経過"},    // this month's
+        {"9996/1/7 16:00", "あと 5日と 0時間"},  // the coming Monday
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExpandMacro(c.body, kRef, CDateTime::NoAlarm(), defaults), c.expected) << c.body;
@@ -59,8 +61,7 @@ TEST(CountdownText, AroundTheTarget) {
         {-86400, "1日と 0時間経過"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CountdownText(target, target.AddSeconds(-c.secondsBefore), defaults), c.expected)
-            << c.secondsBefore;
+        EXPECT_EQ(CountdownText(target, target.AddSeconds(-c.secondsBefore), defaults), c.expected) << c.secondsBefore;
 }
 
 TEST(CountdownText, DateTargetsCountWholeDays) {

@@ -47,9 +47,9 @@ TEST(FormatDateTime, ConversionsAtTheReferenceTime) {
         {"a%%b", "a%b"},
         {"100%%", "100"},  // the trailing "%" goes first; the lone one left produces nothing
         {"%%", ""},
-        {"%%e", "4"},  // "%" then the era year 14; "%1" is unknown
+        {"%%e", "4"},   // "%" then the era year 14; "%1" is unknown
         {"%%t", "ec"},  // "%Dec", and "%D" is unknown
-        {"%#t", ""},   // extra codes take no flag
+        {"%#t", ""},    // extra codes take no flag
         {"a%#%b", "a%b"},
         {"%表x", "x"},  // an unknown double-byte code is consumed whole
         {"%#表", ""},
@@ -72,9 +72,9 @@ TEST(FormatDateTime, DependsOnTheMoment) {
         {CDateTime::FromParts(2002, 12, 25, 0, 0), "%H %I %p", "00 12 午前"},
         {CDateTime::FromParts(2002, 12, 25, 12, 0), "%H %I %p", "12 12 午後"},
         {CDateTime::FromParts(2002, 12, 25, 13, 0), "%H %I %p", "13 01 午後"},
-        {CDateTime::FromParts(2002, 1, 1), "%U %W %j", "00 00 001"},    // a Tuesday
-        {CDateTime::FromParts(2002, 1, 7), "%U %W %#j", "01 01 7"},     // the first Monday
-        {CDateTime::FromParts(2006, 1, 1), "%U %W %a", "01 00 日"},     // a Sunday
+        {CDateTime::FromParts(2002, 1, 1), "%U %W %j", "00 00 001"},  // a Tuesday
+        {CDateTime::FromParts(2002, 1, 7), "%U %W %#j", "01 01 7"},   // the first Monday
+        {CDateTime::FromParts(2006, 1, 1), "%U %W %a", "01 00 日"},   // a Sunday
         {CDateTime::FromParts(2004, 12, 31), "%j %A %b", "366 金曜日 12月"},
         {CDateTime::FromParts(2003, 3, 9), "%#c", "2003年3月9日 0:00:00"},
         {CDateTime::FromParts(2003, 3, 9), "%x %B", "2003/03/09 3月"},
@@ -101,8 +101,8 @@ TEST(FormatDateTime, WeekdayAndMonthNames) {
                                 "July",    "August",   "September", "October", "November", "December"};
     for (int m = 1; m <= 12; ++m) {
         CDateTime t = CDateTime::FromParts(2002, m, 1);
-        EXPECT_EQ(FormatDateTime("%t|%T|%b|%B", t), std::string(shortMonths[m - 1]) + "|" + longMonths[m - 1] +
-                                                          "|" + std::to_string(m) + "月|" + std::to_string(m) + "月");
+        EXPECT_EQ(FormatDateTime("%t|%T|%b|%B", t), std::string(shortMonths[m - 1]) + "|" + longMonths[m - 1] + "|" +
+                                                        std::to_string(m) + "月|" + std::to_string(m) + "月");
     }
 }
 

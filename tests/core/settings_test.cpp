@@ -75,14 +75,22 @@ const std::vector<Expected>& AllSettings() {
         T("Alarm", "WaveFile0", "", &S::waveFile0),
         T("Alarm", "WaveFile1", "", &S::waveFile1),
         T("Alarm", "WaveFile2", "", &S::waveFile2),
-        I("HotKey", "Flag0", 0, &S::flag0), I("HotKey", "VKey0", 0, &S::vKey0),
-        I("HotKey", "Flag1", 0, &S::flag1), I("HotKey", "VKey1", 0, &S::vKey1),
-        I("HotKey", "Flag2", 0, &S::flag2), I("HotKey", "VKey2", 0, &S::vKey2),
-        I("HotKey", "Flag3", 0, &S::flag3), I("HotKey", "VKey3", 0, &S::vKey3),
-        I("HotKey", "Flag4", 0, &S::flag4), I("HotKey", "VKey4", 0, &S::vKey4),
-        I("HotKey", "Flag5", 0, &S::flag5), I("HotKey", "VKey5", 0, &S::vKey5),
-        I("HotKey", "Flag6", 0, &S::flag6), I("HotKey", "VKey6", 0, &S::vKey6),
-        I("HotKey", "Flag7", 0, &S::flag7), I("HotKey", "VKey7", 0, &S::vKey7),
+        I("HotKey", "Flag0", 0, &S::flag0),
+        I("HotKey", "VKey0", 0, &S::vKey0),
+        I("HotKey", "Flag1", 0, &S::flag1),
+        I("HotKey", "VKey1", 0, &S::vKey1),
+        I("HotKey", "Flag2", 0, &S::flag2),
+        I("HotKey", "VKey2", 0, &S::vKey2),
+        I("HotKey", "Flag3", 0, &S::flag3),
+        I("HotKey", "VKey3", 0, &S::vKey3),
+        I("HotKey", "Flag4", 0, &S::flag4),
+        I("HotKey", "VKey4", 0, &S::vKey4),
+        I("HotKey", "Flag5", 0, &S::flag5),
+        I("HotKey", "VKey5", 0, &S::vKey5),
+        I("HotKey", "Flag6", 0, &S::flag6),
+        I("HotKey", "VKey6", 0, &S::vKey6),
+        I("HotKey", "Flag7", 0, &S::flag7),
+        I("HotKey", "VKey7", 0, &S::vKey7),
     };
     return all;
 }
@@ -231,8 +239,8 @@ TEST(Settings, EffectiveValuesLeaveTheStoredOnes) {
     struct Case {
         int32_t stored, grid, recall, group;
     } cases[] = {
-        {0, 1, 1, 0}, {-5, 1, 1, 0}, {3, 3, 3, 3}, {4, 4, 4, 4}, {5, 5, 5, 0},
-        {1439, 1439, 1439, 0}, {1440, 1440, 1439, 0}, {INT32_MIN, 1, 1, 0},
+        {0, 1, 1, 0}, {-5, 1, 1, 0},         {3, 3, 3, 3},          {4, 4, 4, 4},
+        {5, 5, 5, 0}, {1439, 1439, 1439, 0}, {1440, 1440, 1439, 0}, {INT32_MIN, 1, 1, 0},
     };
     for (const Case& c : cases) {
         CMemorySettingsStore store;

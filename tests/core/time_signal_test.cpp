@@ -7,7 +7,9 @@
 
 namespace {
 
-CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return CDateTime::FromParts(y, mo, d, h, mi, s); }
+CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return CDateTime::FromParts(y, mo, d, h, mi, s);
+}
 
 // The main window's timer ticking once a second: each chime as "HHMM file".
 std::vector<std::string> Chimes(const CSettings& s, const CDateTime& from, const CDateTime& to) {
@@ -15,8 +17,10 @@ std::vector<std::string> Chimes(const CSettings& s, const CDateTime& from, const
     CChimeMark last;
     for (CDateTime t = from; t <= to; t = t.AddSeconds(1)) {
         CChimeDecision d = DecideChime(s, t, last);
-        if (d.kind != ChimeKind::none) chimes.push_back(FormatDateTime("%d %H%M ", t) + d.waveFile);
-        else EXPECT_TRUE(d.last == last);
+        if (d.kind != ChimeKind::none)
+            chimes.push_back(FormatDateTime("%d %H%M ", t) + d.waveFile);
+        else
+            EXPECT_TRUE(d.last == last);
         last = d.last;
     }
     return chimes;

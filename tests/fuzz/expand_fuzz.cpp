@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = eol == std::string::npos ? bytes : bytes.substr(eol + 1);
 
     CSettings s;
-    for (std::string CSettings::*f : {&CSettings::rest, &CSettings::today, &CSettings::pass, &CSettings::restDate,
-                                      &CSettings::restHour, &CSettings::restMinute, &CSettings::now,
-                                      &CSettings::passMinute, &CSettings::passHour, &CSettings::passDate})
+    for (std::string CSettings::*f :
+         {&CSettings::rest, &CSettings::today, &CSettings::pass, &CSettings::restDate, &CSettings::restHour,
+          &CSettings::restMinute, &CSettings::now, &CSettings::passMinute, &CSettings::passHour, &CSettings::passDate})
         s.*f = wording;
     const bool showComment = size % 2 == 0;
     const CDateTime alarm = size % 3 == 0 ? CDateTime::NoAlarm() : CDateTime::FromParts(2002, 12, 25, 18, 0);

@@ -23,7 +23,8 @@ protected:
     // The raw value as the registry holds it.
     static bool Query(const char* key, DWORD& type, std::vector<BYTE>& data) {
         HKEY k;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, SectionPath().c_str(), 0, KEY_QUERY_VALUE, &k) != ERROR_SUCCESS) return false;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, SectionPath().c_str(), 0, KEY_QUERY_VALUE, &k) != ERROR_SUCCESS)
+            return false;
         DWORD size = 0;
         LONG r = RegQueryValueExW(k, WideFromCp932(key).c_str(), nullptr, &type, nullptr, &size);
         data.resize(size);
