@@ -4,9 +4,9 @@
 
 namespace {
 
-const int64_t kSecondsPerDay = 86400;
+constexpr int64_t kSecondsPerDay = 86400;
 // Day numbers of the proleptic Gregorian calendar, 1970-01-01 = 0.
-int64_t DaysFromCivil(int64_t y, int m, int d) {
+constexpr int64_t DaysFromCivil(int64_t y, int m, int d) {
     y -= m <= 2;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
     const int64_t yoe = y - era * 400;
@@ -27,10 +27,12 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-const int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
+// Constant-initialised, so that dates built during static initialisation
+// elsewhere are right.
+constexpr int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
 // 100-01-01 and 9999-12-31 relative to the epoch.
-const int64_t kMinDay = DaysFromCivil(100, 1, 1) - DaysFromCivil(1899, 12, 30);
-const int64_t kMaxDay = DaysFromCivil(9999, 12, 31) - DaysFromCivil(1899, 12, 30);
+constexpr int64_t kMinDay = DaysFromCivil(100, 1, 1) - DaysFromCivil(1899, 12, 30);
+constexpr int64_t kMaxDay = DaysFromCivil(9999, 12, 31) - DaysFromCivil(1899, 12, 30);
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -71,6 +73,11 @@ CDateTime CDateTime::FromLinearSeconds(int64_t seconds) {
 CDateTime CDateTime::NoAlarm() { return FromParts(100, 1, 1); }
 
 bool CDateTime::IsNoAlarm() const { return *this == NoAlarm(); }
+
+bool CDateTime::IsUsable() const {
+    Parts p;
+    return status_ == valid && Split(p) && p.year >= 100 && p.year <= 9999;
+}
 
 int64_t CDateTime::LinearSeconds() const {
     return static_cast<int64_t>(std::llround(Linear(date_) * kSecondsPerDay));

@@ -25,6 +25,9 @@ public:
     Status GetStatus() const { return status_; }
     bool IsValid() const { return status_ == valid; }
     bool IsNoAlarm() const;
+    // Valid status and a moment between 100-01-01 and 9999-12-31: values
+    // read from a file may carry any double with a valid status.
+    bool IsUsable() const;
 
     // Parts, rounded to the nearest second. Only meaningful when valid and in
     // range; out-of-range values give 0 parts.

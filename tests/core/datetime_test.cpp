@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(DateTime, KnownSerialNumbers) {
@@ -57,6 +59,17 @@ TEST(DateTime, Arithmetic) {
     EXPECT_EQ(t.DateOnly(), CDateTime::FromParts(2002, 12, 31));
     EXPECT_EQ(CDateTime::FromParts(1899, 12, 29, 6, 0).DateOnly(), CDateTime::FromParts(1899, 12, 29));
     EXPECT_FALSE(CDateTime::FromParts(9999, 12, 31).AddDays(1).IsValid());
+}
+
+TEST(DateTime, UsableOnlyWithinTheCalendar) {
+    EXPECT_TRUE(CDateTime::FromParts(2002, 12, 25).IsUsable());
+    EXPECT_TRUE(CDateTime::NoAlarm().IsUsable());
+    EXPECT_FALSE(CDateTime::FromParts(2023, 2, 29).IsUsable());
+    EXPECT_FALSE(CDateTime(0.0, CDateTime::null).IsUsable());
+    EXPECT_FALSE(CDateTime(1e300).IsUsable());
+    EXPECT_FALSE(CDateTime(-657435.0).IsUsable());  // 99-12-31
+    EXPECT_FALSE(CDateTime(2958466.0).IsUsable());  // 10000-01-01
+    EXPECT_FALSE(CDateTime(std::numeric_limits<double>::quiet_NaN()).IsUsable());
 }
 
 }  // namespace

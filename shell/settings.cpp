@@ -1,0 +1,254 @@
+#include "shell/settings.h"
+
+#include <limits>
+#include <vector>
+
+#include "shell/settings_store.h"
+
+namespace {
+
+const char kCommon[] = "Common";
+const char kSort[] = "Sort";
+const char kFormat[] = "Format";
+const char kAlarm[] = "Alarm";
+const char kHotKey[] = "HotKey";
+
+// The arrange mode is held as its command id.
+const int32_t kFirstArrangeCommand = 32834;
+
+CSettingDef Int(const char* section, const char* key, int32_t def, int32_t CSettings::*field,
+                int32_t memoryOffset = 0) {
+    return CSettingDef{section, key, SettingKind::integer, def, "", memoryOffset, false, field, nullptr, nullptr};
+}
+
+CSettingDef Text(const char* section, const char* key, const char* def, std::string CSettings::*field,
+                 bool emptyIsDefault = false) {
+    return CSettingDef{section, key, SettingKind::text, 0, def, 0, emptyIsDefault, nullptr, field, nullptr};
+}
+
+CSettingDef Rect(const char* section, const char* key, CRect CSettings::*field) {
+    return CSettingDef{section, key, SettingKind::rectangle, 0, "", 0, false, nullptr, nullptr, field};
+}
+
+using S = CSettings;
+
+const std::vector<CSettingDef>& Table() {
+    static const std::vector<CSettingDef> table = {
+        Int(kCommon, "TaskIcon", 0, &S::taskIcon),
+        Rect(kCommon, "EditWndRect", &S::editWndRect),
+        Text(kCommon, "OutFile", "MemoOut.txt", &S::outFile),
+        Int(kCommon, "DisplayGrp", 0, &S::displayGrp),
+        Int(kCommon, "GridSize", 6, &S::gridSize),
+        Int(kCommon, "IME", 0, &S::ime),
+        Int(kCommon, "DelConfirm", 0, &S::delConfirm),
+        Text(kCommon, "OutPath", "", &S::outPath),
+        Text(kCommon, "RunPath", "", &S::runPath),
+        Text(kCommon, "WavPath", "", &S::wavPath),
+        Text(kCommon, "BmpPath", "", &S::bmpPath),
+        Int(kCommon, "RecallTime", 5, &S::recallTime),
+        Int(kCommon, "NewHand", 1, &S::newHand),
+        Int(kCommon, "NewX", 200, &S::newX),
+        Int(kCommon, "NewY", 50, &S::newY),
+        Int(kCommon, "PosX", 80, &S::posX),
+        Int(kCommon, "PosY", 80, &S::posY),
+        Int(kCommon, "EditWndTop", 1, &S::editWndTop),
+        Int(kCommon, "InsideDTP", 1, &S::insideDTP),
+        Text(kCommon, "GroupName1", "グループ &1", &S::groupName1),
+        Text(kCommon, "GroupName2", "グループ &2", &S::groupName2),
+        Text(kCommon, "GroupName3", "グループ &3", &S::groupName3),
+        Text(kCommon, "ComMark", "\\\\\\", &S::comMark),  // three 0x5C, yen signs on screen
+
+        Int(kSort, "SortNew", 0, &S::sortNew),
+        Int(kSort, "SortMod", 0, &S::sortMod),
+        Int(kSort, "SortDel", 0, &S::sortDel),
+        Int(kSort, "SortGrid", 0, &S::sortGrid),
+        Int(kSort, "SortAuto", 0, &S::sortAuto, kFirstArrangeCommand),
+        Int(kSort, "SortGap", 4, &S::sortGap),
+
+        Text(kFormat, "Rest", "あと @日", &S::rest),
+        Text(kFormat, "Pass", "@日経過", &S::pass),
+        Text(kFormat, "Today", "当日", &S::today),
+        Text(kFormat, "RestDate", "あと @日と #時間", &S::restDate),
+        Text(kFormat, "PassDate", "@日と #時間経過", &S::passDate),
+        Text(kFormat, "RestHour", "あと #時間 $分", &S::restHour),
+        Text(kFormat, "PassHour", "#時間 $分経過", &S::passHour),
+        Text(kFormat, "RestMinute", "あと $分", &S::restMinute),
+        Text(kFormat, "PassMinute", "$分経過", &S::passMinute),
+        Text(kFormat, "Now", "指定時刻", &S::now),
+        Text(kFormat, "TimeStump", "%Y/%m/%d %a %H:%M", &S::timeStump, true),
+        Text(kFormat, "Calendar", "%#m/%#d %v", &S::calendar, true),
+
+        Int(kAlarm, "TimeSignal", 0, &S::timeSignal),
+        Text(kAlarm, "ReserveTime", "", &S::reserveTime),
+        Text(kAlarm, "WaveFile0", "", &S::waveFile0),
+        Text(kAlarm, "WaveFile1", "", &S::waveFile1),
+        Text(kAlarm, "WaveFile2", "", &S::waveFile2),
+
+        Int(kHotKey, "Flag0", 0, &S::flag0),
+        Int(kHotKey, "VKey0", 0, &S::vKey0),
+        Int(kHotKey, "Flag1", 0, &S::flag1),
+        Int(kHotKey, "VKey1", 0, &S::vKey1),
+        Int(kHotKey, "Flag2", 0, &S::flag2),
+        Int(kHotKey, "VKey2", 0, &S::vKey2),
+        Int(kHotKey, "Flag3", 0, &S::flag3),
+        Int(kHotKey, "VKey3", 0, &S::vKey3),
+        Int(kHotKey, "Flag4", 0, &S::flag4),
+        Int(kHotKey, "VKey4", 0, &S::vKey4),
+        Int(kHotKey, "Flag5", 0, &S::flag5),
+        Int(kHotKey, "VKey5", 0, &S::vKey5),
+        Int(kHotKey, "Flag6", 0, &S::flag6),
+        Int(kHotKey, "VKey6", 0, &S::vKey6),
+        Int(kHotKey, "Flag7", 0, &S::flag7),
+        Int(kHotKey, "VKey7", 0, &S::vKey7),
+    };
+    return table;
+}
+
+int32_t CSettings::*const kFlags[8] = {&S::flag0, &S::flag1, &S::flag2, &S::flag3,
+                                       &S::flag4, &S::flag5, &S::flag6, &S::flag7};
+int32_t CSettings::*const kVKeys[8] = {&S::vKey0, &S::vKey1, &S::vKey2, &S::vKey3,
+                                       &S::vKey4, &S::vKey5, &S::vKey6, &S::vKey7};
+
+// Offsets wrap like the 32-bit words they are stored in.
+int32_t AddWrapping(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+std::string TextInMemory(const CSettingDef& def, const std::string& stored) {
+    return def.emptyIsDefault && stored.empty() ? std::string(def.textDefault) : stored;
+}
+
+// One setting from the store, or its default when store is null or the
+// value is missing.
+void LoadOne(const CSettingDef& def, const ISettingsStore* store, CSettings& s) {
+    switch (def.kind) {
+        case SettingKind::integer: {
+            std::optional<int32_t> v = store ? store->GetInt(def.section, def.key) : std::nullopt;
+            s.*def.intField = AddWrapping(v.value_or(def.intDefault), def.memoryOffset);
+            break;
+        }
+        case SettingKind::text: {
+            std::optional<std::string> v = store ? store->GetString(def.section, def.key) : std::nullopt;
+            s.*def.textField = TextInMemory(def, v.value_or(def.textDefault));
+            break;
+        }
+        case SettingKind::rectangle: {
+            std::optional<std::string> v = store ? store->GetString(def.section, def.key) : std::nullopt;
+            s.*def.rectField = ParseRectText(v.value_or(def.textDefault));
+            break;
+        }
+    }
+}
+
+template <typename T>
+const CSettingDef* FindByField(T CSettings::*field, T CSettings::*CSettingDef::*member) {
+    for (const CSettingDef& def : Table())
+        if (def.*member != nullptr && def.*member == field) return &def;
+    return nullptr;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+CSettings::CSettings() {
+    for (const CSettingDef& def : Table()) LoadOne(def, nullptr, *this);
+}
+
+int32_t CSettings::HotKeyFlag(int n) const {
+    return n >= 0 && n < 8 ? this->*kFlags[n] : 0;
+}
+int32_t CSettings::HotKeyVKey(int n) const {
+    return n >= 0 && n < 8 ? this->*kVKeys[n] : 0;
+}
+
+int32_t CSettings::EffectiveGridSize() const {
+    return gridSize < 1 ? 1 : gridSize;
+}
+
+int32_t CSettings::EffectiveRecallTime() const {
+    return recallTime < 1 ? 1 : recallTime > 1439 ? 1439 : recallTime;
+}
+
+int32_t CSettings::EffectiveDisplayGrp() const {
+    return displayGrp >= 0 && displayGrp <= 4 ? displayGrp : 0;
+}
+
+const std::string& CSettings::EffectiveComMark() const {
+    static const std::string fallback = FindSetting(kCommon, "ComMark")->textDefault;
+    return comMark.empty() ? fallback : comMark;
+}
+
+bool CSettings::Set(ISettingsStore& store, int32_t CSettings::*field, int32_t value) {
+    this->*field = value;
+    const CSettingDef* def = FindByField(field, &CSettingDef::intField);
+    return def && store.WriteInt(def->section, def->key, AddWrapping(value, -def->memoryOffset));
+}
+
+bool CSettings::Set(ISettingsStore& store, std::string CSettings::*field, const std::string& value) {
+    const CSettingDef* def = FindByField(field, &CSettingDef::textField);
+    this->*field = def ? TextInMemory(*def, value) : value;
+    return def && store.WriteString(def->section, def->key, value);
+}
+
+bool CSettings::Set(ISettingsStore& store, CRect CSettings::*field, const CRect& value) {
+    this->*field = value;
+    const CSettingDef* def = FindByField(field, &CSettingDef::rectField);
+    return def && store.WriteString(def->section, def->key, RectText(value));
+}
+
+bool CSettings::SetHotKey(ISettingsStore& store, int n, int32_t flag, int32_t vKey) {
+    if (n < 0 || n >= 8) return false;
+    bool flagWritten = Set(store, kFlags[n], flag);
+    bool vKeyWritten = Set(store, kVKeys[n], vKey);
+    return flagWritten && vKeyWritten;
+}
+
+const CSettingDef* SettingsTable(size_t& count) {
+    count = Table().size();
+    return Table().data();
+}
+
+const CSettingDef* FindSetting(const std::string& section, const std::string& key) {
+    for (const CSettingDef& def : Table())
+        if (section == def.section && key == def.key) return &def;
+    return nullptr;
+}
+
+CSettings LoadSettings(const ISettingsStore& store) {
+    CSettings s;
+    for (const CSettingDef& def : Table()) LoadOne(def, &store, s);
+    return s;
+}
+
+CRect ParseRectText(const std::string& text) {
+    int32_t parts[4];
+    int count = 0;
+    size_t i = 0;
+    while (true) {
+        while (i < text.size() && IsBlank(text[i])) ++i;
+        if (i >= text.size()) break;
+        bool negative = text[i] == '-';
+        if (negative) ++i;
+        int64_t value = 0;
+        size_t digits = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+            value = value * 10 + (text[i] - '0');
+            if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1) return CRect{};
+        }
+        if (negative) value = -value;
+        if (digits == 0 || count == 4 || (i < text.size() && !IsBlank(text[i])) ||
+            value > std::numeric_limits<int32_t>::max())
+            return CRect{};
+        parts[count++] = static_cast<int32_t>(value);
+    }
+    if (count != 4) return CRect{};
+    return CRect{parts[0], parts[1], parts[2], parts[3]};
+}
+
+std::string RectText(const CRect& r) {
+    return std::to_string(r.left) + ' ' + std::to_string(r.top) + ' ' + std::to_string(r.right) + ' ' +
+           std::to_string(r.bottom);
+}

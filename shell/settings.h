@@ -1,0 +1,121 @@
+// Every user setting of the program: the one table of sections, keys,
+// types and defaults (which the options sheet iterates too), the typed
+// values loaded from a store, and write-through setters. Stored values are
+// kept as read; the Effective... accessors give the values safe to use.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "base/geometry.h"
+
+class ISettingsStore;
+
+class CSettings {
+public:
+    CSettings();  // every setting at its default
+
+    // Section "Common".
+    int32_t taskIcon;   // tray-click action: command 32802 + value
+    CRect editWndRect;  // stored as "left top right bottom"; empty = none
+    std::string outFile;
+    int32_t displayGrp;  // 0 all, 1 secret, 2..4 group 1..3
+    int32_t gridSize;
+    int32_t ime;
+    int32_t delConfirm;
+    std::string outPath;
+    std::string runPath;
+    std::string wavPath;
+    std::string bmpPath;
+    int32_t recallTime;  // minutes
+    int32_t newHand;
+    int32_t newX;
+    int32_t newY;
+    int32_t posX;
+    int32_t posY;
+    int32_t editWndTop;
+    int32_t insideDTP;
+    std::string groupName1;
+    std::string groupName2;
+    std::string groupName3;
+    std::string comMark;
+
+    // Section "Sort".
+    int32_t sortNew;
+    int32_t sortMod;
+    int32_t sortDel;
+    int32_t sortGrid;
+    int32_t sortAuto;  // held as command id 32834 + stored value
+    int32_t sortGap;
+
+    // Section "Format": countdown wording ("@" days, "#" hours, "$"
+    // minutes), the editor's timestamp and calendar formats.
+    std::string rest;
+    std::string pass;
+    std::string today;
+    std::string restDate;
+    std::string passDate;
+    std::string restHour;
+    std::string passHour;
+    std::string restMinute;
+    std::string passMinute;
+    std::string now;
+    std::string timeStump;  // an empty stored value reads as the default
+    std::string calendar;   // likewise
+
+    // Section "Alarm".
+    int32_t timeSignal;
+    std::string reserveTime;
+    std::string waveFile0;
+    std::string waveFile1;
+    std::string waveFile2;
+
+    // Section "HotKey": modifier bits and virtual key of action n.
+    int32_t flag0, flag1, flag2, flag3, flag4, flag5, flag6, flag7;
+    int32_t vKey0, vKey1, vKey2, vKey3, vKey4, vKey5, vKey6, vKey7;
+
+    int32_t HotKeyFlag(int n) const;  // 0 for n outside 0..7
+    int32_t HotKeyVKey(int n) const;
+
+    // Values made safe for use; the stored ones stay as they are.
+    int32_t EffectiveGridSize() const;            // at least 1
+    int32_t EffectiveRecallTime() const;          // 1 ... 1439
+    int32_t EffectiveDisplayGrp() const;          // 0 ... 4, else 0
+    const std::string& EffectiveComMark() const;  // the default when empty
+
+    // Write-through setters: change the value in memory and store it at
+    // once. False when field is not a setting or the store failed; the
+    // value in memory is changed in either case.
+    bool Set(ISettingsStore& store, int32_t CSettings::*field, int32_t value);
+    bool Set(ISettingsStore& store, std::string CSettings::*field, const std::string& value);
+    bool Set(ISettingsStore& store, CRect CSettings::*field, const CRect& value);
+    bool SetHotKey(ISettingsStore& store, int n, int32_t flag, int32_t vKey);
+};
+
+enum class SettingKind { integer, text, rectangle };
+
+struct CSettingDef {
+    const char* section;
+    const char* key;
+    SettingKind kind;
+    int32_t intDefault;       // stored form
+    const char* textDefault;  // texts; rectangles are stored as text
+    int32_t memoryOffset;     // integers: in memory = stored + offset
+    bool emptyIsDefault;      // texts: an empty stored value reads as the default
+    int32_t CSettings::*intField;
+    std::string CSettings::*textField;
+    CRect CSettings::*rectField;
+};
+
+// The table, in load order: Common, Sort, Format, Alarm, HotKey.
+const CSettingDef* SettingsTable(size_t& count);
+const CSettingDef* FindSetting(const std::string& section, const std::string& key);
+
+// Reads every setting; a missing value gives its default.
+CSettings LoadSettings(const ISettingsStore& store);
+
+// "10 20 410 320" to a rectangle; anything but exactly four integers
+// separated by blanks gives the empty rectangle.
+CRect ParseRectText(const std::string& text);
+std::string RectText(const CRect& r);
