@@ -1,5 +1,6 @@
 #include "shell/win/app.h"
 
+#include <algorithm>
 #include <clocale>
 
 #include <ole2.h>
@@ -7,14 +8,42 @@
 #include "base/cp932.h"
 #include "framework/message_box.h"
 #include "framework/window.h"
+#include "memowindow/win/memo_wnd.h"
+#include "resource.h"
 #include "shell/win/main_wnd.h"
 #include "shell/window_identity.h"
+#include "store/win/data_files.h"
+#include "timekeeping/alarm.h"
 
-CTacknoteApp::CTacknoteApp(HINSTANCE instance) : instance_(instance) {}
+void CSharedBitmaps::Load(HINSTANCE instance) {
+    voice.Reset(::LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_VOICE)));
+    checkOn.Reset(::LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_CHECK_ON)));
+    checkOff.Reset(::LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_CHECK_OFF)));
+    if (!voice) return;
+    BITMAP info{};
+    ::GetObjectA(voice.Get(), sizeof info, &info);
+    // Pixels of the top-left pixel's colour become 1 (transparent) in the mask.
+    HDC screen = ::GetDC(nullptr);
+    CMemDcHandle source(::CreateCompatibleDC(screen));
+    CMemDcHandle target(::CreateCompatibleDC(screen));
+    ::ReleaseDC(nullptr, screen);
+    voiceMask.Reset(::CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, nullptr));
+    {
+        CSelectObject selectSource(source.Get(), voice.Get());
+        CSelectObject selectTarget(target.Get(), voiceMask.Get());
+        ::SetBkColor(source.Get(), ::GetPixel(source.Get(), 0, 0));
+        ::BitBlt(target.Get(), 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY);
+    }
+}
+
+CTacknoteApp::CTacknoteApp(HINSTANCE instance)
+    : instance_(instance), data_(std::string()) {}
 
 CTacknoteApp::~CTacknoteApp() {
     if (oleInitialized_) ::OleUninitialize();
 }
+
+HWND CTacknoteApp::MainHandle() const { return mainWnd_ ? mainWnd_->Handle() : nullptr; }
 
 bool CTacknoteApp::AcquireInstance() {
     // One atomic create: of two quick starts exactly one owns the name.
@@ -34,11 +63,64 @@ std::string CTacknoteApp::FindDataFolder() {
     char path[MAX_PATH * 2] = {};
     DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
     if (length == 0 || length >= sizeof path) return std::string();
-    std::string full(path, length);
-    size_t lastSlash = std::string::npos;
-    for (size_t i = 0; i < full.size(); i += cp932::CharLen(full, i))
-        if (full[i] == '\\' || full[i] == '/') lastSlash = i;
-    return lastSlash == std::string::npos ? std::string() : full.substr(0, lastSlash + 1);
+    return cp932::FolderOf(std::string(path, length));
+}
+
+void CTacknoteApp::ForgetMemo(CMemoWnd* memo) {
+    memos_.erase(std::remove(memos_.begin(), memos_.end(), memo), memos_.end());
+}
+
+bool CTacknoteApp::HasMemo(const CMemoWnd* memo) const {
+    return std::find(memos_.begin(), memos_.end(), memo) != memos_.end();
+}
+
+CMediaUsers CTacknoteApp::MediaUsers(const CMemoWnd* except) const {
+    CMediaUsers users;
+    for (const CMemoWnd* memo : memos_) {
+        if (memo == except) continue;
+        users.memos.push_back(&memo->Data());
+    }
+    for (size_t i = 0; i < styles_.Count(); ++i) users.styles.push_back(&styles_.At(i));
+    if (styleClipboard_.HasStyle()) users.clipboard = &styleClipboard_.Style();
+    return users;
+}
+
+void CTacknoteApp::LoadData() {
+    std::vector<CMemoData> records;
+    ::LoadMemos(MainHandle(), *memoFile_, records);
+    CDateTime now = Now();
+    for (CMemoData& record : records) {
+        SetAlarm(record, record.alarmTime, now);
+        auto* memo = new CMemoWnd(*this, record);
+        if (!memo->CreateMemo(MainHandle())) {
+            delete memo;
+            continue;
+        }
+        memos_.push_back(memo);
+    }
+    ::LoadStyles(MainHandle(), *styleFile_, styles_);
+}
+
+bool CTacknoteApp::SaveMemos() {
+    if (shuttingDown_) return false;
+    std::vector<const CMemoData*> records;
+    records.reserve(memos_.size());
+    for (CMemoWnd* memo : memos_) {
+        memo->SyncWindowRect();
+        records.push_back(&memo->Data());
+    }
+    return ::SaveMemos(MainHandle(), *memoFile_, records);
+}
+
+bool CTacknoteApp::SaveStyles() {
+    if (shuttingDown_) return false;
+    return ::SaveStyles(MainHandle(), *styleFile_, styles_);
+}
+
+void CTacknoteApp::DestroyMemos() {
+    std::vector<CMemoWnd*> memos;
+    memos.swap(memos_);
+    for (CMemoWnd* memo : memos) memo->Destroy();  // each deletes itself
 }
 
 int CTacknoteApp::Run() {
@@ -55,7 +137,13 @@ int CTacknoteApp::Run() {
     }
     oleInitialized_ = true;
 
-    dataFolder_ = FindDataFolder();
+    settings_ = LoadSettings(profile_);
+    data_ = CDataFolder(FindDataFolder());
+    memoFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::memoFile),
+                                            data_.DataPath(DataKind::sampleMemoFile));
+    styleFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::styleFile),
+                                             data_.DataPath(DataKind::sampleStyleFile));
+    bitmaps_.Load(instance_);
 
     CWindow::RegisterClass(instance_, TN_MEMO_WINDOW_CLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
                            ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
@@ -64,9 +152,8 @@ int CTacknoteApp::Run() {
 
     mainWnd_ = new CMainWnd(*this);
     if (!mainWnd_->CreateMain()) {
-        // A window that never existed never deletes its object.
-        if (!mainWnd_->Handle()) delete mainWnd_;
-        mainWnd_ = nullptr;
+        // A window that got as far as existing has deleted its object.
+        delete mainWnd_;
         return 0;
     }
 

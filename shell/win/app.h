@@ -1,17 +1,38 @@
 // The application object: one per process. It owns what belongs to the
-// whole program (the instance mutex, the data folder, the dialog-open flag,
-// the main window) and runs start-up, the message loop and the exit.
+// whole program: the instance mutex, the settings and their store, the data
+// folder and its files, the memo list, the style list and style clipboard,
+// the shared bitmaps, the dialog-open flag and the main window. It runs
+// start-up, the message loop and the exit.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/dialog_open.h"
 #include "framework/handles.h"
+#include "records/style_list.h"
+#include "shell/settings.h"
+#include "shell/win/registry_store.h"
+#include "shell/win/system_clock.h"
+#include "store/data_file.h"
+#include "store/data_folder.h"
+#include "store/media_files.h"
+#include "store/win/win_file_system.h"
 
 class CMainWnd;
+class CMemoWnd;
+
+// The bitmaps every memo draws with, loaded once.
+struct CSharedBitmaps {
+    CBitmapHandle voice;      // the loudspeaker of memos with a voice clip
+    CBitmapHandle voiceMask;  // monochrome: the top-left pixel's colour is transparent
+    CBitmapHandle checkOn;
+    CBitmapHandle checkOff;
+    void Load(HINSTANCE instance);
+};
 
 class CTacknoteApp {
 public:
@@ -24,15 +45,48 @@ public:
     int Run();
 
     HINSTANCE Instance() const { return instance_; }
-    // The program's own folder, with its trailing backslash.
-    const std::string& DataFolder() const { return dataFolder_; }
-    CDialogOpenFlag& DialogOpen() { return dialogOpen_; }
     CMainWnd* MainWindow() const { return mainWnd_; }
+    void MainWindowGone(CMainWnd* wnd) {
+        if (mainWnd_ == wnd) mainWnd_ = nullptr;
+    }
+    HWND MainHandle() const;
 
-    // Set once the shutdown sequence has begun: from then on nothing is
-    // saved and no memo is touched.
+    const CDataFolder& Data() const { return data_; }
+    IFileSystem& Files() { return files_; }
+    ISettingsStore& Profile() { return profile_; }
+    CSettings& Settings() { return settings_; }
+    const CSettings& Settings() const { return settings_; }
+    const IClock& Clock() const { return clock_; }
+    CDateTime Now() const { return clock_.Now(); }
+    CDialogOpenFlag& DialogOpen() { return dialogOpen_; }
+    const CSharedBitmaps& Bitmaps() const { return bitmaps_; }
+
+    // The memo list, in memo-file order.
+    const std::vector<CMemoWnd*>& Memos() const { return memos_; }
+    void AddMemo(CMemoWnd* memo) { memos_.push_back(memo); }
+    // Takes a memo out of the list (its window stays until destroyed).
+    void ForgetMemo(CMemoWnd* memo);
+    bool HasMemo(const CMemoWnd* memo) const;
+
+    CStyleList& Styles() { return styles_; }
+    CStyleClipboard& StyleClipboard() { return styleClipboard_; }
+    // Everything besides `except` that may name a picture or sound file.
+    CMediaUsers MediaUsers(const CMemoWnd* except) const;
+
+    // Start-up: read the memo file and create the memo windows, then the
+    // style file. Called while the main window is created.
+    void LoadData();
+    // Write the whole memo list (each memo's rectangle from its window) or
+    // style list. False when the file could not be written (the user has
+    // been told) and always false once the shutdown has begun.
+    bool SaveMemos();
+    bool SaveStyles();
+
+    // Shutdown, step by step: nothing saves once it has begun.
     bool ShuttingDown() const { return shuttingDown_; }
     void BeginShutdown() { shuttingDown_ = true; }
+    void DestroyMemos();
+    void FreeStyles() { styles_ = CStyleList(); }
 
     // The result of setting the C run-time locale at start-up.
     const std::string& LocaleName() const { return localeName_; }
@@ -44,8 +98,20 @@ private:
     HINSTANCE instance_;
     CKernelHandle mutex_;
     bool oleInitialized_ = false;
-    std::string dataFolder_;
     std::string localeName_;
+
+    CRegistryStore profile_;
+    CSettings settings_;
+    CSystemClock clock_;
+    CWinFileSystem files_;
+    CDataFolder data_;
+    std::unique_ptr<CDataFile> memoFile_;
+    std::unique_ptr<CDataFile> styleFile_;
+
+    std::vector<CMemoWnd*> memos_;  // each deletes itself when its window is gone
+    CStyleList styles_;
+    CStyleClipboard styleClipboard_;
+    CSharedBitmaps bitmaps_;
     CDialogOpenFlag dialogOpen_;
     CMainWnd* mainWnd_ = nullptr;  // deletes itself when its window is gone
     bool shuttingDown_ = false;

@@ -9,12 +9,19 @@ bool CMainWnd::CreateMain() {
                   nullptr);
 }
 
-bool CMainWnd::OnCreate(CREATESTRUCTA*) { return true; }
+CMainWnd::~CMainWnd() { app_.MainWindowGone(this); }
+
+bool CMainWnd::OnCreate(CREATESTRUCTA*) {
+    app_.LoadData();
+    return true;
+}
 
 void CMainWnd::Shutdown() {
     if (app_.ShuttingDown()) return;
     app_.BeginShutdown();
     ::KillTimer(Handle(), IDT_TIME_SIGNAL);
+    app_.DestroyMemos();
+    app_.FreeStyles();
     Destroy();
 }
 

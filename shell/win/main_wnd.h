@@ -10,6 +10,7 @@ class CTacknoteApp;
 class CMainWnd : public CWindow {
 public:
     explicit CMainWnd(CTacknoteApp& app) : app_(app) {}
+    ~CMainWnd() override;
 
     bool CreateMain();
     // The shutdown sequence; ends the message loop.
