@@ -5,6 +5,7 @@
 #include "shell/win/app.h"
 #include "shell/window_identity.h"
 #include "store/display_groups.h"
+#include "timekeeping/macros.h"
 
 CMemoWnd::CMemoWnd(CTacknoteApp& app, const CMemoData& record) : app_(app), data_(record) {
     RebuildBrushAndFont();
@@ -27,6 +28,13 @@ bool CMemoWnd::CreateMemo(HWND owner) {
     DWORD exStyle = WS_EX_TOOLWINDOW | (data_.placement == 1 ? WS_EX_TOPMOST : 0);
     return Create(app_.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top, r.right - r.left,
                   r.bottom - r.top, owner);
+}
+
+const std::string& CMemoWnd::UpdateDisplayText() {
+    std::string result;
+    ExpandText(data_.text, data_.showComment != 0, data_.nextAlarm, app_.Clock(), app_.Settings(), result);
+    data_.displayText = result;
+    return data_.displayText;
 }
 
 void CMemoWnd::SyncWindowRect() {

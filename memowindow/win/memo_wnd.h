@@ -31,6 +31,9 @@ public:
     // Brush and font made again from backColor and font.
     void RebuildBrushAndFont();
 
+    // displayText computed afresh from text, showComment and nextAlarm.
+    const std::string& UpdateDisplayText();
+
 protected:
     LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool OnCreate(CREATESTRUCTA* cs) override;
