@@ -5,14 +5,19 @@ option(TN_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(TN_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(TN_BENCH "Build the benchmarks" OFF)
 
+set(tn_instrument)
 if(TN_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    set(tn_instrument -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 if(TN_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    set(tn_instrument -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+add_compile_options(${tn_instrument})
+# tn_core was created before this file was included, so it does not take
+# the directory's options; the core is what the sanitizers must see.
+target_compile_options(tn_core PRIVATE ${tn_instrument})
 
 set(posix_patterns)
 foreach(dir IN LISTS TN_SUBSYSTEMS)

@@ -1,5 +1,7 @@
 #include "timekeeping/alarm.h"
 
+#include <initializer_list>
+
 #include "records/memo_record.h"
 #include "shell/settings.h"
 #include "timekeeping/date_format.h"

@@ -13,25 +13,40 @@ const char kOpen[] = "{{";
 const char kClose[] = "}}";
 
 struct CMacroSpan {
-    size_t begin;  // of "{{"
-    size_t end;    // just past "}}"
+    size_t begin;   // of "{{"
+    size_t end;     // just past "}}"
+    size_t resume;  // the character before begin: where the next pass scans from
 };
 
-// The first macro: the first "{{" and the first "}}" of the whole text,
-// with at least one byte between them. A "}}" before the first "{{" (or
-// "{{}}") ends all expansion.
-bool FindFirstMacro(const std::string& t, CMacroSpan& span) {
-    size_t c = cp932::Find(t, kOpen);
+// First two-byte delimiter at a character boundary at or after start, which
+// must be a boundary itself; before is set to the boundary preceding it.
+size_t FindDelimiter(const std::string& t, const char* delimiter, size_t start, size_t& before) {
+    before = start;
+    for (size_t p = start; p + 1 < t.size(); p += cp932::CharLen(t, p)) {
+        if (t[p] == delimiter[0] && t[p + 1] == delimiter[1]) return p;
+        before = p;
+    }
+    return std::string::npos;
+}
+
+// The first macro: the first "{{" and the first "}}" of the text, with at
+// least one byte between them. A "}}" before the first "{{" (or "{{}}")
+// ends all expansion. The text before start holds neither delimiter.
+bool FindFirstMacro(const std::string& t, size_t start, CMacroSpan& span) {
+    size_t before, unused;
+    const size_t c = FindDelimiter(t, kOpen, start, before);
     if (c == std::string::npos) return false;
-    size_t d = cp932::Find(t, kClose);
+    const size_t d = FindDelimiter(t, kClose, start, unused);
     if (d == std::string::npos || d < c + 3) return false;
-    span = CMacroSpan{c, d + 2};
+    span = CMacroSpan{c, d + 2, before};
     return true;
 }
 
 size_t CountOpenings(const std::string& t) {
-    size_t n = 0;
-    for (size_t p = cp932::Find(t, kOpen); p != std::string::npos; p = cp932::Find(t, kOpen, p + 2)) ++n;
+    size_t n = 0, unused;
+    for (size_t p = FindDelimiter(t, kOpen, 0, unused); p != std::string::npos;
+         p = FindDelimiter(t, kOpen, p + 2, unused))
+        ++n;
     return n;
 }
 
@@ -54,11 +69,15 @@ bool ExpandText(const std::string& text, bool showComment, const CDateTime& alar
     const size_t maxSize = t.size() + macros::kMaxGrowth;
     bool expanded = false;
     CMacroSpan span;
-    for (size_t pass = 0; pass < maxPasses && FindFirstMacro(t, span); ++pass) {
+    // The text before a replaced macro stays as it was, so each pass scans
+    // from the character before it: a delimiter may now straddle the seam.
+    size_t start = 0;
+    for (size_t pass = 0; pass < maxPasses && FindFirstMacro(t, start, span); ++pass) {
         const std::string body = t.substr(span.begin + 2, span.end - span.begin - 4);
         const std::string r = ExpandMacro(body, clock.Now(), alarmMoment, settings);
         if (t.size() - (span.end - span.begin) + r.size() > maxSize) break;
         t.replace(span.begin, span.end - span.begin, r);
+        start = span.resume;
         expanded = true;
     }
     result = t;
@@ -67,7 +86,7 @@ bool ExpandText(const std::string& text, bool showComment, const CDateTime& alar
 
 bool ContainsMacro(const std::string& text, bool showComment, const CSettings& settings) {
     CMacroSpan span;
-    return FindFirstMacro(DisplayedPart(text, showComment, settings), span);
+    return FindFirstMacro(DisplayedPart(text, showComment, settings), 0, span);
 }
 
 std::string ExpandMacro(const std::string& body, const CDateTime& reference, const CDateTime& alarmMoment,

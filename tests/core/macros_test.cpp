@@ -58,6 +58,9 @@ TEST(ExpandText, MisplacedDelimitersStopExpansion) {
         {"{{x}}}}", true, "x}}", true},
         {"{{a{{b}}", true, "a{{b", true},  // the replacement leaves "{{" without "}}"
         {"{{%Y}} a}} {{%m}}", true, "2002 a}} {{%m}}", true},
+        // The replacement "}a" forms "}}" with the "}" before it, which ends expansion.
+        {"x}{{}a}}{{%Y}}", true, "x}}a{{%Y}}", true},
+        {"{{{%Y}}}", true, "{2002}", true},
     };
     for (const Case& c : cases) Check(c, defaults);
 }
