@@ -10,39 +10,29 @@
 #include <string>
 #include <vector>
 
-#include "framework/data_exchange.h"
+#include "framework/dialog_base.h"
 #include "framework/dialog_open.h"
 
-class CPropertyPage {
+class CPropertyPage : public CDialogBase {
 public:
     explicit CPropertyPage(int templateId) : templateId_(templateId) {}
-    virtual ~CPropertyPage() = default;
-    CPropertyPage(const CPropertyPage&) = delete;
-    CPropertyPage& operator=(const CPropertyPage&) = delete;
 
-    HWND Handle() const { return hwnd_; }
     int TemplateId() const { return templateId_; }
     HPROPSHEETPAGE CreatePage(HINSTANCE instance);
 
 protected:
-    virtual void DoDataExchange(CDataExchange&) {}
-    virtual bool OnInitDialog();
     virtual bool OnSetActive() { return true; }
     // Leaving the page: false keeps the user on it.
     virtual bool OnKillActive() { return UpdateData(true); }
     virtual bool OnApply() { return true; }
-    virtual bool OnCommand(int /*id*/, int /*code*/, HWND /*control*/) { return false; }
-    virtual bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
-    bool UpdateData(bool saving);
     void SetModified(bool modified = true);
-    HWND Item(int id) const { return ::GetDlgItem(hwnd_, id); }
 
 private:
     static INT_PTR CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
     int templateId_;
-    HWND hwnd_ = nullptr;
 };
 
 class CPropertySheet {

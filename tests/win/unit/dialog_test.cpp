@@ -1,0 +1,73 @@
+// A modal dialog run for real: its controls are filled from the members,
+// the dialog-open flag is raised while it is up, and OK reads them back.
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/win/style_save_dialog.h"
+#include "resource.h"
+
+namespace {
+
+HWND WaitForDialog(const char* caption) {
+    for (int i = 0; i < 1500; ++i) {
+        HWND dialog = ::FindWindowA("#32770", caption);
+        if (dialog && ::IsWindowVisible(dialog)) return dialog;
+        ::Sleep(20);
+    }
+    return nullptr;
+}
+
+std::string Text(HWND hwnd) {
+    char buffer[256] = {};
+    ::GetWindowTextA(hwnd, buffer, sizeof buffer);
+    return buffer;
+}
+
+TEST(StyleSaveDialog, OffersThePlaceholderAndReturnsNameAndFlag) {
+    CStyleSaveDialog dialog;
+    CDialogOpenFlag flag;
+    std::string initialText;
+    std::atomic<bool> flagWasSet{false};
+
+    std::thread user([&] {
+        HWND box = WaitForDialog("スタイルの保存");
+        if (!box) return;
+        initialText = Text(::GetDlgItem(box, IDC_STYLE_NAME));
+        flagWasSet = flag.IsSet();
+        // 24 bytes typed: the name keeps 20, cut between characters.
+        ::SendMessageA(::GetDlgItem(box, IDC_STYLE_NAME), WM_SETTEXT, 0,
+                       reinterpret_cast<LPARAM>("あいうえおかきくけこさし"));
+        ::SendMessageA(::GetDlgItem(box, IDC_STYLE_USE_FOR_NEW), BM_CLICK, 0, 0);
+        ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    INT_PTR result = dialog.DoModal(::GetModuleHandleA(nullptr), nullptr, &flag);
+    user.join();
+
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(initialText, "<< スタイル名 >>");
+    EXPECT_TRUE(flagWasSet);
+    EXPECT_FALSE(flag.IsSet());
+    EXPECT_EQ(dialog.name, "あいうえおかきくけこ");
+    EXPECT_EQ(dialog.useForNew, 1);
+}
+
+TEST(StyleSaveDialog, CancelLeavesTheMembers) {
+    CStyleSaveDialog dialog;
+    dialog.name = "before";
+    std::thread user([&] {
+        HWND box = WaitForDialog("スタイルの保存");
+        if (box) ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    INT_PTR result = dialog.DoModal(::GetModuleHandleA(nullptr), nullptr);
+    user.join();
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dialog.name, "before");
+    EXPECT_EQ(dialog.useForNew, 0);
+}
+
+}  // namespace
