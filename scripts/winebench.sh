@@ -85,7 +85,7 @@ if [ "$null_sound" = 1 ]; then
     printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' > "$HOME/.asoundrc"
 fi
 
-stamp="$WINEPREFIX/.tacknote-bench-1"
+stamp="$WINEPREFIX/.tacknote-bench-2"
 if [ ! -f "$stamp" ]; then
     echo "winebench: preparing Wine prefix $WINEPREFIX" >&2
     wineboot -i >/dev/null 2>&1

@@ -1,11 +1,20 @@
-#include <cstring>
-
 #include "memowindow/win/memo_wnd.h"
 
+#include <cstring>
+
+#include "memowindow/snap.h"
+#include "memowindow/win/desktop.h"
 #include "shell/win/app.h"
 #include "shell/window_identity.h"
 #include "store/display_groups.h"
+#include "store/win/shell_helpers.h"
 #include "timekeeping/macros.h"
+
+namespace {
+
+const char kPictureLoadError[] = "画像ロードエラー";
+
+}  // namespace
 
 CMemoWnd::CMemoWnd(CTacknoteApp& app, const CMemoData& record) : app_(app), data_(record) {
     RebuildBrushAndFont();
@@ -26,8 +35,33 @@ bool CMemoWnd::CreateMemo(HWND owner) {
     bool visible = IsShownInDisplayGroup(data_.group, app_.Settings().displayGrp);
     DWORD style = WS_POPUP | (visible ? WS_VISIBLE : 0);
     DWORD exStyle = WS_EX_TOOLWINDOW | (data_.placement == 1 ? WS_EX_TOPMOST : 0);
-    return Create(app_.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top, r.right - r.left,
-                  r.bottom - r.top, owner);
+    if (!Create(app_.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top, r.right - r.left,
+                r.bottom - r.top, owner))
+        return false;
+    // Only once it is created and shown does the window have a place in the
+    // z-order that the bottom can be asked for.
+    if (data_.placement == 2) ApplyPlacement();
+    return true;
+}
+
+bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
+    LoadLinkIcon();
+    if (!data_.imageFile.empty() && !LoadPicture()) {
+        // The memo stays, as a text memo that says what went wrong.
+        if (!data_.text.empty())
+            data_.showComment = 1;
+        else
+            data_.text = kPictureLoadError;
+        data_.imageFile.clear();
+        data_.sizeMode = 1;
+    }
+    if (data_.transparent) SetTransparent(true);
+    UpdateRefreshTimer();
+    return true;
+}
+
+void CMemoWnd::LoadLinkIcon() {
+    linkIcon_ = data_.linkFile.empty() ? CIconHandle() : GetFileIcon(app_.Data(), data_.linkFile);
 }
 
 const std::string& CMemoWnd::UpdateDisplayText() {
@@ -37,16 +71,19 @@ const std::string& CMemoWnd::UpdateDisplayText() {
     return data_.displayText;
 }
 
+CRect CMemoWnd::WindowRect() const {
+    RECT r{};
+    if (Handle()) ::GetWindowRect(Handle(), &r);
+    return ToCRect(r);
+}
+
 void CMemoWnd::SyncWindowRect() {
-    RECT r;
-    if (Handle() && ::GetWindowRect(Handle(), &r)) data_.windowRect = CRect{r.left, r.top, r.right, r.bottom};
+    if (Handle()) data_.windowRect = WindowRect();
 }
 
 void CMemoWnd::Show(bool show) {
     if (Handle()) ::ShowWindow(Handle(), show ? SW_SHOW : SW_HIDE);
 }
-
-bool CMemoWnd::OnCreate(CREATESTRUCTA*) { return true; }
 
 LRESULT CMemoWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
@@ -57,12 +94,40 @@ LRESULT CMemoWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE) return 0;
         break;
-    case WM_ERASEBKGND: {
-        RECT r;
-        ::GetClientRect(Handle(), &r);
-        ::FillRect(reinterpret_cast<HDC>(wParam), &r, brush_.Get());
-        return 1;
+    case WM_ERASEBKGND:
+        return OnEraseBackground(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        OnFocusChanged();
+        return 0;
+    case WM_NCHITTEST:
+        return OnNcHitTest(lParam);
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize = POINT{memo::kMinWindowSize, memo::kMinWindowSize};
+        return 0;
     }
+    case WM_ENTERSIZEMOVE:
+        OnEnterSizeMove();
+        return 0;
+    case WM_MOVING:
+        OnMoving(reinterpret_cast<RECT*>(lParam));
+        return TRUE;
+    case WM_SIZING:
+        OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
+        return TRUE;
+    case WM_EXITSIZEMOVE:
+        OnExitSizeMove();
+        return 0;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED) Relayout(false);
+        return 0;
+    case WM_MOVE:
+        OnMoved();
+        return 0;
+    case WM_WINDOWPOSCHANGING:
+        OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
     }
     return CWindow::OnMessage(msg, wParam, lParam);
 }

@@ -123,6 +123,21 @@ void CTacknoteApp::DestroyMemos() {
     for (CMemoWnd* memo : memos) memo->Destroy();  // each deletes itself
 }
 
+void CTacknoteApp::UseDataFolder(const std::string& folder) {
+    data_ = CDataFolder(folder);
+    memoFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::memoFile),
+                                            data_.DataPath(DataKind::sampleMemoFile));
+    styleFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::styleFile),
+                                             data_.DataPath(DataKind::sampleStyleFile));
+}
+
+void CTacknoteApp::PrepareMemoWindows() {
+    bitmaps_.Load(instance_);
+    CWindow::RegisterClass(instance_, TN_MEMO_WINDOW_CLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                           ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                           nullptr);
+}
+
 int CTacknoteApp::Run() {
     if (!AcquireInstance()) return 0;
 
@@ -138,16 +153,8 @@ int CTacknoteApp::Run() {
     oleInitialized_ = true;
 
     settings_ = LoadSettings(profile_);
-    data_ = CDataFolder(FindDataFolder());
-    memoFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::memoFile),
-                                            data_.DataPath(DataKind::sampleMemoFile));
-    styleFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::styleFile),
-                                             data_.DataPath(DataKind::sampleStyleFile));
-    bitmaps_.Load(instance_);
-
-    CWindow::RegisterClass(instance_, TN_MEMO_WINDOW_CLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                           ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
-                           nullptr);
+    UseDataFolder(FindDataFolder());
+    PrepareMemoWindows();
     CWindow::RegisterClass(instance_, TN_MAIN_WINDOW_CLASS, 0, nullptr, nullptr, nullptr);
 
     mainWnd_ = new CMainWnd(*this);

@@ -73,6 +73,12 @@ public:
     // Everything besides `except` that may name a picture or sound file.
     CMediaUsers MediaUsers(const CMemoWnd* except) const;
 
+    // Start-up steps, also used alone by the tests and benchmarks that run
+    // memo windows inside their own process: the data folder with its
+    // files, then the shared bitmaps and the memo window class.
+    void UseDataFolder(const std::string& folder);
+    void PrepareMemoWindows();
+
     // Start-up: read the memo file and create the memo windows, then the
     // style file. Called while the main window is created.
     void LoadData();

@@ -1,0 +1,157 @@
+// The memo window's geometry: the borders it supplies itself, the move and
+// size loop with its grid, the size modes, the desktop limits and the
+// z-order placements.
+#include <windowsx.h>
+
+#include "memowindow/frames.h"
+#include "memowindow/hit_test.h"
+#include "memowindow/relayout.h"
+#include "memowindow/snap.h"
+#include "memowindow/text_layout.h"
+#include "memowindow/win/desktop.h"
+#include "memowindow/win/gdi_canvas.h"
+#include "memowindow/win/memo_wnd.h"
+#include "shell/win/app.h"
+
+namespace {
+
+bool CtrlDown() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
+
+CPoint CursorPos() {
+    POINT p{};
+    ::GetCursorPos(&p);
+    return CPoint{p.x, p.y};
+}
+
+const UINT kKeepZOrder = SWP_NOZORDER | SWP_NOACTIVATE;
+const UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
+}  // namespace
+
+void CMemoWnd::SetWindowRect(const CRect& r, UINT flags) {
+    ::SetWindowPos(Handle(), nullptr, r.left, r.top, r.Width(), r.Height(), flags | kKeepZOrder);
+}
+
+void CMemoWnd::MoveTo(CPoint topLeft) { SetWindowRect(CRect{topLeft.x, topLeft.y, topLeft.x, topLeft.y}, SWP_NOSIZE); }
+
+LRESULT CMemoWnd::OnNcHitTest(LPARAM lParam) {
+    lastHit_ = CPoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return static_cast<LRESULT>(
+        memo::HitTest(lastHit_, WindowRect(), BorderMetrics(), data_.pinned != 0, data_.sizeMode));
+}
+
+void CMemoWnd::OnEnterSizeMove() {
+    inMoveLoop_ = true;
+    if (data_.transparent) {
+        // While it moves the memo shows its plain background: the snapshot
+        // belongs to the old place.
+        picture_.Empty();
+        skipCapture_ = true;
+        ::InvalidateRect(Handle(), nullptr, TRUE);
+    }
+    const CRect w = WindowRect();
+    grab_ = CPoint{lastHit_.x - w.left, lastHit_.y - w.top};
+    if (app_.Settings().insideDTP) {
+        const RECT clip = ToRECT(memo::MoveConfinement(WorkArea(), grab_, w.Width(), w.Height()));
+        ::ClipCursor(&clip);
+    }
+}
+
+void CMemoWnd::OnMoving(RECT* proposed) {
+    if (!proposed) return;
+    *proposed =
+        ToRECT(memo::SnapMove(ToCRect(*proposed), CursorPos(), grab_, app_.Settings().EffectiveGridSize()));
+}
+
+void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
+    // A resize may leave the work area; only moves are confined.
+    ::ClipCursor(nullptr);
+    if (!proposed) return;
+    memo::CAspect aspect;
+    aspect.keep = !data_.imageFile.empty() && CtrlDown();
+    aspect.pictureWidth = pictureSize_.cx;
+    aspect.pictureHeight = pictureSize_.cy;
+    *proposed = ToRECT(memo::SnapSize(ToCRect(*proposed), static_cast<memo::SizeSide>(side),
+                                      app_.Settings().EffectiveGridSize(), aspect));
+}
+
+void CMemoWnd::OnExitSizeMove() {
+    inMoveLoop_ = false;
+    if (app_.Settings().insideDTP) ::ClipCursor(nullptr);
+    if (data_.transparent) CaptureBackground();
+    app_.SaveMemos();
+}
+
+void CMemoWnd::OnMoved() {
+    if (inMoveLoop_) return;
+    // A shift back inside comes here again and takes the snapshot there.
+    if (KeepInsideDesktop()) return;
+    if (data_.transparent) CaptureBackground();
+}
+
+void CMemoWnd::OnWindowPosChanging(WINDOWPOS* pos) {
+    // A memo stuck to the desktop stays at the bottom, even when it is
+    // clicked; only its own placement request may restack it.
+    if (data_.placement == 2 && !zOrderPass_) pos->flags |= SWP_NOZORDER;
+    zOrderPass_ = false;
+}
+
+void CMemoWnd::Relayout(bool forced) {
+    memo::CRelayoutInput in;
+    in.current = WindowRect();
+    in.sizeMode = data_.sizeMode;
+    in.frameWidth = memo::FrameWidth(data_.frameKind);
+    in.marginX = data_.marginX;
+    in.marginY = data_.marginY;
+    if (data_.sizeMode == 1) {
+        UpdateDisplayText();
+        CWindowDc dc(Handle());
+        CSelectObject select(dc.Get(), font_.Get());
+        in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), data_.displayText, data_.lineSpacing);
+    }
+    in.iconColumn = !data_.voiceFile.empty() || !data_.linkFile.empty();
+    in.checkColumn = !data_.checkMarks.empty();
+    in.pictureSize = pictureSize_;
+    in.workArea = WorkArea();
+    in.forced = forced;
+    in.transparent = data_.transparent != 0;
+    in.hasPicture = !data_.imageFile.empty();
+    in.inMoveLoop = inMoveLoop_;
+
+    const memo::CRelayout out = memo::ComputeRelayout(in);
+    data_.sizeMode = out.sizeMode;
+    const unsigned snapshotsBefore = snapshotCount_;
+    if (out.moved) {
+        SetWindowRect(out.rect, 0);
+        KeepInsideDesktop();
+    }
+    // A shift back inside the desktop has already taken the new snapshot.
+    if (out.captureBackground && snapshotCount_ == snapshotsBefore) TakeSnapshot();
+    skipCapture_ = true;
+    Invalidate(out.invalidate, out.erase);
+}
+
+bool CMemoWnd::KeepInsideDesktop() {
+    if (!app_.Settings().insideDTP) return false;
+    const CRect r = WindowRect();
+    const CRect inside = memo::KeepInsideDesktop(r, WorkArea());
+    if (inside == r) return false;
+    SetWindowRect(inside, SWP_NOSIZE);
+    return true;
+}
+
+void CMemoWnd::ApplyPlacement() {
+    switch (data_.placement) {
+    case 1:
+        ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
+        break;
+    case 2:
+        zOrderPass_ = true;
+        ::SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, kKeepPlace);
+        break;
+    default:
+        ::SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
+        ::SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, kKeepPlace);
+        break;
+    }
+}

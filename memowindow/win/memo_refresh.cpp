@@ -1,0 +1,49 @@
+// The refresh timer: live dates, times and countdowns in the text follow
+// the clock, and a ringing alarm blinks.
+#include "memowindow/win/memo_wnd.h"
+#include "resource.h"
+#include "shell/win/app.h"
+#include "timekeeping/alarm.h"
+
+namespace {
+
+const UINT kRefreshMs = 900;
+
+}  // namespace
+
+void CMemoWnd::UpdateRefreshTimer() {
+    if (!Handle()) return;
+    if (NeedsRefreshTimer(data_, ringing_, app_.Settings()))
+        ::SetTimer(Handle(), IDT_MEMO_REFRESH, kRefreshMs, nullptr);
+    else
+        ::KillTimer(Handle(), IDT_MEMO_REFRESH);
+}
+
+void CMemoWnd::SetRinging(bool on) {
+    ringing_ = on;
+    if (!on) {
+        skipCapture_ = true;
+        ::InvalidateRect(Handle(), nullptr, TRUE);
+    }
+    UpdateRefreshTimer();
+}
+
+bool CMemoWnd::OnTimer(UINT_PTR) {
+    RingWhenDue();
+    const std::string shown = data_.displayText;
+    if (UpdateDisplayText() != shown) {
+        Relayout(false);
+    } else if (ringing_) {
+        // Each tick repaints, and every second paint is inverted.
+        skipCapture_ = true;
+        ::InvalidateRect(Handle(), nullptr, TRUE);
+    }
+    return false;
+}
+
+void CMemoWnd::RingWhenDue() {
+    // A due alarm (StartsRinging) starts ringing here: its sound, its
+    // associated file, showing the memo and the blink menu belong to the
+    // alarm commands, which are not part of the window yet. Until then a
+    // due alarm keeps the timer running and nothing more.
+}

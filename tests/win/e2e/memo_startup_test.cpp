@@ -1,0 +1,120 @@
+// Starting with a memo file: every memo on the desktop as its record says,
+// in its size mode, placement, group visibility, picture and transparency.
+#include "kit.h"
+#include "memo_files.h"
+#include "memo_windows.h"
+
+#include "shell/window_identity.h"
+
+namespace {
+
+using kit::CTacknoteTest;
+using kit::PlainMemo;
+
+const ColorRef kUnderColor = 0x00CC6633;  // BGR: a blue no frame colour uses
+
+// What the program measures for a one-line text, measured here with the
+// same font on the same display.
+SIZE TextExtent(const CMemoData& memo, const std::string& text) {
+    LOGFONTA lf;
+    std::memcpy(&lf, &memo.font, sizeof lf);
+    HFONT font = ::CreateFontIndirectA(&lf);
+    HDC dc = ::GetDC(nullptr);
+    HGDIOBJ old = ::SelectObject(dc, font);
+    SIZE size{};
+    ::GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(nullptr, dc);
+    ::DeleteObject(font);
+    return size;
+}
+
+class MemoStartupTest : public CTacknoteTest {
+protected:
+    HWND Memo(int left, int top) { return kit::FindMemoAt(Process().Id(), left, top); }
+    LONG_PTR ExStyle(HWND hwnd) { return ::GetWindowLongPtrA(hwnd, GWL_EXSTYLE); }
+};
+
+TEST_F(MemoStartupTest, EachMemoOpensAtItsRectangleInItsModeAndPlacement) {
+    std::vector<CMemoData> memos;
+    CMemoData manual = PlainMemo(CRect{40, 40, 240, 140}, "manual");
+    manual.backColor = kUnderColor;
+    memos.push_back(manual);
+
+    CMemoData fitText = PlainMemo(CRect{300, 40, 310, 50}, "Fit me");
+    fitText.sizeMode = 1;
+    fitText.frameKind = 5;  // one ring
+    fitText.marginX = 6;
+    fitText.marginY = 4;
+    memos.push_back(fitText);
+
+    CMemoData fitPicture = PlainMemo(CRect{300, 120, 400, 400}, "");
+    fitPicture.sizeMode = 2;
+    fitPicture.frameKind = 1;  // three rings
+    fitPicture.imageFile = "%EXEDIR%PICT\\ms000001.bmp";
+    memos.push_back(fitPicture);
+
+    CMemoData onTop = PlainMemo(CRect{500, 40, 600, 100}, "on top");
+    onTop.placement = 1;
+    memos.push_back(onTop);
+
+    CMemoData desktop = PlainMemo(CRect{500, 140, 600, 200}, "desktop");
+    desktop.placement = 2;
+    memos.push_back(desktop);
+
+    CMemoData transparent = PlainMemo(CRect{100, 80, 180, 120}, "");
+    transparent.transparent = 1;
+    memos.push_back(transparent);
+
+    CMemoData secret = PlainMemo(CRect{700, 40, 800, 100}, "secret");
+    secret.group = 1;
+    memos.push_back(secret);
+
+    PutFile("Tacknote.tnd", kit::MemoFileBytes(memos));
+    PutFile("PICT\\ms000001.bmp", kit::SolidBmpFile(50, 30, 0x0000FF));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), memos.size()));
+
+    HWND manualWnd = Memo(40, 40);
+    ASSERT_NE(manualWnd, nullptr);
+    EXPECT_EQ(kit::WindowRectOf(manualWnd), (CRect{40, 40, 240, 140}));
+    EXPECT_TRUE(::IsWindowVisible(manualWnd));
+    EXPECT_TRUE(ExStyle(manualWnd) & WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(ExStyle(manualWnd) & WS_EX_TOPMOST);
+    EXPECT_EQ(::GetWindow(manualWnd, GW_OWNER), MainWindow());
+
+    HWND fitTextWnd = Memo(300, 40);
+    ASSERT_NE(fitTextWnd, nullptr);
+    const SIZE text = TextExtent(fitText, "Fit me");
+    EXPECT_EQ(kit::WindowRectOf(fitTextWnd), (CRect{300, 40, 300 + text.cx + 2 * (1 + 6), 40 + text.cy + 2 * (1 + 4)}));
+
+    HWND fitPictureWnd = Memo(300, 120);
+    ASSERT_NE(fitPictureWnd, nullptr);
+    EXPECT_EQ(kit::WindowRectOf(fitPictureWnd), (CRect{300, 120, 300 + 50 + 6, 120 + 30 + 6}));
+
+    HWND onTopWnd = Memo(500, 40);
+    ASSERT_NE(onTopWnd, nullptr);
+    EXPECT_TRUE(ExStyle(onTopWnd) & WS_EX_TOPMOST);
+
+    HWND desktopWnd = Memo(500, 140);
+    ASSERT_NE(desktopWnd, nullptr);
+    const std::vector<HWND> order = kit::ZOrder(Process().Id(), TN_MEMO_WINDOW_CLASS);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back(), desktopWnd) << "the memo stuck to the desktop is below every other memo";
+
+    HWND secretWnd = Memo(700, 40);
+    ASSERT_NE(secretWnd, nullptr);
+    EXPECT_FALSE(::IsWindowVisible(secretWnd));
+
+    // The transparent memo shows the memo under it.
+    HWND transparentWnd = Memo(100, 80);
+    ASSERT_NE(transparentWnd, nullptr);
+    const kit::CImage shot = kit::CaptureWindow(transparentWnd);
+    ASSERT_EQ(shot.width, 80);
+    const uint32_t under = static_cast<uint32_t>(RedOf(kUnderColor)) << 16 | GreenOf(kUnderColor) << 8 |
+                           BlueOf(kUnderColor);
+    EXPECT_EQ(shot.At(40, 20), under);
+    EXPECT_EQ(shot.At(70, 35), under);
+}
+
+}  // namespace

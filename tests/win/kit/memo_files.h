@@ -1,0 +1,28 @@
+// Memo files for the end-to-end tests, written and read with the program's
+// own record code, and the pictures they name.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+#include "records/memo_record.h"
+
+namespace kit {
+
+// A manual-size, normal-placement memo in a bitmap-font-like look that
+// draws the same on every run: black on white, "ＭＳ Ｐゴシック" 15 pixels,
+// no anti-aliasing, frame kind 11 (none), no margins.
+CMemoData PlainMemo(const CRect& rect, const std::string& text);
+
+std::string MemoFileBytes(const std::vector<CMemoData>& memos);
+// The memos of a memo file; false when it cannot be read.
+bool ParseMemoFile(const std::string& bytes, std::vector<CMemoData>& memos);
+
+// A 24-bit BMP file of the size, each pixel coloured by colorAt(x, y)
+// (0x00BBGGRR); rows bottom-up as BMP files keep them.
+std::string BmpFile(int width, int height, const std::function<ColorRef(int x, int y)>& colorAt);
+std::string SolidBmpFile(int width, int height, ColorRef color);
+
+}  // namespace kit

@@ -1,0 +1,36 @@
+// Memo windows seen from outside: finding them by place, their rectangles,
+// waiting until they are drawn, and real mouse drags on the X display.
+#pragma once
+
+#include <windows.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/geometry.h"
+
+namespace kit {
+
+CRect WindowRectOf(HWND hwnd);
+// The memo window of the process whose top-left corner is (left, top),
+// shown or not; null when there is none.
+HWND FindMemoAt(DWORD processId, int left, int top);
+// Waits until the process has count memo windows and none of them waits
+// for a paint.
+bool WaitForMemosDrawn(DWORD processId, size_t count);
+// True when the window has nothing left to paint.
+bool IsDrawn(HWND hwnd);
+
+// The windows of the process from the top of the z-order down.
+std::vector<HWND> ZOrder(DWORD processId, const char* className);
+
+// Runs xdotool on the display the program uses, to its end.
+bool Xdotool(const std::string& arguments);
+// Presses the left button at from, moves to to in steps and releases it.
+bool DragWithMouse(POINT from, POINT to);
+
+}  // namespace kit
+
+// gtest prints rectangles as "(left, top, right, bottom)".
+void PrintTo(const CRect& r, std::ostream* os);
