@@ -36,8 +36,14 @@ void CMemoWnd::MoveTo(CPoint topLeft) { SetWindowRect(CRect{topLeft.x, topLeft.y
 
 LRESULT CMemoWnd::OnNcHitTest(LPARAM lParam) {
     lastHit_ = CPoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    return static_cast<LRESULT>(
-        memo::HitTest(lastHit_, WindowRect(), BorderMetrics(), data_.pinned != 0, data_.sizeMode));
+    lastHitArea_ = memo::HitTest(lastHit_, WindowRect(), BorderMetrics(), data_.pinned != 0, data_.sizeMode);
+    return static_cast<LRESULT>(lastHitArea_);
+}
+
+void CMemoWnd::ReleaseCursor() {
+    if (!cursorConfined_) return;
+    cursorConfined_ = false;
+    ::ClipCursor(nullptr);
 }
 
 void CMemoWnd::OnEnterSizeMove() {
@@ -51,9 +57,12 @@ void CMemoWnd::OnEnterSizeMove() {
     }
     const CRect w = WindowRect();
     grab_ = CPoint{lastHit_.x - w.left, lastHit_.y - w.top};
-    if (app_.Settings().insideDTP) {
+    // Only a move is confined. A resize is never touched: taking a
+    // confinement back in the middle of a drag also ends the display's
+    // hold on the pointer, and the button's release would go astray.
+    if (app_.Settings().insideDTP && lastHitArea_ == memo::HitArea::caption) {
         const RECT clip = ToRECT(memo::MoveConfinement(WorkArea(), grab_, w.Width(), w.Height()));
-        ::ClipCursor(&clip);
+        cursorConfined_ = ::ClipCursor(&clip) != FALSE;
     }
 }
 
@@ -65,7 +74,7 @@ void CMemoWnd::OnMoving(RECT* proposed) {
 
 void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
     // A resize may leave the work area; only moves are confined.
-    ::ClipCursor(nullptr);
+    ReleaseCursor();
     if (!proposed) return;
     memo::CAspect aspect;
     aspect.keep = !data_.imageFile.empty() && CtrlDown();
@@ -77,7 +86,7 @@ void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
 
 void CMemoWnd::OnExitSizeMove() {
     inMoveLoop_ = false;
-    if (app_.Settings().insideDTP) ::ClipCursor(nullptr);
+    ReleaseCursor();
     if (data_.transparent) CaptureBackground();
     app_.SaveMemos();
 }

@@ -19,6 +19,7 @@
 #include "media/win/gdi_dib.h"
 #include "memowindow/canvas.h"
 #include "memowindow/check_rows.h"
+#include "memowindow/hit_test.h"
 #include "records/memo_record.h"
 
 class CTacknoteApp;
@@ -111,6 +112,8 @@ private:
     void OnMoved();
     void OnWindowPosChanging(WINDOWPOS* pos);
     void SetWindowRect(const CRect& r, UINT flags);
+    // Ends the confinement of a move, when there is one.
+    void ReleaseCursor();
 
     // Painting.
     bool OnEraseBackground(HDC dc);
@@ -137,6 +140,8 @@ private:
     memo::CExtent pictureSize_{1, 1};
 
     CPoint lastHit_;  // screen point of the last hit test
+    memo::HitArea lastHitArea_ = memo::HitArea::client;
+    bool cursorConfined_ = false;
     CPoint grab_;     // cursor less the window's top-left when a move or resize starts
     bool inMoveLoop_ = false;
     bool zOrderPass_ = false;

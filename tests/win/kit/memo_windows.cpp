@@ -36,14 +36,42 @@ std::vector<HWND> ZOrder(DWORD processId, const char* className) {
     return TopLevelWindows(processId, className);
 }
 
-bool Xdotool(const std::string& arguments) {
-    // Wine starts a Unix program named by its path on the root drive.
-    return RunToEnd("Z:\\usr\\bin\\xdotool", arguments) != -1;
+namespace {
+
+// The Unix path of a file on Wine's root drive, or empty.
+std::string UnixPath(const std::string& path) {
+    if (path.size() < 3 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':') return std::string();
+    std::string out = path.substr(2);
+    for (char& c : out)
+        if (c == '\\') c = '/';
+    return out;
 }
 
-bool DragWithMouse(POINT from, POINT to) {
+}  // namespace
+
+bool Xdotool(const std::string& arguments) {
+    // Wine runs a Unix program named by its Unix path at the head of a
+    // command line given without an application name, but cannot wait for
+    // its end: the shell leaves a mark when xdotool is done.
+    const std::string mark = ExeDir() + "xdotool.done";
+    ::DeleteFileA(mark.c_str());
+    const std::string unixMark = UnixPath(mark);
+    if (unixMark.empty()) return false;
+    std::string line = "/bin/sh -c \"/usr/bin/xdotool " + arguments + "; touch '" + unixMark + "'\"";
+    std::vector<char> buffer(line.begin(), line.end());
+    buffer.push_back('\0');
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return WaitFor([&] { return FileExists(mark); });
+}
+
+bool DragWithMouse(POINT from, POINT to, int count) {
     std::string steps;
-    const int count = 8;
     for (int i = 1; i <= count; ++i) {
         const long x = from.x + (to.x - from.x) * i / count;
         const long y = from.y + (to.y - from.y) * i / count;

@@ -28,9 +28,15 @@ std::vector<HWND> ZOrder(DWORD processId, const char* className);
 // Runs xdotool on the display the program uses, to its end.
 bool Xdotool(const std::string& arguments);
 // Presses the left button at from, moves to to in steps and releases it.
-bool DragWithMouse(POINT from, POINT to);
+// The size loop adds each step to the rectangle the memo made of the last
+// one, so a resize drifts with the grid step by step; a move does not.
+bool DragWithMouse(POINT from, POINT to, int steps);
 
 }  // namespace kit
 
 // gtest prints rectangles as "(left, top, right, bottom)".
 void PrintTo(const CRect& r, std::ostream* os);
+
+namespace kit {
+inline CRect ToCRect(const RECT& r) { return CRect{r.left, r.top, r.right, r.bottom}; }
+}  // namespace kit
