@@ -11,6 +11,7 @@
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/gdi_canvas.h"
 #include "memowindow/win/memo_wnd.h"
+#include "resource.h"
 #include "shell/win/app.h"
 
 namespace {
@@ -103,6 +104,13 @@ void CMemoWnd::OnWindowPosChanging(WINDOWPOS* pos) {
     // clicked; only its own placement request may restack it.
     if (data_.placement == 2 && !zOrderPass_) pos->flags |= SWP_NOZORDER;
     zOrderPass_ = false;
+}
+
+void CMemoWnd::OnActivated() {
+    // Some window systems raise the window they activate without asking it
+    // (Wine does, once the activation is over): a memo stuck to the
+    // desktop goes back down after that.
+    if (data_.placement == 2) ::PostMessageA(Handle(), TNM_MEMO_TO_BOTTOM, 0, 0);
 }
 
 void CMemoWnd::Relayout(bool forced) {

@@ -4,6 +4,7 @@
 
 #include "memowindow/snap.h"
 #include "memowindow/win/desktop.h"
+#include "resource.h"
 #include "shell/win/app.h"
 #include "shell/window_identity.h"
 #include "store/display_groups.h"
@@ -128,6 +129,12 @@ LRESULT CMemoWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGING:
         OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
         break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE) OnActivated();
+        break;
+    case TNM_MEMO_TO_BOTTOM:
+        if (data_.placement == 2) ApplyPlacement();
+        return 0;
     }
     return CWindow::OnMessage(msg, wParam, lParam);
 }

@@ -111,6 +111,7 @@ private:
     void OnExitSizeMove();
     void OnMoved();
     void OnWindowPosChanging(WINDOWPOS* pos);
+    void OnActivated();
     void SetWindowRect(const CRect& r, UINT flags);
     // Ends the confinement of a move, when there is one.
     void ReleaseCursor();

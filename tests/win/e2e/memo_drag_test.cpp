@@ -125,4 +125,21 @@ TEST_F(MemoDragTest, ARealMouseDragOnTheCornerResizesOnTheGridAndSaves) {
     EXPECT_EQ(kit::WindowRectOf(memo_), (CRect{200, 200, 360, 310}));
 }
 
+TEST_F(MemoDragTest, WithCtrlDownAResizeKeepsThePictureProportions) {
+    kit::WriteProfileInt("Common", "GridSize", 10);
+    CMemoData record = PlainMemo(CRect{200, 200, 300, 300}, "");
+    record.imageFile = "%EXEDIR%PICT\\ms000001.bmp";
+    PutFile("PICT\\ms000001.bmp", kit::SolidBmpFile(64, 64, 0x00FF00));
+    PutFile("Tacknote.tnd", kit::MemoFileBytes({record}));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), 1));
+    // A square picture dragged to a snapped 300 x 100 becomes 300 x 300.
+    ASSERT_TRUE(kit::Xdotool("keydown ctrl"));
+    const bool dragged = kit::DragWithMouse(POINT{298, 298}, POINT{498, 98}, 1);
+    kit::Xdotool("keyup ctrl");
+    ASSERT_TRUE(dragged);
+    EXPECT_TRUE(kit::WaitFor([&] { return SavedRect() == (CRect{200, 200, 500, 500}); }))
+        << "saved " << ::testing::PrintToString(SavedRect());
+}
+
 }  // namespace

@@ -58,3 +58,7 @@ std::string SolidBmpFile(int width, int height, ColorRef color) {
 }
 
 }  // namespace kit
+
+void PrintTo(const CRect& r, std::ostream* os) {
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,4 +26,13 @@ bool ParseMemoFile(const std::string& bytes, std::vector<CMemoData>& memos);
 std::string BmpFile(int width, int height, const std::function<ColorRef(int x, int y)>& colorAt);
 std::string SolidBmpFile(int width, int height, ColorRef color);
 
+// RECT and CRect share their layout; this keeps the tests' tables short.
+template <class TRect>
+CRect ToCRect(const TRect& r) {
+    return CRect{r.left, r.top, r.right, r.bottom};
+}
+
 }  // namespace kit
+
+// gtest prints rectangles as "(left, top, right, bottom)".
+void PrintTo(const CRect& r, std::ostream* os);

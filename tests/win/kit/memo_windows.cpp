@@ -82,7 +82,3 @@ bool DragWithMouse(POINT from, POINT to, int count) {
 }
 
 }  // namespace kit
-
-void PrintTo(const CRect& r, std::ostream* os) {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,11 +31,4 @@ bool Xdotool(const std::string& arguments);
 // one, so a resize drifts with the grid step by step; a move does not.
 bool DragWithMouse(POINT from, POINT to, int steps);
 
-}  // namespace kit
-
-// gtest prints rectangles as "(left, top, right, bottom)".
-void PrintTo(const CRect& r, std::ostream* os);
-
-namespace kit {
-inline CRect ToCRect(const RECT& r) { return CRect{r.left, r.top, r.right, r.bottom}; }
 }  // namespace kit

@@ -1,0 +1,142 @@
+#include "memo_harness.h"
+
+#include "records/record_list.h"
+
+namespace {
+
+std::string ExeDir() {
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string full(path);
+    return full.substr(0, full.find_last_of('\\') + 1);
+}
+
+void RemoveFolder(const std::string& folder) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveFolder(folder + name + "\\");
+            else
+                ::DeleteFileA((folder + name).c_str());
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryA(folder.c_str());
+}
+
+std::string ReadBytes(const std::string& path) {
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::string();
+    std::string bytes;
+    char buffer[65536];
+    DWORD got = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+    ::CloseHandle(file);
+    return bytes;
+}
+
+}  // namespace
+
+void CMemoHarness::SetUp() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string root = ExeDir() + "unit\\";
+    ::CreateDirectoryA(root.c_str(), nullptr);
+    folder_ = root + info->test_suite_name() + "." + info->name() + "\\";
+    RemoveFolder(folder_);
+    ASSERT_TRUE(::CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+    app_ = std::make_unique<CTacknoteApp>(::GetModuleHandleA(nullptr));
+    app_->UseDataFolder(folder_);
+    app_->PrepareMemoWindows();
+    // The settings' defaults, but no shifting into the desktop unless a
+    // test asks for it.
+    app_->Settings() = CSettings();
+    app_->Settings().insideDTP = 0;
+}
+
+void CMemoHarness::TearDown() {
+    if (app_) app_->DestroyMemos();
+    Pump();
+    app_.reset();
+    RemoveFolder(folder_);
+}
+
+CMemoWnd& CMemoHarness::AddMemo(const CMemoData& record) {
+    auto* memo = new CMemoWnd(*app_, record);
+    EXPECT_TRUE(memo->CreateMemo(nullptr));
+    app_->AddMemo(memo);
+    Pump();
+    return *memo;
+}
+
+void CMemoHarness::Pump() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    if (!app_) return;
+    for (CMemoWnd* memo : app_->Memos()) ::UpdateWindow(memo->Handle());
+}
+
+void CMemoHarness::Repaint(const CMemoWnd& memo) {
+    ::RedrawWindow(memo.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CMemoHarness::PutFile(const std::string& name, const std::string& bytes) {
+    const size_t slash = name.find_last_of('\\');
+    if (slash != std::string::npos) ::CreateDirectoryA(DataPath(name.substr(0, slash)).c_str(), nullptr);
+    HANDLE file = ::CreateFileA(DataPath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << name;
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+    ASSERT_EQ(written, bytes.size());
+}
+
+bool CMemoHarness::MemoFileExists() const {
+    return ::GetFileAttributesA(DataPath("Tacknote.tnd").c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<CMemoData> CMemoHarness::SavedMemos() const {
+    const std::string bytes = ReadBytes(DataPath("Tacknote.tnd"));
+    if (bytes.empty()) return {};
+    try {
+        CMemoryStream in(bytes);
+        return ReadRecordList<CMemoData>(in);
+    } catch (const CArchiveException&) {
+        return {};
+    }
+}
+
+CMemoHarness::CShot CMemoHarness::Capture(const CMemoWnd& memo) const {
+    CShot shot;
+    const CRect r = memo.WindowRect();
+    shot.width = r.Width();
+    shot.height = r.Height();
+    if (shot.width <= 0 || shot.height <= 0) return shot;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = shot.width;
+    bi.bmiHeader.biHeight = -shot.height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, shot.width, shot.height, screen, r.left, r.top, SRCCOPY);
+    ::GdiFlush();
+    const uint32_t* p = static_cast<const uint32_t*>(bits);
+    for (size_t i = 0; i < static_cast<size_t>(shot.width) * shot.height; ++i)
+        shot.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return shot;
+}
