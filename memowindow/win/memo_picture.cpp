@@ -97,7 +97,7 @@ void CMemoWnd::TakeSnapshot() {
     // (-width, -height) it could sit on another monitor.
     const CRect screen = VirtualScreen();
     MoveTo(CPoint{screen.left - r.Width(), screen.top - r.Height()});
-    WaitForRepaints();
+    WaitForRepaints(r);
 
     const int32_t b = memo::FrameWidth(data_.frameKind);
     if (picture_.CaptureScreen(ToRECT(DeflatedClamped(r, b, b)))) {
@@ -108,15 +108,20 @@ void CMemoWnd::TakeSnapshot() {
     inMoveLoop_ = wasInLoop;
 }
 
-void CMemoWnd::WaitForRepaints() {
-    // The windows under the memo repaint: other programs on their own, and
-    // the other memos here, once the display's exposure events have been
-    // taken in (which asking for the queue state does).
+void CMemoWnd::WaitForRepaints(const CRect& area) {
+    // Other programs repaint on their own. The other memos run on this
+    // thread, which is busy here: the ones under the memo are drawn again
+    // now, reusing their own snapshots, and the display is given what they
+    // drew (Wine hands a window's drawing to the display only while the
+    // thread looks at its queue).
+    for (CMemoWnd* other : app_.Memos()) {
+        if (other == this || !other->Handle() || !other->IsShown() || !other->WindowRect().Intersects(area)) continue;
+        other->SkipNextCapture();
+        ::RedrawWindow(other->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
     const DWORD start = ::GetTickCount();
     do {
         ::Sleep(kRepaintStepMs);
         ::GetQueueStatus(QS_ALLINPUT);
-        for (CMemoWnd* other : app_.Memos())
-            if (other != this && other->Handle()) ::UpdateWindow(other->Handle());
     } while (::GetTickCount() - start < kRepaintWaitMs);
 }

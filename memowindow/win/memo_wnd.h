@@ -121,7 +121,7 @@ private:
     void OnFocusChanged();
     // The snapshot alone, for the paint that is already under way.
     void TakeSnapshot();
-    void WaitForRepaints();
+    void WaitForRepaints(const CRect& area);
     CMemoArt Art() const;
     // A repaint from the program itself erases first, except where the
     // picture or the snapshot covers the background anyway.

@@ -55,10 +55,19 @@ void CMemoHarness::SetUp() {
     // test asks for it.
     app_->Settings() = CSettings();
     app_->Settings().insideDTP = 0;
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+    elsewhere_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_VISIBLE, cx - 4, cy - 4, 4, 4,
+                                   nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+}
+
+void CMemoHarness::ActivateElsewhere() {
+    ::SetForegroundWindow(elsewhere_);
+    Pump();
 }
 
 void CMemoHarness::TearDown() {
     if (app_) app_->DestroyMemos();
+    if (elsewhere_) ::DestroyWindow(elsewhere_);
     Pump();
     app_.reset();
     RemoveFolder(folder_);
@@ -68,7 +77,7 @@ CMemoWnd& CMemoHarness::AddMemo(const CMemoData& record) {
     auto* memo = new CMemoWnd(*app_, record);
     EXPECT_TRUE(memo->CreateMemo(nullptr));
     app_->AddMemo(memo);
-    Pump();
+    ActivateElsewhere();
     return *memo;
 }
 
@@ -112,13 +121,14 @@ std::vector<CMemoData> CMemoHarness::SavedMemos() const {
     }
 }
 
-CMemoHarness::CShot CMemoHarness::Capture(const CMemoWnd& memo) const {
+CShot CMemoHarness::Capture(const CMemoWnd& memo) {
+    Pump();
     CShot shot;
     const CRect r = memo.WindowRect();
     shot.width = r.Width();
     shot.height = r.Height();
     if (shot.width <= 0 || shot.height <= 0) return shot;
-    HDC screen = ::GetDC(nullptr);
+    HDC screen = ::GetWindowDC(memo.Handle());
     HDC memory = ::CreateCompatibleDC(screen);
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
@@ -129,7 +139,7 @@ CMemoHarness::CShot CMemoHarness::Capture(const CMemoWnd& memo) const {
     void* bits = nullptr;
     HBITMAP bitmap = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, shot.width, shot.height, screen, r.left, r.top, SRCCOPY);
+    ::BitBlt(memory, 0, 0, shot.width, shot.height, screen, 0, 0, SRCCOPY);
     ::GdiFlush();
     const uint32_t* p = static_cast<const uint32_t*>(bits);
     for (size_t i = 0; i < static_cast<size_t>(shot.width) * shot.height; ++i)
@@ -137,6 +147,6 @@ CMemoHarness::CShot CMemoHarness::Capture(const CMemoWnd& memo) const {
     ::SelectObject(memory, old);
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
+    ::ReleaseDC(memo.Handle(), screen);
     return shot;
 }

@@ -17,13 +17,23 @@
 #include "records/memo_record.h"
 #include "shell/win/app.h"
 
+// A window's pixels, as 0x00BBGGRR (COLORREF) values.
+struct CShot {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
 class CMemoHarness : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the window, adds it to the memo list and lets it paint.
+    // Creates the window, adds it to the memo list and lets it paint. The
+    // new memo does not keep the activation (so it draws no active dot).
     CMemoWnd& AddMemo(const CMemoData& record);
+    // Activates a window of the test's own, in the bottom-right corner.
+    void ActivateElsewhere();
     // Handles every message waiting, paints included.
     void Pump();
     // Paints the window now, whatever it asked for.
@@ -35,17 +45,14 @@ protected:
     std::vector<CMemoData> SavedMemos() const;
     bool MemoFileExists() const;
 
-    // The window's pixels from the screen, as 0x00BBGGRR (COLORREF) values.
-    struct CShot {
-        int width = 0, height = 0;
-        std::vector<COLORREF> pixels;
-        COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-    };
-    CShot Capture(const CMemoWnd& memo) const;
+    // What the window drew, read from the window itself: the display gets
+    // it from Wine only later, when the thread is idle.
+    CShot Capture(const CMemoWnd& memo);
 
     CTacknoteApp& App() { return *app_; }
     CSettings& Settings() { return app_->Settings(); }
 
     std::string folder_;
     std::unique_ptr<CTacknoteApp> app_;
+    HWND elsewhere_ = nullptr;
 };
