@@ -117,4 +117,55 @@ TEST_F(MemoStartupTest, EachMemoOpensAtItsRectangleInItsModeAndPlacement) {
     EXPECT_EQ(shot.At(70, 35), under);
 }
 
+class MemoPictureFailureTest : public CTacknoteTest {
+protected:
+    // Start with the one memo, answer the picture's message box and end a
+    // move so that the memo file is written.
+    void StartAndAnswer(const CMemoData& memo, const std::string& message, CMemoData& saved) {
+        PutFile("Tacknote.tnd", kit::MemoFileBytes({memo}));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        HWND box = kit::FindMessageBox(Process().Id());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(kit::WindowText(box), "BMPファイルロード");
+        EXPECT_EQ(kit::MessageBoxText(box), message);
+        kit::PressButton(box, IDOK);
+        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), 1));
+        HWND window = kit::FindMemoAt(Process().Id(), memo.windowRect.left, memo.windowRect.top);
+        ASSERT_NE(window, nullptr);
+        ::SendMessageA(window, WM_ENTERSIZEMOVE, 0, 0);
+        ::SendMessageA(window, WM_EXITSIZEMOVE, 0, 0);
+        std::vector<CMemoData> memos;
+        ASSERT_TRUE(kit::ParseMemoFile(kit::ReadFileBytes(DataPath("Tacknote.tnd")), memos));
+        ASSERT_EQ(memos.size(), 1u);
+        saved = memos[0];
+        EXPECT_EQ(kit::WindowRectOf(window), saved.windowRect);
+    }
+};
+
+TEST_F(MemoPictureFailureTest, AMissingPictureWithoutTextBecomesAnErrorTextMemo) {
+    CMemoData memo = PlainMemo(CRect{100, 100, 400, 400}, "");
+    memo.sizeMode = 2;
+    memo.imageFile = "%EXEDIR%PICT\\ms000007.bmp";
+    CMemoData saved;
+    ASSERT_NO_FATAL_FAILURE(StartAndAnswer(memo, DataPath("PICT\\ms000007.bmp") + " をオープンできません", saved));
+    EXPECT_EQ(saved.text, "画像ロードエラー");
+    EXPECT_EQ(saved.imageFile, "");
+    EXPECT_EQ(saved.sizeMode, 1);
+    const SIZE text = TextExtent(memo, "画像ロードエラー");
+    EXPECT_EQ(saved.windowRect, (CRect{100, 100, 100 + text.cx, 100 + text.cy})) << "fitted to its text";
+}
+
+TEST_F(MemoPictureFailureTest, AFileThatIsNoBitmapKeepsTheTextAndShowsItsComment) {
+    PutFile("PICT\\ms000002.bmp", "BM but nothing a bitmap needs");
+    CMemoData memo = PlainMemo(CRect{100, 100, 400, 400}, "keep this");
+    memo.imageFile = "%EXEDIR%PICT\\ms000002.bmp";
+    CMemoData saved;
+    ASSERT_NO_FATAL_FAILURE(StartAndAnswer(memo, DataPath("PICT\\ms000002.bmp") + " を読み込めません", saved));
+    EXPECT_EQ(saved.text, "keep this");
+    EXPECT_EQ(saved.showComment, 1);
+    EXPECT_EQ(saved.imageFile, "");
+    EXPECT_EQ(saved.sizeMode, 1);
+    EXPECT_TRUE(kit::FileExists(DataPath("PICT\\ms000002.bmp"))) << "the file is left alone";
+}
+
 }  // namespace
