@@ -40,10 +40,10 @@ fuzz: deps
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS)
 
-bench: deps
+bench: deps win
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTN_BENCH=ON >/dev/null
 	@cmake --build $(BENCH) -j $(JOBS)
-	@./scripts/run-benchmarks.sh $(BENCH)
+	@TN_WIN_BUILD=$(SRC)/$(WIN) ./scripts/winebench.sh --xvfb $(WIN) -- ./scripts/run-benchmarks.sh $(BENCH) $(WIN)/bin
 
 run: win samples
 	@./scripts/prepare-run.sh $(WIN)/bin $(RUNDIR)

@@ -57,3 +57,14 @@ add_dependencies(e2e_tests tacknote notetrigger)
 gtest_add_tests(TARGET e2e_tests TEST_LIST e2e_list)
 # One Tacknote runs at a time per Wine prefix (the single-instance mutex).
 set_tests_properties(${e2e_list} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+
+# Windows-side benchmarks, run under Wine by `make bench`.
+tn_glob(TN_WIN_BENCHES bench/win/*_bench.cpp)
+foreach(src IN LISTS TN_WIN_BENCHES)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src} tests/win/kit/memo_files.cpp resources/tacknote.rc)
+    target_link_libraries(${name} PRIVATE tn_win)
+    target_include_directories(${name} PRIVATE resources tests/win/kit)
+    target_link_options(${name} PRIVATE -mconsole)
+    add_dependencies(${name} tacknote)
+endforeach()
