@@ -1,11 +1,19 @@
 #include "media/win/gdi_dib.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace {
 
 const BITMAPINFO* InfoOf(const CDib& dib) { return reinterpret_cast<const BITMAPINFO*>(dib.Info()); }
+
+// The bytes of rows a section of the bitmap's header holds: a stored
+// image size may promise more than the rows need.
+size_t SectionBytes(const CDib& dib) {
+    const size_t rows = static_cast<size_t>(dib.Stride()) * static_cast<size_t>(dib.GetDimensions().cy);
+    return std::min(rows, dib.Bits().size());
+}
 
 // A LOGPALETTE with room for its entries.
 class CLogPalette {
@@ -89,7 +97,7 @@ HBITMAP CGdiDib::CreateSection(HDC dc) {
         if (section) ::DeleteObject(section);
         return nullptr;
     }
-    std::memcpy(bits, dib_.Bits().data(), dib_.Bits().size());
+    std::memcpy(bits, dib_.Bits().data(), SectionBytes(dib_));
     section_.Reset(section);
     sectionBits_ = bits;
     return section;
@@ -98,8 +106,7 @@ HBITMAP CGdiDib::CreateSection(HDC dc) {
 void CGdiDib::TakeSectionBits() {
     if (!section_ || !sectionBits_) return;
     ::GdiFlush();
-    std::vector<uint8_t>& rows = dib_.MutableBits();
-    std::memcpy(rows.data(), sectionBits_, rows.size());
+    std::memcpy(dib_.MutableBits().data(), sectionBits_, SectionBytes(dib_));
     section_.Reset();
     sectionBits_ = nullptr;
 }

@@ -3,6 +3,10 @@
 // z-order placements.
 #include <windowsx.h>
 
+#include <cstdio>
+
+#include "framework/message_box.h"
+
 #include "memowindow/frames.h"
 #include "memowindow/hit_test.h"
 #include "memowindow/relayout.h"
@@ -23,6 +27,8 @@ CPoint CursorPos() {
     ::GetCursorPos(&p);
     return CPoint{p.x, p.y};
 }
+
+const char kPositionRemembered[] = "新規メモの作成位置を %1 に設定しました";
 
 const UINT kKeepZOrder = SWP_NOZORDER | SWP_NOACTIVATE;
 const UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
@@ -155,6 +161,17 @@ bool CMemoWnd::KeepInsideDesktop() {
     if (inside == r) return false;
     SetWindowRect(inside, SWP_NOSIZE);
     return true;
+}
+
+void CMemoWnd::RememberNewMemoPosition() {
+    const CRect r = WindowRect();
+    CSettings& settings = app_.Settings();
+    settings.Set(app_.Profile(), &CSettings::posX, r.left);
+    settings.Set(app_.Profile(), &CSettings::posY, r.top);
+    char place[64];
+    std::snprintf(place, sizeof place, "(X:%d, Y:%d)", static_cast<int>(r.left), static_cast<int>(r.top));
+    CDialogOpenScope open(app_.DialogOpen());
+    ShowMessage1(Handle(), kPositionRemembered, place, nullptr, MB_OK | MB_ICONINFORMATION);
 }
 
 void CMemoWnd::ApplyPlacement() {

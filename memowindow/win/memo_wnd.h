@@ -63,6 +63,8 @@ public:
     // With "InsideDTP" on, shifts the window back inside the desktop; true
     // when it moved.
     bool KeepInsideDesktop();
+    // New memos will open at this memo's top-left corner; the user is told.
+    void RememberNewMemoPosition();
 
     // Pictures and the transparent background.
     // Reads imageFile; on failure the user has been told and false returns.

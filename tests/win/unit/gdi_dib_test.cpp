@@ -200,6 +200,34 @@ TEST(GdiDibTest, WhatIsDrawnIntoTheSectionBecomesTheRows) {
     EXPECT_EQ(rows[0], 0) << "the bottom row stays as it was";
 }
 
+TEST(GdiDibTest, ASectionTakesOnlyTheRowsItsHeaderDescribes) {
+    // A stored image size far beyond the rows of a 2 x 2 picture.
+    CDib dib;
+    ASSERT_TRUE(dib.Create(2, 2, 24));
+    std::vector<uint8_t> info(dib.Info(), dib.Info() + dib.InfoSize());
+    const uint32_t claimed = 4096;
+    std::memcpy(info.data() + 20, &claimed, 4);  // biSizeImage
+    std::vector<uint8_t> rows(claimed, 0xAB);
+    CDib big;
+    ASSERT_TRUE(big.AttachMemory(info.data(), info.size(), rows.data(), rows.size()));
+    ASSERT_EQ(big.Bits().size(), claimed);
+    CGdiDib picture;
+    picture.Assign(std::move(big));
+    HDC memory = ::CreateCompatibleDC(nullptr);
+    HBITMAP section = picture.CreateSection(memory);
+    ASSERT_NE(section, nullptr);
+    HGDIOBJ old = ::SelectObject(memory, section);
+    ::PatBlt(memory, 0, 0, 2, 2, BLACKNESS);
+    ::SelectObject(memory, old);
+    ::DeleteDC(memory);
+    picture.TakeSectionBits();
+    const std::vector<uint8_t>& bits = picture.Dib().Bits();
+    EXPECT_EQ(bits[0], 0);
+    EXPECT_EQ(bits[8 + 5], 0) << "the last pixel of the top row";
+    EXPECT_EQ(bits[16], 0xAB) << "beyond the rows nothing is touched";
+    EXPECT_EQ(bits[claimed - 1], 0xAB);
+}
+
 TEST(GdiDibTest, AScreenSnapshotHoldsWhatIsOnTheScreen) {
     // A window of one colour, painted and handed to the display.
     HWND window = ::CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, 50, 60,

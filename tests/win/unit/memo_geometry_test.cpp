@@ -1,6 +1,8 @@
 // The memo window's geometry inside the test process: its borders, the
 // size modes, the desktop limits, the z-order placements and the group
 // visibility, through the window's own messages.
+#include <thread>
+
 #include "memo_harness.h"
 #include "memowindow/frames.h"
 
@@ -269,6 +271,37 @@ TEST_F(MemoGeometryTest, TheEndOfAMoveSavesEveryMemoWithItsWindowRectangle) {
     EXPECT_EQ(saved[0].windowRect, (CRect{10, 10, 110, 70}));
     EXPECT_EQ(saved[1].windowRect, (CRect{240, 210, 340, 270}));
     EXPECT_EQ(saved[1].text, "second");
+}
+
+TEST_F(MemoGeometryTest, RememberingTheNewMemoPositionStoresItAndSaysSo) {
+    CMemoWnd& memo = AddMemo(PlainMemo(CRect{123, 45, 223, 105}, "here"));
+    std::string text;
+    bool flagWhileShown = false;
+    // The box is modal: a second thread reads and closes it.
+    std::thread closer([&] {
+        const DWORD start = ::GetTickCount();
+        while (::GetTickCount() - start < 30000) {
+            HWND box = ::FindWindowA("#32770", nullptr);
+            if (box && ::IsWindowVisible(box)) {
+                char buffer[256] = {};
+                ::GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer);
+                text = buffer;
+                flagWhileShown = App().DialogOpen().IsSet();
+                ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            ::Sleep(20);
+        }
+    });
+    memo.RememberNewMemoPosition();
+    closer.join();
+    EXPECT_EQ(text, "新規メモの作成位置を (X:123, Y:45) に設定しました");
+    EXPECT_TRUE(flagWhileShown);
+    EXPECT_FALSE(App().DialogOpen().IsSet());
+    EXPECT_EQ(Settings().posX, 123);
+    EXPECT_EQ(Settings().posY, 45);
+    EXPECT_EQ(App().Profile().GetInt("Common", "PosX"), std::optional<int32_t>(123));
+    EXPECT_EQ(App().Profile().GetInt("Common", "PosY"), std::optional<int32_t>(45));
 }
 
 }  // namespace
