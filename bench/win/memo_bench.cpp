@@ -49,9 +49,10 @@ std::vector<CMemoData> RealisticMemos(int count) {
     std::vector<CMemoData> memos;
     for (int i = 0; i < count; ++i) {
         const int x = (i * 37) % 1100, y = (i * 53) % 880;
-        CMemoData m = kit::PlainMemo(CRect{x, y, x + 160, y + 110},
-                                     "会議の準備 " + std::to_string(i) + "\r\n・資料を印刷する\r\n・会議室を予約する {{%m/%d}}"
-                                     "\r\n締め切りまで {{2030/01/01}}");
+        CMemoData m =
+            kit::PlainMemo(CRect{x, y, x + 160, y + 110}, "会議の準備 " + std::to_string(i) +
+                                                              "\r\n・資料を印刷する\r\n・会議室を予約する {{%m/%d}}"
+                                                              "\r\n締め切りまで {{2030/01/01}}");
         m.backColor = 0xA0FFFF - static_cast<ColorRef>(i % 7) * 0x101000;
         m.frameKind = i % 18;
         m.marginX = 6;

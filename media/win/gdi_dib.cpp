@@ -6,7 +6,9 @@
 
 namespace {
 
-const BITMAPINFO* InfoOf(const CDib& dib) { return reinterpret_cast<const BITMAPINFO*>(dib.Info()); }
+const BITMAPINFO* InfoOf(const CDib& dib) {
+    return reinterpret_cast<const BITMAPINFO*>(dib.Info());
+}
 
 // The bytes of rows a section of the bitmap's header holds: a stored
 // image size may promise more than the rows need.

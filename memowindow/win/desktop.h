@@ -8,8 +8,12 @@
 #include "memowindow/frames.h"
 #include "memowindow/hit_test.h"
 
-inline CRect ToCRect(const RECT& r) { return CRect{r.left, r.top, r.right, r.bottom}; }
-inline RECT ToRECT(const CRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+inline CRect ToCRect(const RECT& r) {
+    return CRect{r.left, r.top, r.right, r.bottom};
+}
+inline RECT ToRECT(const CRect& r) {
+    return RECT{r.left, r.top, r.right, r.bottom};
+}
 
 // The desktop work area of the primary monitor.
 CRect WorkArea();

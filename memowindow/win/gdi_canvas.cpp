@@ -9,9 +9,13 @@ namespace {
 const UINT kLineFormat = DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT | DT_TOP;
 const int kIconSize = 16;
 
-RECT ToRect(const CRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+RECT ToRect(const CRect& r) {
+    return RECT{r.left, r.top, r.right, r.bottom};
+}
 
-int Length(const std::string& s) { return s.size() > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(s.size()); }
+int Length(const std::string& s) {
+    return s.size() > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(s.size());
+}
 
 }  // namespace
 

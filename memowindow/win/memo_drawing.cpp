@@ -11,8 +11,8 @@ void DrawFrame(HDC dc, const RECT& r, int kind, COLORREF backColor) {
     memo::DrawFrame(canvas, ToCRect(r), kind, backColor, FrameColors());
 }
 
-memo::CCheckColumn DrawMemoText(HDC dc, const std::string& text, HFONT font, COLORREF color, const RECT& r,
-                                int effect, int spacing, std::string* marks, const CMemoArt& art) {
+memo::CCheckColumn DrawMemoText(HDC dc, const std::string& text, HFONT font, COLORREF color, const RECT& r, int effect,
+                                int spacing, std::string* marks, const CMemoArt& art) {
     CSelectObject select(dc, font);
     CGdiCanvas canvas(dc, art);
     return memo::DrawMemoText(canvas, text, color, ToCRect(r), effect, spacing, marks);

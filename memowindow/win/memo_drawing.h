@@ -17,8 +17,8 @@ void DrawFrame(HDC dc, const RECT& r, int kind, COLORREF backColor);
 // sunken) inside r. With marks (not empty) the check boxes of art go in
 // front of the lines and marks gets one state per row; the returned column
 // says where the boxes are. Previews pass no marks.
-memo::CCheckColumn DrawMemoText(HDC dc, const std::string& text, HFONT font, COLORREF color, const RECT& r,
-                                int effect, int spacing, std::string* marks, const CMemoArt& art);
+memo::CCheckColumn DrawMemoText(HDC dc, const std::string& text, HFONT font, COLORREF color, const RECT& r, int effect,
+                                int spacing, std::string* marks, const CMemoArt& art);
 
 // The lines of text in r, drawn in the text colour of dc unless
 // measureOnly. r's bottom becomes the bottom of the text, and its right the

@@ -20,7 +20,9 @@
 
 namespace {
 
-bool CtrlDown() { return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
+bool CtrlDown() {
+    return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+}
 
 CPoint CursorPos() {
     POINT p{};
@@ -39,7 +41,9 @@ void CMemoWnd::SetWindowRect(const CRect& r, UINT flags) {
     ::SetWindowPos(Handle(), nullptr, r.left, r.top, r.Width(), r.Height(), flags | kKeepZOrder);
 }
 
-void CMemoWnd::MoveTo(CPoint topLeft) { SetWindowRect(CRect{topLeft.x, topLeft.y, topLeft.x, topLeft.y}, SWP_NOSIZE); }
+void CMemoWnd::MoveTo(CPoint topLeft) {
+    SetWindowRect(CRect{topLeft.x, topLeft.y, topLeft.x, topLeft.y}, SWP_NOSIZE);
+}
 
 LRESULT CMemoWnd::OnNcHitTest(LPARAM lParam) {
     lastHit_ = CPoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -75,8 +79,7 @@ void CMemoWnd::OnEnterSizeMove() {
 
 void CMemoWnd::OnMoving(RECT* proposed) {
     if (!proposed) return;
-    *proposed =
-        ToRECT(memo::SnapMove(ToCRect(*proposed), CursorPos(), grab_, app_.Settings().EffectiveGridSize()));
+    *proposed = ToRECT(memo::SnapMove(ToCRect(*proposed), CursorPos(), grab_, app_.Settings().EffectiveGridSize()));
 }
 
 void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
@@ -176,16 +179,16 @@ void CMemoWnd::RememberNewMemoPosition() {
 
 void CMemoWnd::ApplyPlacement() {
     switch (data_.placement) {
-    case 1:
-        ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
-        break;
-    case 2:
-        zOrderPass_ = true;
-        ::SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, kKeepPlace);
-        break;
-    default:
-        ::SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
-        ::SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, kKeepPlace);
-        break;
+        case 1:
+            ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
+            break;
+        case 2:
+            zOrderPass_ = true;
+            ::SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, kKeepPlace);
+            break;
+        default:
+            ::SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
+            ::SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, kKeepPlace);
+            break;
     }
 }

@@ -88,53 +88,53 @@ void CMemoWnd::Show(bool show) {
 
 LRESULT CMemoWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_CLOSE:
-        // A memo is removed only by its own delete commands: a window
-        // manager or another program closing it must not lose it.
-        return 0;
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE) return 0;
-        break;
-    case WM_ERASEBKGND:
-        return OnEraseBackground(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        OnFocusChanged();
-        return 0;
-    case WM_NCHITTEST:
-        return OnNcHitTest(lParam);
-    case WM_GETMINMAXINFO: {
-        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-        info->ptMinTrackSize = POINT{memo::kMinWindowSize, memo::kMinWindowSize};
-        return 0;
-    }
-    case WM_ENTERSIZEMOVE:
-        OnEnterSizeMove();
-        return 0;
-    case WM_MOVING:
-        OnMoving(reinterpret_cast<RECT*>(lParam));
-        return TRUE;
-    case WM_SIZING:
-        OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
-        return TRUE;
-    case WM_EXITSIZEMOVE:
-        OnExitSizeMove();
-        return 0;
-    case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED) Relayout(false);
-        return 0;
-    case WM_MOVE:
-        OnMoved();
-        return 0;
-    case WM_WINDOWPOSCHANGING:
-        OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
-        break;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE) OnActivated();
-        break;
-    case TNM_MEMO_TO_BOTTOM:
-        if (data_.placement == 2) ApplyPlacement();
-        return 0;
+        case WM_CLOSE:
+            // A memo is removed only by its own delete commands: a window
+            // manager or another program closing it must not lose it.
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE) return 0;
+            break;
+        case WM_ERASEBKGND:
+            return OnEraseBackground(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            OnFocusChanged();
+            return 0;
+        case WM_NCHITTEST:
+            return OnNcHitTest(lParam);
+        case WM_GETMINMAXINFO: {
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            info->ptMinTrackSize = POINT{memo::kMinWindowSize, memo::kMinWindowSize};
+            return 0;
+        }
+        case WM_ENTERSIZEMOVE:
+            OnEnterSizeMove();
+            return 0;
+        case WM_MOVING:
+            OnMoving(reinterpret_cast<RECT*>(lParam));
+            return TRUE;
+        case WM_SIZING:
+            OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
+            return TRUE;
+        case WM_EXITSIZEMOVE:
+            OnExitSizeMove();
+            return 0;
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED) Relayout(false);
+            return 0;
+        case WM_MOVE:
+            OnMoved();
+            return 0;
+        case WM_WINDOWPOSCHANGING:
+            OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) OnActivated();
+            break;
+        case TNM_MEMO_TO_BOTTOM:
+            if (data_.placement == 2) ApplyPlacement();
+            return 0;
     }
     return CWindow::OnMessage(msg, wParam, lParam);
 }

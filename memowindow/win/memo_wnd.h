@@ -145,7 +145,7 @@ private:
     CPoint lastHit_;  // screen point of the last hit test
     memo::HitArea lastHitArea_ = memo::HitArea::client;
     bool cursorConfined_ = false;
-    CPoint grab_;     // cursor less the window's top-left when a move or resize starts
+    CPoint grab_;  // cursor less the window's top-left when a move or resize starts
     bool inMoveLoop_ = false;
     bool zOrderPass_ = false;
     bool skipCapture_ = false;

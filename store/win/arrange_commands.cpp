@@ -35,7 +35,9 @@ void ArrangeMemos(CTacknoteApp& app, int mode) {
         if (memo->Data().transparent) memo->CaptureBackground();
 }
 
-void AutoArrange(CTacknoteApp& app) { ArrangeMemos(app, app.Settings().sortAuto); }
+void AutoArrange(CTacknoteApp& app) {
+    ArrangeMemos(app, app.Settings().sortAuto);
+}
 
 void FocusNeighbour(CTacknoteApp& app, const CMemoWnd& from, int key) {
     const std::vector<CMemoWnd*>& memos = app.Memos();

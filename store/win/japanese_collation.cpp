@@ -8,7 +8,9 @@ namespace {
 
 const LCID kJapanese = MAKELCID(0x411, SORT_DEFAULT);
 
-int Length(const std::string& s) { return s.size() > INT_MAX ? INT_MAX : static_cast<int>(s.size()); }
+int Length(const std::string& s) {
+    return s.size() > INT_MAX ? INT_MAX : static_cast<int>(s.size());
+}
 
 }  // namespace
 

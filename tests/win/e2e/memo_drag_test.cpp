@@ -110,8 +110,10 @@ TEST_F(MemoDragTest, ARealMouseDragMovesOnTheGridAndSaves) {
     // The memo's inside is its caption: dragging it from (240, 230) by
     // (+57, +33) leaves it at (257, 233), snapped to (260, 230).
     ASSERT_TRUE(kit::DragWithMouse(POINT{240, 230}, POINT{297, 263}, 8));
-    ASSERT_TRUE(kit::WaitFor([&] { return SavedRect() == (CRect{260, 230, 380, 310}); }))
-        << "saved " << ::testing::PrintToString(SavedRect());
+    ASSERT_TRUE(kit::WaitFor([&] {
+        return SavedRect() == (CRect{260, 230, 380, 310});
+    })) << "saved "
+        << ::testing::PrintToString(SavedRect());
     EXPECT_EQ(kit::WindowRectOf(memo_), (CRect{260, 230, 380, 310}));
 }
 
@@ -120,8 +122,10 @@ TEST_F(MemoDragTest, ARealMouseDragOnTheCornerResizesOnTheGridAndSaves) {
     // The bottom-right corner zone; in one step the new size 120 + 44 by
     // 80 + 27 snaps to 160 x 110.
     ASSERT_TRUE(kit::DragWithMouse(POINT{318, 278}, POINT{362, 305}, 1));
-    ASSERT_TRUE(kit::WaitFor([&] { return SavedRect() == (CRect{200, 200, 360, 310}); }))
-        << "saved " << ::testing::PrintToString(SavedRect());
+    ASSERT_TRUE(kit::WaitFor([&] {
+        return SavedRect() == (CRect{200, 200, 360, 310});
+    })) << "saved "
+        << ::testing::PrintToString(SavedRect());
     EXPECT_EQ(kit::WindowRectOf(memo_), (CRect{200, 200, 360, 310}));
 }
 
@@ -138,8 +142,10 @@ TEST_F(MemoDragTest, WithCtrlDownAResizeKeepsThePictureProportions) {
     const bool dragged = kit::DragWithMouse(POINT{298, 298}, POINT{498, 98}, 1);
     kit::Xdotool("keyup ctrl");
     ASSERT_TRUE(dragged);
-    EXPECT_TRUE(kit::WaitFor([&] { return SavedRect() == (CRect{200, 200, 500, 500}); }))
-        << "saved " << ::testing::PrintToString(SavedRect());
+    EXPECT_TRUE(kit::WaitFor([&] {
+        return SavedRect() == (CRect{200, 200, 500, 500});
+    })) << "saved "
+        << ::testing::PrintToString(SavedRect());
 }
 
 }  // namespace

@@ -50,10 +50,12 @@ protected:
                 return kit::DifferingPixels(previous, shot, 0) == 0;
             }));
         } else {
-            kit::WaitFor([&] {
-                shot = kit::CaptureScreenArea(area);
-                return static_cast<bool>(kit::MatchesReference(shot, name, kTolerance, kMaxDiffering));
-            }, 10000);
+            kit::WaitFor(
+                [&] {
+                    shot = kit::CaptureScreenArea(area);
+                    return static_cast<bool>(kit::MatchesReference(shot, name, kTolerance, kMaxDiffering));
+                },
+                10000);
         }
         EXPECT_TRUE(kit::MatchesReference(shot, name, kTolerance, kMaxDiffering));
     }
@@ -74,8 +76,8 @@ TEST_F(MemoScreenshotTest, FramesInTheirColours) {
 
 TEST_F(MemoScreenshotTest, TextEffectsWrappingCheckBoxesIconsAndMarks) {
     const int x = 320, y = 560;
-    CMemoData raised = Memo(x, y, 150, 110, "浮き文字の長い行は文字の切れ目で折り返します。\tタブ&アンド", 0x202020,
-                            0xA0FFFF, 1);
+    CMemoData raised =
+        Memo(x, y, 150, 110, "浮き文字の長い行は文字の切れ目で折り返します。\tタブ&アンド", 0x202020, 0xA0FFFF, 1);
     raised.textEffect = 1;
     CMemoData sunken = Memo(x + 165, y, 150, 60, "沈み文字\r\n明るい色", 0xF2F2FF, 0x46281E, 11);
     sunken.textEffect = 2;

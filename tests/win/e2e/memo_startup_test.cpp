@@ -111,8 +111,8 @@ TEST_F(MemoStartupTest, EachMemoOpensAtItsRectangleInItsModeAndPlacement) {
     ASSERT_NE(transparentWnd, nullptr);
     const kit::CImage shot = kit::CaptureWindow(transparentWnd);
     ASSERT_EQ(shot.width, 80);
-    const uint32_t under = static_cast<uint32_t>(RedOf(kUnderColor)) << 16 | GreenOf(kUnderColor) << 8 |
-                           BlueOf(kUnderColor);
+    const uint32_t under =
+        static_cast<uint32_t>(RedOf(kUnderColor)) << 16 | GreenOf(kUnderColor) << 8 | BlueOf(kUnderColor);
     EXPECT_EQ(shot.At(40, 20), under);
     EXPECT_EQ(shot.At(70, 35), under);
 }

@@ -22,7 +22,9 @@ CMemoData PlainMemo(const CRect& rect, const std::string& text) {
     return m;
 }
 
-std::string MemoFileBytes(const std::vector<CMemoData>& memos) { return EncodeRecordList(memos); }
+std::string MemoFileBytes(const std::vector<CMemoData>& memos) {
+    return EncodeRecordList(memos);
+}
 
 bool ParseMemoFile(const std::string& bytes, std::vector<CMemoData>& memos) {
     try {

@@ -19,7 +19,9 @@ HWND FindMemoAt(DWORD processId, int left, int top) {
     return nullptr;
 }
 
-bool IsDrawn(HWND hwnd) { return !::GetUpdateRect(hwnd, nullptr, FALSE); }
+bool IsDrawn(HWND hwnd) {
+    return !::GetUpdateRect(hwnd, nullptr, FALSE);
+}
 
 bool WaitForMemosDrawn(DWORD processId, size_t count) {
     return WaitFor([&] {
@@ -63,8 +65,7 @@ bool Xdotool(const std::string& arguments) {
     STARTUPINFOA si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!::CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return false;
+    if (!::CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
     return WaitFor([&] { return FileExists(mark); });

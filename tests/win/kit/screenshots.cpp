@@ -108,7 +108,8 @@ int DifferingPixels(const CImage& a, const CImage& b, int tolerance) {
     int differing = 0;
     for (size_t i = 0; i < a.pixels.size(); ++i)
         for (int shift : {0, 8, 16}) {
-            const int d = static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF);
+            const int d =
+                static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF);
             if (d > tolerance || d < -tolerance) {
                 ++differing;
                 break;

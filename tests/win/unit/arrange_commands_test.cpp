@@ -15,9 +15,9 @@ TEST(JapaneseCollationTest, OrdersByTheLocaleNotByTheBytes) {
         const char* b;
         bool less;
     } const cases[] = {
-        {"a", "A", true},  {"A", "a", false}, {"A", "b", true},   {"b", "A", false}, {"B", "b", false},
-        {"a", "a", false}, {"", "a", true},   {"a", "", false},   {"10", "2", true}, {"あ", "い", true},
-        {"い", "あ", false}, {"ア", "イ", true},
+        {"a", "A", true},  {"A", "a", false},  {"A", "b", true},    {"b", "A", false},
+        {"B", "b", false}, {"a", "a", false},  {"", "a", true},     {"a", "", false},
+        {"10", "2", true}, {"あ", "い", true}, {"い", "あ", false}, {"ア", "イ", true},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
         EXPECT_EQ(JapaneseTextLess(cases[i].a, cases[i].b), cases[i].less) << "case " << i;

@@ -230,8 +230,8 @@ TEST(GdiDibTest, ASectionTakesOnlyTheRowsItsHeaderDescribes) {
 
 TEST(GdiDibTest, AScreenSnapshotHoldsWhatIsOnTheScreen) {
     // A window of one colour, painted and handed to the display.
-    HWND window = ::CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, 50, 60,
-                                    40, 30, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    HWND window = ::CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, 50, 60, 40,
+                                    30, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
     // The control paints itself first; the colour goes over that.
     ::UpdateWindow(window);

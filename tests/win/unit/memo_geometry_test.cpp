@@ -43,18 +43,12 @@ TEST_F(MemoGeometryTest, TheWindowSuppliesItsOwnBordersAndCorners) {
         int x, y;
         LRESULT area;
     } const cases[] = {
-        {200, 160, HTCAPTION},
-        {100, 100, HTTOPLEFT},
-        {100 + c + 1, 100, HTTOP},
-        {300 - c, 100, HTTOPRIGHT},
-        {100, 160, HTLEFT},
-        {100, 100 + c, HTTOPLEFT},
-        {299, 160, HTRIGHT},
-        {299, 219, HTBOTTOMRIGHT},
-        {200, 220 - fy, HTBOTTOM},
-        {300 - fx, 220 - c, HTBOTTOMRIGHT},
-        {300 - fx, 219 - c, HTRIGHT},
-        {100 + c, 219, HTBOTTOMLEFT},
+        {200, 160, HTCAPTION},        {100, 100, HTTOPLEFT},
+        {100 + c + 1, 100, HTTOP},    {300 - c, 100, HTTOPRIGHT},
+        {100, 160, HTLEFT},           {100, 100 + c, HTTOPLEFT},
+        {299, 160, HTRIGHT},          {299, 219, HTBOTTOMRIGHT},
+        {200, 220 - fy, HTBOTTOM},    {300 - fx, 220 - c, HTBOTTOMRIGHT},
+        {300 - fx, 219 - c, HTRIGHT}, {100 + c, 219, HTBOTTOMLEFT},
     };
     for (const auto& k : cases) EXPECT_EQ(HitAt(memo, k.x, k.y), k.area) << k.x << "," << k.y;
 }
@@ -233,8 +227,8 @@ TEST_F(MemoGeometryTest, TheDisplayGroupDecidesWhichMemosOpenVisible) {
         int group;
         bool visible;
     } const cases[] = {
-        {0, 0, true}, {0, 1, false}, {0, 2, true}, {0, 4, true}, {1, 0, true}, {1, 1, true},
-        {1, 2, false}, {2, 2, true}, {2, 3, false}, {3, 0, true}, {4, 1, false},
+        {0, 0, true},  {0, 1, false}, {0, 2, true},  {0, 4, true}, {1, 0, true},  {1, 1, true},
+        {1, 2, false}, {2, 2, true},  {2, 3, false}, {3, 0, true}, {4, 1, false},
     };
     for (const auto& k : cases) {
         Settings().displayGrp = k.displayGroup;

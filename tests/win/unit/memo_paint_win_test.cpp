@@ -80,7 +80,8 @@ TEST_F(MemoPaintTest, EachFrameDrawsItsRingsInTheirColours) {
         {7, {{sh, hl}, {dk, lt}}},
         {9, {{minus, plus}}},
         {12, {{dk, dk}, {sh, sh}, {lt, lt}}},
-        {17, {{plus, dk}, {hl, minus}, {plus, plus}, {plus, plus}, {plus, plus}, {plus, plus}, {minus, hl}, {dk, plus}}},
+        {17,
+         {{plus, dk}, {hl, minus}, {plus, plus}, {plus, plus}, {plus, plus}, {plus, plus}, {minus, hl}, {dk, plus}}},
     };
     for (const auto& k : cases) {
         CMemoWnd& memo = FramedMemo(k.kind, back);
@@ -300,7 +301,8 @@ TEST_F(MemoPaintTest, ARingingMemoInvertsItsInsideOnEverySecondPaint) {
 }
 
 TEST_F(MemoPaintTest, APictureIsStretchedInsideTheFrame) {
-    PutFile("PICT\\ms000001.bmp", kit::BmpFile(4, 2, [](int x, int) { return x < 2 ? RGB(255, 0, 0) : RGB(0, 0, 255); }));
+    PutFile("PICT\\ms000001.bmp",
+            kit::BmpFile(4, 2, [](int x, int) { return x < 2 ? RGB(255, 0, 0) : RGB(0, 0, 255); }));
     CMemoData record = PlainMemo(CRect{100, 100, 182, 142}, "");
     record.frameKind = 5;  // one ring
     record.imageFile = "%EXEDIR%PICT\\ms000001.bmp";

@@ -56,8 +56,8 @@ void CMemoHarness::SetUp() {
     app_->Settings() = CSettings();
     app_->Settings().insideDTP = 0;
     const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
-    elsewhere_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_VISIBLE, cx - 4, cy - 4, 4, 4,
-                                   nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    elsewhere_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP | WS_VISIBLE, cx - 4, cy - 4, 4, 4, nullptr,
+                                   nullptr, ::GetModuleHandleA(nullptr), nullptr);
 }
 
 void CMemoHarness::ActivateElsewhere() {
