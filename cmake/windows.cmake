@@ -39,7 +39,8 @@ add_subdirectory(${TN_GTEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL
 include(GoogleTest)
 
 tn_glob(TN_WIN_UNIT_TESTS tests/win/unit/*_test.cpp tests/win/unit/support/*.cpp)
-add_executable(win_unit_tests ${TN_WIN_UNIT_TESTS} tests/win/kit/memo_files.cpp resources/tacknote.rc)
+add_executable(win_unit_tests ${TN_WIN_UNIT_TESTS} tests/win/kit/memo_files.cpp tests/win/kit/pixels.cpp
+               resources/tacknote.rc)
 target_link_libraries(win_unit_tests PRIVATE tn_win gtest_main)
 target_include_directories(win_unit_tests PRIVATE resources tests/win/kit tests/win/unit/support)
 target_link_options(win_unit_tests PRIVATE -mconsole)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "pixels.h"
 #include "resource.h"
 #include "shell/window_identity.h"
 
@@ -316,34 +317,23 @@ void WriteProfileString(const std::string& section, const std::string& key, cons
     ::RegCloseKey(hkey);
 }
 
-CImage CaptureWindow(HWND hwnd) {
+CImage CaptureScreenArea(const RECT& area) {
     CImage image;
-    RECT r;
-    if (!::GetWindowRect(hwnd, &r)) return image;
-    image.width = r.right - r.left;
-    image.height = r.bottom - r.top;
+    image.width = area.right - area.left;
+    image.height = area.bottom - area.top;
     if (image.width <= 0 || image.height <= 0) return image;
+    CPixelSurface surface(image.width, image.height, 0);
     HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = image.width;
-    bi.bmiHeader.biHeight = -image.height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, image.width, image.height, screen, r.left, r.top, SRCCOPY);
-    ::GdiFlush();
-    const uint32_t* p = static_cast<const uint32_t*>(bits);
-    image.pixels.assign(p, p + static_cast<size_t>(image.width) * image.height);
-    for (uint32_t& px : image.pixels) px &= 0x00FFFFFF;
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
+    surface.CopyFrom(screen, area.left, area.top);
     ::ReleaseDC(nullptr, screen);
+    image.pixels = surface.RgbPixels();
     return image;
+}
+
+CImage CaptureWindow(HWND hwnd) {
+    RECT r;
+    if (!::GetWindowRect(hwnd, &r)) return CImage();
+    return CaptureScreenArea(r);
 }
 
 namespace {

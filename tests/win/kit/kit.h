@@ -89,6 +89,7 @@ struct CImage {
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 CImage CaptureWindow(HWND hwnd);
+CImage CaptureScreenArea(const RECT& area);
 
 // A fresh data folder with a copy of tacknote.exe, a clean profile, and
 // the program started and torn down around each test.

@@ -7,34 +7,6 @@
 
 namespace kit {
 
-CImage CaptureScreenArea(const RECT& area) {
-    CImage image;
-    image.width = area.right - area.left;
-    image.height = area.bottom - area.top;
-    if (image.width <= 0 || image.height <= 0) return image;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = image.width;
-    bi.bmiHeader.biHeight = -image.height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, image.width, image.height, screen, area.left, area.top, SRCCOPY);
-    ::GdiFlush();
-    const uint32_t* p = static_cast<const uint32_t*>(bits);
-    image.pixels.assign(p, p + static_cast<size_t>(image.width) * image.height);
-    for (uint32_t& px : image.pixels) px &= 0x00FFFFFF;
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return image;
-}
-
 bool SaveImage(const CImage& image, const std::string& path) {
     std::map<uint32_t, uint8_t> palette;
     for (uint32_t px : image.pixels) {

@@ -14,8 +14,6 @@
 
 namespace kit {
 
-CImage CaptureScreenArea(const RECT& area);
-
 // BMP files: 8 bits with a palette when the image has at most 256 colours,
 // else 24 bits.
 bool SaveImage(const CImage& image, const std::string& path);

@@ -8,44 +8,9 @@
 #include <vector>
 
 #include "media/win/gdi_dib.h"
+#include "pixels.h"
 
 namespace {
-
-// A 32-bit top-down DIB section selected into a memory DC: what a picture
-// is drawn onto, readable pixel by pixel.
-class CTarget {
-public:
-    CTarget(int width, int height) : width_(width) {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        dc_ = ::CreateCompatibleDC(nullptr);
-        bitmap_ = ::CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-        old_ = ::SelectObject(dc_, bitmap_);
-        std::memset(bits_, 0x55, static_cast<size_t>(width) * height * 4);
-    }
-    ~CTarget() {
-        ::SelectObject(dc_, old_);
-        ::DeleteObject(bitmap_);
-        ::DeleteDC(dc_);
-    }
-    HDC Dc() const { return dc_; }
-    COLORREF At(int x, int y) const {
-        ::GdiFlush();
-        const uint32_t p = bits_[static_cast<size_t>(y) * width_ + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-
-private:
-    int width_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-    uint32_t* bits_ = nullptr;
-};
 
 // Equal but for the low bits a 5-bit channel leaves to the display.
 ::testing::AssertionResult SameColour(COLORREF got, COLORREF want, int tolerance) {
@@ -126,7 +91,7 @@ TEST(GdiDibTest, EveryDepthDrawsItsPixelsStretched) {
     for (const auto& k : cases) {
         CGdiDib picture;
         picture.Assign(FourColours(k.bits));
-        CTarget target(20, 20);
+        kit::CPixelSurface target(20, 20, 0x555555);
         ASSERT_TRUE(picture.Draw(target.Dc(), 2, 4, 16, 12)) << k.bits;
         const int tolerance = k.bits == 16 ? 7 : 0;
         EXPECT_TRUE(SameColour(target.At(3, 5), k.topLeft, tolerance)) << k.bits << " bits";
@@ -162,7 +127,7 @@ TEST(GdiDibTest, APaletteIsMadeFromTheColourTableOnly) {
 
 TEST(GdiDibTest, AnEmptyPictureDrawsNothing) {
     CGdiDib picture;
-    CTarget target(4, 4);
+    kit::CPixelSurface target(4, 4, 0x555555);
     EXPECT_FALSE(picture.Draw(target.Dc(), 0, 0, 4, 4));
     EXPECT_EQ(target.At(0, 0), RGB(0x55, 0x55, 0x55));
     EXPECT_EQ(picture.CreateSection(target.Dc()), nullptr);

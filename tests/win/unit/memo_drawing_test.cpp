@@ -8,43 +8,11 @@
 
 #include "memo_files.h"
 #include "memowindow/win/memo_drawing.h"
+#include "pixels.h"
 
 namespace {
 
-// A white 32-bit memory bitmap to draw on.
-class CSurface {
-public:
-    CSurface(int width, int height) : width_(width) {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        dc_ = ::CreateCompatibleDC(nullptr);
-        bitmap_ = ::CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-        old_ = ::SelectObject(dc_, bitmap_);
-        std::memset(bits_, 0xFF, static_cast<size_t>(width) * height * 4);
-    }
-    ~CSurface() {
-        ::SelectObject(dc_, old_);
-        ::DeleteObject(bitmap_);
-        ::DeleteDC(dc_);
-    }
-    HDC Dc() const { return dc_; }
-    COLORREF At(int x, int y) const {
-        ::GdiFlush();
-        const uint32_t p = bits_[static_cast<size_t>(y) * width_ + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-
-private:
-    int width_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ old_;
-    uint32_t* bits_ = nullptr;
-};
+const uint32_t kWhiteFill = 0xFFFFFF;
 
 HFONT MemoFont() {
     const CMemoData memo = kit::PlainMemo(CRect{}, "");
@@ -54,7 +22,7 @@ HFONT MemoFont() {
 }
 
 TEST(MemoDrawingTest, DrawFrameDrawsTheRingsOfTheKind) {
-    CSurface surface(40, 30);
+    kit::CPixelSurface surface(40, 30, kWhiteFill);
     DrawFrame(surface.Dc(), RECT{5, 5, 35, 25}, 6, RGB(0, 0, 0));
     EXPECT_EQ(surface.At(5, 5), RGB(0x7F, 0x7F, 0x7F));
     EXPECT_EQ(surface.At(34, 24), RGB(0, 0, 0));
@@ -64,7 +32,7 @@ TEST(MemoDrawingTest, DrawFrameDrawsTheRingsOfTheKind) {
 }
 
 TEST(MemoDrawingTest, LayoutTextMeasuresUnwrappedLinesAndWrapsIntoAWidth) {
-    CSurface surface(200, 100);
+    kit::CPixelSurface surface(200, 100, kWhiteFill);
     HFONT font = MemoFont();
     HGDIOBJ old = ::SelectObject(surface.Dc(), font);
     SIZE ab{}, wide{};
@@ -94,7 +62,7 @@ TEST(MemoDrawingTest, LayoutTextMeasuresUnwrappedLinesAndWrapsIntoAWidth) {
 }
 
 TEST(MemoDrawingTest, DrawMemoTextWithoutMarksDrawsNoBoxes) {
-    CSurface surface(200, 60);
+    kit::CPixelSurface surface(200, 60, kWhiteFill);
     HFONT font = MemoFont();
     const memo::CCheckColumn column =
         DrawMemoText(surface.Dc(), "one\r\ntwo", font, RGB(0, 0, 255), RECT{20, 5, 190, 55}, 0, 2, nullptr, CMemoArt{});

@@ -5,6 +5,7 @@
 
 #include "memo_harness.h"
 #include "memowindow/frames.h"
+#include "pixels.h"
 #include "resource.h"
 
 namespace {
@@ -16,18 +17,11 @@ const COLORREF kBlack = RGB(0, 0, 0);
 
 // The pixels of a bitmap resource, top row first.
 std::vector<COLORREF> BitmapPixels(HBITMAP bitmap, int width, int height) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    std::vector<uint32_t> raw(static_cast<size_t>(width) * height);
-    HDC dc = ::GetDC(nullptr);
-    ::GetDIBits(dc, bitmap, 0, height, raw.data(), &bi, DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, dc);
+    kit::CPixelSurface surface(width, height, 0);
+    surface.CopyFrom(bitmap);
     std::vector<COLORREF> out;
-    for (uint32_t p : raw) out.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) out.push_back(surface.At(x, y));
     return out;
 }
 

@@ -1,6 +1,6 @@
 #include "memo_harness.h"
 
-#include "records/record_list.h"
+#include "pixels.h"
 
 namespace {
 
@@ -26,17 +26,6 @@ void RemoveFolder(const std::string& folder) {
         ::FindClose(search);
     }
     ::RemoveDirectoryA(folder.c_str());
-}
-
-std::string ReadBytes(const std::string& path) {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::string();
-    std::string bytes;
-    char buffer[65536];
-    DWORD got = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
-    ::CloseHandle(file);
-    return bytes;
 }
 
 }  // namespace
@@ -111,14 +100,12 @@ bool CMemoHarness::MemoFileExists() const {
 }
 
 std::vector<CMemoData> CMemoHarness::SavedMemos() const {
-    const std::string bytes = ReadBytes(DataPath("Tacknote.tnd"));
-    if (bytes.empty()) return {};
-    try {
-        CMemoryStream in(bytes);
-        return ReadRecordList<CMemoData>(in);
-    } catch (const CArchiveException&) {
-        return {};
-    }
+    std::vector<CMemoData> memos;
+    std::unique_ptr<IByteStream> file;
+    if (app_->Files().OpenRead(DataPath("Tacknote.tnd"), file).Failed() || !file) return memos;
+    std::string bytes(static_cast<size_t>(file->Remaining()), '\0');
+    if (file->Read(&bytes[0], bytes.size()) == bytes.size()) kit::ParseMemoFile(bytes, memos);
+    return memos;
 }
 
 CShot CMemoHarness::Capture(const CMemoWnd& memo) {
@@ -128,25 +115,11 @@ CShot CMemoHarness::Capture(const CMemoWnd& memo) {
     shot.width = r.Width();
     shot.height = r.Height();
     if (shot.width <= 0 || shot.height <= 0) return shot;
-    HDC screen = ::GetWindowDC(memo.Handle());
-    HDC memory = ::CreateCompatibleDC(screen);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = shot.width;
-    bi.bmiHeader.biHeight = -shot.height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, shot.width, shot.height, screen, 0, 0, SRCCOPY);
-    ::GdiFlush();
-    const uint32_t* p = static_cast<const uint32_t*>(bits);
-    for (size_t i = 0; i < static_cast<size_t>(shot.width) * shot.height; ++i)
-        shot.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(memo.Handle(), screen);
+    kit::CPixelSurface surface(shot.width, shot.height, 0);
+    HDC window = ::GetWindowDC(memo.Handle());
+    surface.CopyFrom(window, 0, 0);
+    ::ReleaseDC(memo.Handle(), window);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) shot.pixels.push_back(surface.At(x, y));
     return shot;
 }
