@@ -329,4 +329,48 @@ TEST_F(MemoPaintTest, ATransparentMemoShowsTheMemoUnderItAndFollowsItsChanges) {
     EXPECT_EQ(memo.WindowRect(), (CRect{150, 120, 230, 170})) << "back in its place";
 }
 
+// Every position the hooked window takes, in order.
+std::vector<POINT> g_positions;
+HWND g_watched = nullptr;
+
+LRESULT CALLBACK WatchPositions(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->hwnd == g_watched && call->message == WM_WINDOWPOSCHANGED) {
+        const auto* pos = reinterpret_cast<const WINDOWPOS*>(call->lParam);
+        if (!(pos->flags & SWP_NOMOVE)) g_positions.push_back(POINT{pos->x, pos->y});
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(MemoPaintTest, TheSnapshotParksTheMemoBeyondEveryMonitorAndRestoresTheMoveState) {
+    Settings().insideDTP = 1;
+    CMemoData clear = PlainMemo(CRect{150, 120, 230, 170}, "");
+    clear.transparent = 1;
+    CMemoWnd& memo = AddMemo(clear);
+    g_positions.clear();
+    g_watched = memo.Handle();
+    HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROCRET, WatchPositions, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    memo.CaptureBackground();
+    ::UnhookWindowsHookEx(hook);
+    const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN), top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+    ASSERT_EQ(g_positions.size(), 2u);
+    EXPECT_EQ(g_positions[0].x, left - 80);
+    EXPECT_EQ(g_positions[0].y, top - 50);
+    EXPECT_EQ(g_positions[1].x, 150) << "and back";
+    EXPECT_EQ(g_positions[1].y, 120);
+
+    // Taken in the middle of a move, the move goes on: no shift into the
+    // desktop until it ends.
+    ::SendMessageA(memo.Handle(), WM_ENTERSIZEMOVE, 0, 0);
+    memo.CaptureBackground();
+    memo.MoveTo(CPoint{-40, -30});
+    EXPECT_EQ(memo.WindowRect().left, -40);
+    ::SendMessageA(memo.Handle(), WM_EXITSIZEMOVE, 0, 0);
+    EXPECT_EQ(memo.WindowRect().left, -40) << "nor does the end of the move";
+    // Outside a move the program's own moves are kept inside again.
+    memo.MoveTo(CPoint{-20, -10});
+    EXPECT_EQ(memo.WindowRect(), (CRect{0, 0, 80, 50}));
+}
+
 }  // namespace
