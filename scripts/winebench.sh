@@ -85,7 +85,7 @@ if [ "$null_sound" = 1 ]; then
     printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' > "$HOME/.asoundrc"
 fi
 
-stamp="$WINEPREFIX/.tacknote-bench-2"
+stamp="$WINEPREFIX/.tacknote-bench-1"
 if [ ! -f "$stamp" ]; then
     echo "winebench: preparing Wine prefix $WINEPREFIX" >&2
     wineboot -i >/dev/null 2>&1
@@ -96,6 +96,18 @@ if [ ! -f "$stamp" ]; then
     wine reg import "$(winepath -w "$reg")" >/dev/null 2>&1
     wineserver -w
     touch "$stamp"
+fi
+
+# A virtual display of our own has no window manager: windows Wine would
+# hand to one wait for it (two seconds each) when they are hidden or
+# destroyed. There Wine manages nothing itself; on a real desktop it does.
+managed=Y
+[ -n "$xvfb_pid" ] && managed=N
+if [ ! -f "$WINEPREFIX/.tacknote-managed-$managed" ]; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1
+    wineserver -w
+    rm -f "$WINEPREFIX"/.tacknote-managed-*
+    touch "$WINEPREFIX/.tacknote-managed-$managed"
 fi
 
 # Keep one wineserver for the whole run: each program then starts in a
