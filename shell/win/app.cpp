@@ -159,7 +159,6 @@ int CTacknoteApp::Run() {
 
     mainWnd_ = new CMainWnd(*this);
     if (!mainWnd_->CreateMain()) {
-        // A window that got as far as existing has deleted its object.
         delete mainWnd_;
         return 0;
     }
@@ -169,6 +168,8 @@ int CTacknoteApp::Run() {
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);
     }
-    mainWnd_ = nullptr;
+    // The object outlived its window until here: code that comes back from
+    // a modal loop after the shutdown began still finds it.
+    delete mainWnd_;
     return 0;
 }

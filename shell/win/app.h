@@ -119,6 +119,6 @@ private:
     CStyleClipboard styleClipboard_;
     CSharedBitmaps bitmaps_;
     CDialogOpenFlag dialogOpen_;
-    CMainWnd* mainWnd_ = nullptr;  // deletes itself when its window is gone
+    CMainWnd* mainWnd_ = nullptr;  // deleted when the message loop has ended
     bool shuttingDown_ = false;
 };
