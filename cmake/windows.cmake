@@ -54,7 +54,13 @@ target_link_libraries(e2e_tests PRIVATE tn_core gtest_main ${TN_WIN_LIBS})
 target_include_directories(e2e_tests PRIVATE resources tests/win/kit)
 target_compile_definitions(e2e_tests PRIVATE TN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_options(e2e_tests PRIVATE -mconsole)
-add_dependencies(e2e_tests tacknote notetrigger)
+add_dependencies(e2e_tests tacknote notetrigger tn_menu_probe)
+
+# The hook through which the end-to-end tests read the program's menus as
+# they open (a menu can only be read inside its own process).
+add_library(tn_menu_probe SHARED tests/win/kit/probe/menu_probe.cpp)
+target_link_libraries(tn_menu_probe PRIVATE user32)
+set_target_properties(tn_menu_probe PROPERTIES PREFIX "")
 gtest_add_tests(TARGET e2e_tests TEST_LIST e2e_list)
 # One Tacknote runs at a time per Wine prefix (the single-instance mutex).
 set_tests_properties(${e2e_list} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)

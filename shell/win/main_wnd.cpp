@@ -1,18 +1,54 @@
 #include "shell/win/main_wnd.h"
 
 #include "resource.h"
+#include "shell/actions.h"
+#include "shell/tray_click.h"
 #include "shell/win/app.h"
+#include "shell/win/command_table.h"
+#include "shell/win/hotkeys.h"
+#include "shell/win/memo_actions.h"
+#include "shell/win/tray_menu.h"
 #include "shell/window_identity.h"
+
+namespace {
+
+using CActionHandler = void (*)(CMainWnd& main);
+
+// clang-format off
+const CActionHandler kActions[kActionCount] = {
+    [](CMainWnd& main) { main.RunCommand(ID_NEW_TEXT); },
+    [](CMainWnd& main) { main.RunCommand(ID_NEW_CLIPBOARD); },
+    [](CMainWnd& main) { main.RunCommand(ID_NEW_CAPTURE); },
+    [](CMainWnd& main) { main.RunCommand(ID_NEW_VOICE); },
+    [](CMainWnd& main) { ToggleShowAll(main); },
+    [](CMainWnd& main) { ActivateAll(main.App()); },
+    [](CMainWnd& main) { ArrangeAndActivate(main.App()); },
+    [](CMainWnd& main) { NextDisplayGroup(main); },
+};
+// clang-format on
+
+}  // namespace
+
+CMainWnd::CMainWnd(CTacknoteApp& app)
+    : app_(app),
+      taskbarCreated_(::RegisterWindowMessageA("TaskbarCreated")),
+      player_(app.Data()),
+      chime_(app.Clock(), app.Settings(), player_) {}
+
+CMainWnd::~CMainWnd() { app_.MainWindowGone(this); }
 
 bool CMainWnd::CreateMain() {
     return Create(app_.Instance(), TN_MAIN_WINDOW_CLASS, TN_MAIN_WINDOW_TITLE, WS_OVERLAPPED, 0, 0, 0, 0, 0,
                   nullptr);
 }
 
-CMainWnd::~CMainWnd() { app_.MainWindowGone(this); }
-
 bool CMainWnd::OnCreate(CREATESTRUCTA*) {
+    icons_.Load(app_.Instance());
     app_.LoadData();
+    tray_.Attach(Handle());
+    tray_.Add(icons_.ForGroup(app_.Settings().displayGrp), TrayTooltip(app_.Settings().taskIcon));
+    Hotkeys(Handle(), app_.Profile(), app_.Settings(), kHotkeysRegister);
+    UpdateSignalTimer();
     return true;
 }
 
@@ -20,18 +56,60 @@ void CMainWnd::Shutdown() {
     if (app_.ShuttingDown()) return;
     app_.BeginShutdown();
     ::KillTimer(Handle(), IDT_TIME_SIGNAL);
+    Hotkeys(Handle(), app_.Profile(), app_.Settings(), kHotkeysUnregister);
     app_.DestroyMemos();
     app_.FreeStyles();
+    tray_.Remove();
+    icons_.Free();
     Destroy();
 }
 
-bool CMainWnd::OnCommand(int id, int, HWND) {
-    switch (id) {
-    case ID_EXIT:
-        Shutdown();
-        return true;
+bool CMainWnd::RunCommand(int id) {
+    const CCommandEntry* entry = FindCommand(id);
+    if (!entry || !entry->run) return false;
+    entry->run(*this, id);
+    return true;
+}
+
+void CMainWnd::RunAction(int id) {
+    const int action = ActionToRun(id, app_.DialogOpen().IsSet());
+    if (action == 0) return;
+    ::SetForegroundWindow(Handle());
+    kActions[action - ID_ACTION_FIRST](*this);
+}
+
+void CMainWnd::UpdateApplicationMenu(HMENU popup) { ::UpdateApplicationMenu(popup, app_, hiddenRefs_); }
+
+void CMainWnd::ShowDisplayGroupIcon() { tray_.SetIcon(icons_.ForGroup(app_.Settings().displayGrp)); }
+
+void CMainWnd::SetClickAction(int id) {
+    const int32_t value = ClickActionValue(id);
+    if (value < 0) return;
+    app_.Settings().Set(app_.Profile(), &CSettings::taskIcon, value);
+    tray_.SetTooltip(TrayTooltip(value));
+}
+
+void CMainWnd::UpdateSignalTimer() { ::UpdateSignalTimer(Handle(), chime_); }
+
+void CMainWnd::OnTrayNotify(UINT mouseMessage) {
+    switch (TrayClick(mouseMessage, app_.DialogOpen().IsSet())) {
+    case ETrayClick::runAction:
+        RunAction(TrayClickCommand(app_.Settings().taskIcon));
+        break;
+    case ETrayClick::showMenu:
+        ::SetForegroundWindow(Handle());
+        ShowTrayMenu(Handle(), app_.Instance());
+        break;
+    case ETrayClick::ignore:
+        break;
     }
-    return false;
+}
+
+bool CMainWnd::OnCommand(int id, int, HWND) { return RunCommand(id); }
+
+bool CMainWnd::OnTimer(UINT_PTR) {
+    chime_.OnSignalTimer();
+    return true;
 }
 
 LRESULT CMainWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -44,11 +122,24 @@ LRESULT CMainWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         // Closing the hidden window from outside ends the program cleanly.
         Shutdown();
         return 0;
+    case WM_INITMENUPOPUP:
+        Default(msg, wParam, lParam);
+        if (!HIWORD(lParam)) UpdateApplicationMenu(reinterpret_cast<HMENU>(wParam));
+        return 0;
+    case TNM_TRAY_NOTIFY:
+        OnTrayNotify(static_cast<UINT>(lParam));
+        return 0;
+    case WM_HOTKEY:
+        RunAction(static_cast<int>(wParam));
+        return 0;
+    }
+    if (msg == taskbarCreated_ && taskbarCreated_ != 0) {
+        // The shell has forgotten every icon; without ours the program
+        // could not be reached.
+        if (!app_.ShuttingDown()) tray_.Readd();
+        return 0;
     }
     return CWindow::OnMessage(msg, wParam, lParam);
 }
 
-void CMainWnd::OnFinalDestroy() {
-    ::PostQuitMessage(0);
-    delete this;
-}
+void CMainWnd::OnFinalDestroy() { ::PostQuitMessage(0); }

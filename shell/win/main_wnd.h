@@ -1,27 +1,71 @@
 // The hidden main window titled "Tacknote": the tray icon, the hotkeys,
 // the time-signal timer and the application command table live here.
-// Other programs find it by its title and class.
+// Other programs find it by its title and class. Its object outlives the
+// window until the message loop has ended (the application deletes it).
 #pragma once
 
+#include <vector>
+
 #include "framework/window.h"
+#include "records/memo_record.h"
+#include "shell/signal_chime.h"
+#include "shell/win/group_icons.h"
+#include "shell/win/signal_timer.h"
+#include "shell/win/tray_icon.h"
+#include "store/display_groups.h"
 
 class CTacknoteApp;
 
 class CMainWnd : public CWindow {
 public:
-    explicit CMainWnd(CTacknoteApp& app) : app_(app) {}
+    explicit CMainWnd(CTacknoteApp& app);
     ~CMainWnd() override;
 
     bool CreateMain();
-    // The shutdown sequence; ends the message loop.
+    // The shutdown sequence; ends the message loop. Nothing is saved.
     void Shutdown();
+
+    CTacknoteApp& App() { return app_; }
+
+    // The command table, for the tray menu and the common items of a
+    // memo's menu. False for an id it does not hold or one that cannot
+    // run yet.
+    bool RunCommand(int id);
+    // A tray click, a hotkey or a notetrigger message (32802..32809):
+    // nothing while a dialog is open.
+    void RunAction(int id);
+    // WM_INITMENUPOPUP of the tray menu or of a memo's common submenu.
+    void UpdateApplicationMenu(HMENU popup);
+
+    // What the commands share.
+    CMemoData& NewMemoRecord() { return newMemo_; }
+    const std::vector<CHiddenMemoRef>& HiddenMemoRefs() const { return hiddenRefs_; }
+    int MemosShown() const { return memosShown_; }
+    void SetMemosShown(int shown) { memosShown_ = shown; }
+    // The tray picture of the current display group.
+    void ShowDisplayGroupIcon();
+    // A command of the click-action submenu: stored, and the tooltip says it.
+    void SetClickAction(int id);
+    // After "TimeSignal" or "ReserveTime" changed.
+    void UpdateSignalTimer();
 
 protected:
     LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool OnCreate(CREATESTRUCTA* cs) override;
     bool OnCommand(int id, int code, HWND control) override;
+    bool OnTimer(UINT_PTR id) override;
     void OnFinalDestroy() override;
 
 private:
+    void OnTrayNotify(UINT mouseMessage);
+
     CTacknoteApp& app_;
+    CGroupIcons icons_;
+    CTrayIcon tray_;
+    UINT taskbarCreated_;  // the shell's message after it restarted
+    CMemoData newMemo_;
+    std::vector<CHiddenMemoRef> hiddenRefs_;
+    int memosShown_ = 1;
+    CWaveFilePlayer player_;
+    CSignalChime chime_;
 };

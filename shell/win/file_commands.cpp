@@ -1,0 +1,39 @@
+#include "shell/win/file_commands.h"
+
+#include "dialogs/win/about_dialog.h"
+#include "framework/strings.h"
+#include "memowindow/win/memo_wnd.h"
+#include "records/record_list.h"
+#include "resource.h"
+#include "shell/win/app.h"
+#include "store/win/shell_helpers.h"
+#include "store/win/text_commands.h"
+#include "timekeeping/date_format.h"
+
+namespace {
+
+CTextCommandContext Context(CTacknoteApp& app) {
+    const std::string format = LoadStr(app.Instance(), IDS_STAMP_FORMAT);
+    return CTextCommandContext{app.MainHandle(), app.Files(),         app.Data(), app.DialogOpen(),
+                               app.Settings().outPath, app.Now(),
+                               [format](const CDateTime& t) { return FormatDateTime(format, t); }};
+}
+
+}  // namespace
+
+void ExportAll(CTacknoteApp& app) {
+    // Copies: the memos may be gone when the file dialog returns (a
+    // shutdown ends the program's memo windows while it is open).
+    std::vector<CMemoData> records;
+    records.reserve(app.Memos().size());
+    for (const CMemoWnd* memo : app.Memos()) records.push_back(memo->Data());
+    ExportAllMemos(Context(app), PointersTo(records));
+}
+
+void ViewLog(CTacknoteApp& app) { ::ViewLog(Context(app), app.Settings().outFile); }
+
+void ShowAboutBox(CTacknoteApp& app) {
+    const CDataFolder& data = app.Data();
+    CAboutDialog about([&data] { ShowHelpTopic(data, "intro.htm"); });
+    about.DoModal(app.Instance(), app.MainHandle(), &app.DialogOpen());
+}

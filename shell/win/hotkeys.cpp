@@ -1,0 +1,45 @@
+#include "shell/win/hotkeys.h"
+
+#include <string>
+
+#include "resource.h"
+#include "shell/actions.h"
+#include "shell/settings.h"
+#include "shell/settings_store.h"
+
+namespace {
+
+const char kSection[] = "HotKey";
+
+// The table entry re-read from the profile: the table follows what is stored.
+int32_t ReadEntry(const ISettingsStore& profile, CSettings& settings, const std::string& key) {
+    int32_t& entry = settings.*FindSetting(kSection, key)->intField;
+    entry = profile.GetInt(kSection, key).value_or(0);
+    return entry;
+}
+
+void Register(HWND owner, const ISettingsStore& profile, CSettings& settings) {
+    for (int n = 0; n < kActionCount; ++n) {
+        const int32_t flag = ReadEntry(profile, settings, "Flag" + std::to_string(n));
+        const int32_t vKey = ReadEntry(profile, settings, "VKey" + std::to_string(n));
+        if (flag != 0 || vKey != 0)
+            ::RegisterHotKey(owner, ID_ACTION_FIRST + n, static_cast<UINT>(flag), static_cast<UINT>(vKey));
+    }
+}
+
+}  // namespace
+
+void Hotkeys(HWND owner, ISettingsStore& profile, CSettings& settings, int kind) {
+    switch (kind) {
+    case kHotkeysRegister:
+        Register(owner, profile, settings);
+        break;
+    case kHotkeysUnregister:
+        for (int n = 0; n < kActionCount; ++n) ::UnregisterHotKey(owner, ID_ACTION_FIRST + n);
+        break;
+    case kHotkeysStore:
+        for (int n = 0; n < kActionCount; ++n)
+            settings.SetHotKey(profile, n, settings.HotKeyFlag(n), settings.HotKeyVKey(n));
+        break;
+    }
+}

@@ -1,0 +1,44 @@
+#include "shell/win/memo_actions.h"
+
+#include "memowindow/win/memo_wnd.h"
+#include "resource.h"
+#include "shell/actions.h"
+#include "shell/win/app.h"
+#include "shell/win/main_wnd.h"
+#include "store/win/arrange_commands.h"
+#include "store/win/group_commands.h"
+#include "store/win/memo_summaries.h"
+
+void SwitchDisplayGroup(CMainWnd& main, int id) {
+    if (SetDisplayGroup(main.App(), id)) main.ShowDisplayGroupIcon();
+}
+
+void HideAllMemos(CMainWnd& main) {
+    main.SetMemosShown(0);
+    HideAll(main.App());
+}
+
+void ToggleShowAll(CMainWnd& main) {
+    const CShowAllToggle toggle = ::ToggleShowAll(main.MemosShown());
+    if (toggle.showDisplayGroup) {
+        main.SetMemosShown(toggle.memosShown);
+        SwitchDisplayGroup(main, ID_SHOW_GROUP_ALL + main.App().Settings().EffectiveDisplayGrp());
+    } else {
+        HideAllMemos(main);
+    }
+}
+
+void ActivateAll(CTacknoteApp& app) {
+    for (size_t index : MemosToActivate(SummarizeMemos(app)))
+        ::SetWindowPos(app.Memos()[index]->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void ArrangeAndActivate(CTacknoteApp& app) {
+    const int mode = ArrangeCommandForAction(app.Settings().sortAuto);
+    if (mode != 0) ArrangeMemos(app, mode);
+    ActivateAll(app);
+}
+
+void NextDisplayGroup(CMainWnd& main) {
+    SwitchDisplayGroup(main, NextDisplayGroupCommand(main.App().Settings().displayGrp));
+}

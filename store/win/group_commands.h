@@ -1,0 +1,25 @@
+// The group commands on the memo windows: switching the display group,
+// hiding every memo, showing one hidden memo, pinning or unpinning every
+// visible memo.
+#pragma once
+
+#include <vector>
+
+#include "store/display_groups.h"
+
+class CTacknoteApp;
+
+// A display-group command (32878..32882): every memo shown or hidden by the
+// group rule. True when the display group changed and was stored; the
+// caller then shows the group's tray icon.
+bool SetDisplayGroup(CTacknoteApp& app, int id);
+
+// Hides every visible memo window.
+void HideAll(CTacknoteApp& app);
+
+// A hidden-memo item (35000..35499) chosen from a menu filled with refs:
+// the memo it was made for is shown when it is still there and hidden.
+void ShowHiddenMemo(CTacknoteApp& app, int id, const std::vector<CHiddenMemoRef>& refs);
+
+// 32789 pins, 32790 unpins every visible memo; then the memo file is saved.
+void PinAll(CTacknoteApp& app, int id);

@@ -1,0 +1,47 @@
+// A hook the end-to-end tests put into Tacknote's user-interface thread:
+// after the program has handled WM_INITMENUPOPUP, it reads the popup there
+// (a menu can only be read by its own process) and sends its items to the
+// test's receiver window. One line per item:
+//   id|type|state|submenu|text
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string DescribePopup(HMENU popup) {
+    std::string lines;
+    const int count = ::GetMenuItemCount(popup);
+    for (int position = 0; position < count; ++position) {
+        char text[512] = {};
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_SUBMENU | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = sizeof text;
+        if (!::GetMenuItemInfoA(popup, position, TRUE, &info)) continue;
+        char head[64];
+        std::snprintf(head, sizeof head, "%u|%u|%u|%d|", info.wID, info.fType, info.fState, info.hSubMenu ? 1 : 0);
+        lines += head;
+        lines += text;
+        lines += '\n';
+    }
+    return lines;
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK TnMenuProbe(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == WM_INITMENUPOPUP && HIWORD(call->lParam) == 0) {
+        HWND receiver = ::FindWindowA("TacknoteMenuProbe", nullptr);
+        if (receiver) {
+            std::string lines = DescribePopup(reinterpret_cast<HMENU>(call->wParam));
+            COPYDATASTRUCT data{1, static_cast<DWORD>(lines.size()), &lines[0]};
+            ::SendMessageTimeoutA(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 10000,
+                                  nullptr);
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
