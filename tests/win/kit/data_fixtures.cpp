@@ -1,5 +1,9 @@
 #include "data_fixtures.h"
 
+#include <windows.h>
+
+#include <cstring>
+
 #include "kit.h"
 #include "records/record_list.h"
 #include "records/style_list.h"
@@ -30,6 +34,34 @@ bool ReadMemos(const std::string& path, std::vector<CMemoData>& memos) {
     } catch (...) {
         return false;
     }
+}
+
+std::vector<std::string> FileNamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+std::string PackedDib(int width, int height) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    std::string dib(40 + static_cast<size_t>(stride) * height, '\0');
+    BITMAPINFOHEADER header{};
+    header.biSize = 40;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biSizeImage = static_cast<DWORD>(stride * height);
+    std::memcpy(&dib[0], &header, sizeof header);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) dib[40 + y * stride + x * 3] = static_cast<char>(y * width + x);
+    return dib;
 }
 
 }  // namespace kit

@@ -19,4 +19,11 @@ std::string EncodeStyles(const std::vector<CStyle>& styles);
 // The memo file at path; false when it cannot be read or decoded.
 bool ReadMemos(const std::string& path, std::vector<CMemoData>& memos);
 
+// Names of the files (not folders) directly in folder.
+std::vector<std::string> FileNamesIn(const std::string& folder);
+
+// A packed device-independent bitmap of width x height at 24 bits, each
+// pixel's blue byte its index: what a program puts on the clipboard.
+std::string PackedDib(int width, int height);
+
 }  // namespace kit

@@ -1,0 +1,74 @@
+// While a dialog of the program is open, tray clicks, hotkeys and
+// notetrigger do nothing; once it has closed they work again. The about
+// box is the dialog here.
+#include "kit.h"
+#include "data_fixtures.h"
+#include "window_order.h"
+#include "resource.h"
+
+namespace {
+
+class DialogGateTest : public kit::CTacknoteTest {
+protected:
+    HWND OpenAboutBox() {
+        ::PostMessageA(MainWindow(), WM_COMMAND, ID_ABOUT, 0);
+        return kit::FindMessageBox(Process().Id());
+    }
+    size_t VisibleMemos() { return kit::CountVisible(MemoWindows()); }
+    bool MenuOpen() { return !kit::TopLevelWindows(Process().Id(), "#32768").empty(); }
+};
+
+TEST_F(DialogGateTest, AboutBoxShowsTheProgramAndVersion) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    HWND about = OpenAboutBox();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(kit::WindowText(about), "バージョン情報");
+    bool versionShown = false;
+    for (HWND child = ::GetWindow(about, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (kit::WindowText(child) == "タックノート　Ver 8.5") versionShown = true;
+    EXPECT_TRUE(versionShown);
+    EXPECT_EQ(kit::WindowText(::GetDlgItem(about, IDC_ABOUT_HELP)), "ヘルプ");
+    // Help without a help file shows nothing and keeps the box open.
+    ::SendMessageA(about, WM_COMMAND, IDC_ABOUT_HELP, 0);
+    EXPECT_TRUE(::IsWindowVisible(about));
+    kit::PressButton(about, IDOK);
+    EXPECT_TRUE(kit::WaitFor([&] { return !::IsWindow(about); }));
+}
+
+TEST_F(DialogGateTest, ClicksHotkeysAndTheTriggerWaitForTheDialogToClose) {
+    kit::WriteProfileInt("Common", "TaskIcon", 4);  // a left click shows or hides all
+    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("memo", 0, {400, 100, 500, 140})}));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(kit::WaitFor([&] { return VisibleMemos() == 1; }));
+
+    HWND about = OpenAboutBox();
+    ASSERT_NE(about, nullptr);
+    ::SendMessageA(MainWindow(), TNM_TRAY_NOTIFY, 0, WM_LBUTTONDOWN);
+    EXPECT_EQ(VisibleMemos(), 1u);
+    SendHotkey(ID_ACTION_SHOW_HIDE);
+    EXPECT_EQ(VisibleMemos(), 1u);
+    EXPECT_EQ(RunTrigger("/5"), 0);
+    EXPECT_EQ(VisibleMemos(), 1u);
+    ::SendMessageA(MainWindow(), TNM_TRAY_NOTIFY, 0, WM_RBUTTONDOWN);
+    EXPECT_FALSE(MenuOpen());
+
+    kit::PressButton(about, IDOK);
+    ASSERT_TRUE(kit::WaitFor([&] { return !::IsWindow(about); }));
+    ::SendMessageA(MainWindow(), TNM_TRAY_NOTIFY, 0, WM_LBUTTONDOWN);
+    EXPECT_EQ(VisibleMemos(), 0u);
+    EXPECT_EQ(RunTrigger("/5"), 0);
+    EXPECT_EQ(VisibleMemos(), 1u);
+}
+
+TEST_F(DialogGateTest, TheTrayIgnoresReleasesDoubleClicksAndMoves) {
+    kit::WriteProfileInt("Common", "TaskIcon", 4);
+    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("memo", 0, {400, 100, 500, 140})}));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(kit::WaitFor([&] { return VisibleMemos() == 1; }));
+    for (UINT mouse : {WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEMOVE, WM_RBUTTONUP, WM_MBUTTONDOWN})
+        ::SendMessageA(MainWindow(), TNM_TRAY_NOTIFY, 0, mouse);
+    EXPECT_EQ(VisibleMemos(), 1u);
+    EXPECT_FALSE(MenuOpen());
+}
+
+}  // namespace
