@@ -57,6 +57,17 @@ void CMainWnd::Shutdown() {
     app_.BeginShutdown();
     ::KillTimer(Handle(), IDT_TIME_SIGNAL);
     Hotkeys(Handle(), app_.Profile(), app_.Settings(), kHotkeysUnregister);
+    if (menuLoops_ > 0) {
+        // What an ending session needs is done now; the windows go when
+        // the menu's loop has returned.
+        ::EndMenu();
+        tray_.Remove();
+        return;
+    }
+    FinishShutdown();
+}
+
+void CMainWnd::FinishShutdown() {
     app_.DestroyMemos();
     app_.FreeStyles();
     tray_.Remove();
@@ -64,16 +75,22 @@ void CMainWnd::Shutdown() {
     Destroy();
 }
 
+CMainWnd::CMenuLoopScope::~CMenuLoopScope() {
+    if (--main_.menuLoops_ == 0 && main_.app_.ShuttingDown()) main_.FinishShutdown();
+}
+
 bool CMainWnd::RunCommand(int id) {
     const CCommandEntry* entry = FindCommand(id);
-    if (!entry || !entry->run) return false;
+    // Once the shutdown has begun, a command coming out of a modal loop
+    // would work on memos that are going.
+    if (!entry || !entry->run || app_.ShuttingDown()) return false;
     entry->run(*this, id);
     return true;
 }
 
 void CMainWnd::RunAction(int id) {
     const int action = ActionToRun(id, app_.DialogOpen().IsSet());
-    if (action == 0) return;
+    if (action == 0 || app_.ShuttingDown()) return;
     ::SetForegroundWindow(Handle());
     kActions[action - ID_ACTION_FIRST](*this);
 }
@@ -96,10 +113,12 @@ void CMainWnd::OnTrayNotify(UINT mouseMessage) {
     case ETrayClick::runAction:
         RunAction(TrayClickCommand(app_.Settings().taskIcon));
         break;
-    case ETrayClick::showMenu:
+    case ETrayClick::showMenu: {
         ::SetForegroundWindow(Handle());
+        CMenuLoopScope menu(*this);
         ShowTrayMenu(Handle(), app_.Instance());
         break;
+    }
     case ETrayClick::ignore:
         break;
     }

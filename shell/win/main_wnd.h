@@ -25,6 +25,21 @@ public:
     // The shutdown sequence; ends the message loop. Nothing is saved.
     void Shutdown();
 
+    // Held around every popup menu the program tracks (the tray menu, a
+    // memo's menu). A shutdown that comes while one is open ends the menu
+    // and leaves the windows until its loop has returned: a menu whose
+    // window went first would never end its loop.
+    class CMenuLoopScope {
+    public:
+        explicit CMenuLoopScope(CMainWnd& main) : main_(main) { ++main_.menuLoops_; }
+        ~CMenuLoopScope();
+        CMenuLoopScope(const CMenuLoopScope&) = delete;
+        CMenuLoopScope& operator=(const CMenuLoopScope&) = delete;
+
+    private:
+        CMainWnd& main_;
+    };
+
     CTacknoteApp& App() { return app_; }
 
     // The command table, for the tray menu and the common items of a
@@ -58,6 +73,8 @@ protected:
 
 private:
     void OnTrayNotify(UINT mouseMessage);
+    // The part of the shutdown that destroys windows.
+    void FinishShutdown();
 
     CTacknoteApp& app_;
     CGroupIcons icons_;
@@ -68,4 +85,5 @@ private:
     int memosShown_ = 1;
     CWaveFilePlayer player_;
     CSignalChime chime_;
+    int menuLoops_ = 0;
 };

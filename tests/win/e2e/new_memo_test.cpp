@@ -3,6 +3,7 @@
 // memo file, the picture files, and what a failure leaves behind.
 #include <algorithm>
 
+#include "file_dialog.h"
 #include "kit.h"
 #include "data_fixtures.h"
 #include "window_order.h"
@@ -196,11 +197,7 @@ TEST_F(NewMemoTest, AChosenBitmapFileBecomesAPictureMemoThatRefersToIt) {
     EXPECT_EQ(kit::CountVisible(MemoWindows()), 1u);
 
     const std::string path = DataPath("art\\photo.bmp");
-    HWND name = ::GetDlgItem(dialog, 0x47C);  // the file name box
-    if (!name) name = ::GetDlgItem(dialog, 0x480);
-    ASSERT_NE(name, nullptr);
-    ::SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-    kit::PressButton(dialog, IDOK);
+    ASSERT_TRUE(kit::ChooseFile(dialog, path));
 
     ASSERT_TRUE(WaitForMemoFile(2));
     const CMemoData memo = SavedMemos().at(1);
