@@ -79,8 +79,10 @@ CMemoWnd* CreateMemo(CTacknoteApp& app, CMemoData& record) {
 }
 
 void NewMemoFromClipboard(CTacknoteApp& app, CMemoData& record) {
-    std::string text;
-    if (ReadClipboardText(app.MainHandle(), text)) {
+    // Text wins over a picture; a clipboard that cannot be opened makes nothing.
+    if (::IsClipboardFormatAvailable(CF_TEXT)) {
+        std::string text;
+        if (!ReadClipboardText(app.MainHandle(), text)) return;
         PrepareNewMemo(app, record, false);
         record.text = text;
         CreateMemo(app, record);
