@@ -11,15 +11,6 @@
 
 namespace {
 
-std::string Le32(uint32_t v) {
-    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
-}
-
-// The BMP file of a packed bitmap without a colour table.
-std::string BmpFileOf(const std::string& packed) {
-    return "BM" + Le32(static_cast<uint32_t>(14 + packed.size())) + Le32(0) + Le32(54) + packed;
-}
-
 class NewMemoTest : public kit::CTacknoteTest {
 protected:
     std::vector<CMemoData> SavedMemos() {
@@ -102,7 +93,7 @@ TEST_F(NewMemoTest, ClipboardPictureBecomesTheNextPictureFileAndAPictureMemo) {
 
     EXPECT_EQ(RunTrigger("/2"), 0);
     ASSERT_TRUE(WaitForMemoFile(1));
-    EXPECT_EQ(kit::ReadFileBytes(Picture("ms000001.bmp")), BmpFileOf(packed));
+    EXPECT_EQ(kit::ReadFileBytes(Picture("ms000001.bmp")), kit::BmpFileOf(packed));
     CMemoData memo = SavedMemos().at(0);
     EXPECT_EQ(memo.imageFile, Picture("ms000001.bmp"));
     EXPECT_EQ(memo.text, "");
@@ -111,7 +102,7 @@ TEST_F(NewMemoTest, ClipboardPictureBecomesTheNextPictureFileAndAPictureMemo) {
     EXPECT_EQ(RunTrigger("/2"), 0);
     ASSERT_TRUE(WaitForMemoFile(2));
     EXPECT_EQ(SavedMemos().at(1).imageFile, Picture("ms000002.bmp"));
-    EXPECT_EQ(kit::ReadFileBytes(Picture("ms000002.bmp")), BmpFileOf(packed));
+    EXPECT_EQ(kit::ReadFileBytes(Picture("ms000002.bmp")), kit::BmpFileOf(packed));
 }
 
 TEST_F(NewMemoTest, TextWinsOverAPictureOnTheClipboard) {
@@ -184,7 +175,7 @@ TEST_F(NewMemoTest, APictureThatCannotBeWrittenLeavesNoFileAndNoMemo) {
 
 TEST_F(NewMemoTest, AChosenBitmapFileBecomesAPictureMemoThatRefersToIt) {
     const std::string packed = kit::PackedDib(5, 3);
-    PutFile("art\\photo.bmp", BmpFileOf(packed));
+    PutFile("art\\photo.bmp", kit::BmpFileOf(packed));
     PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("shown", 0, {400, 300, 500, 340})}));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 1; }));

@@ -121,8 +121,9 @@ protected:
         TrayMenuTest::SetUp();
         CMemoData pinned = kit::Memo("仕事A", 2, {300, 80, 400, 120});
         pinned.pinned = 1;
+        PutFile("x.bmp", kit::BmpFileOf(kit::PackedDib(8, 8)));
         CMemoData picture = kit::Memo("", 3, {300, 260, 400, 300});
-        picture.imageFile = "C:\\x.bmp";
+        picture.imageFile = DataPath("x.bmp");
         CMemoData planned = kit::Memo("{{%Y}}年の計画 \\\\\\ 下書き", 4, {300, 320, 400, 360});
         planned.alarmTime = CDateTime::FromParts(2099, 12, 25, 18, 0, 0);
         PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("共通", 0, {300, 20, 400, 60}), pinned,
@@ -180,7 +181,7 @@ TEST_F(TrayMenuWithMemos, CountsHotkeysGroupsAndHiddenMemos) {
     EXPECT_EQ(hidden[2].id, ID_HIDDEN_FIRST);
     EXPECT_EQ(hidden[2].text, "[S] \t買い物");
     EXPECT_EQ(hidden[3].id, ID_HIDDEN_FIRST + 1);
-    EXPECT_EQ(hidden[3].text, "[G2] \tC:\\x.bmp");
+    EXPECT_EQ(hidden[3].text, "[G2] \t" + DataPath("x.bmp"));
     EXPECT_EQ(hidden[4].id, ID_HIDDEN_FIRST + 2);
     EXPECT_EQ(hidden[4].text, "[G3] 2099/12/25 金 18:00\t2024年の計画");
     for (size_t i = 2; i < hidden.size(); ++i) EXPECT_FALSE(hidden[i].grayed) << i;

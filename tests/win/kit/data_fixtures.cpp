@@ -64,4 +64,16 @@ std::string PackedDib(int width, int height) {
     return dib;
 }
 
+namespace {
+
+std::string Le32(uint32_t v) {
+    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+}
+
+}  // namespace
+
+std::string BmpFileOf(const std::string& packed) {
+    return "BM" + Le32(static_cast<uint32_t>(14 + packed.size())) + Le32(0) + Le32(54) + packed;
+}
+
 }  // namespace kit
