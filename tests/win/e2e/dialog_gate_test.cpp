@@ -3,6 +3,7 @@
 // box is the dialog here.
 #include "kit.h"
 #include "data_fixtures.h"
+#include "memo_files.h"
 #include "window_order.h"
 #include "menu_probe.h"
 #include "resource.h"
@@ -39,7 +40,7 @@ TEST_F(DialogGateTest, AboutBoxShowsTheProgramAndVersion) {
 
 TEST_F(DialogGateTest, ClicksHotkeysAndTheTriggerWaitForTheDialogToClose) {
     kit::WriteProfileInt("Common", "TaskIcon", 4);  // a left click shows or hides all
-    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("memo", 0, {400, 100, 500, 140})}));
+    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("memo", 0, {400, 100, 500, 140})}));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return VisibleMemos() == 1; }));
 
@@ -63,7 +64,7 @@ TEST_F(DialogGateTest, ClicksHotkeysAndTheTriggerWaitForTheDialogToClose) {
 }
 
 TEST_F(DialogGateTest, ADialogOpenedOverAnotherKeepsTheGateUntilBothAreClosed) {
-    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("memo", 0, {400, 100, 500, 140})}));
+    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("memo", 0, {400, 100, 500, 140})}));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return VisibleMemos() == 1; }));
     HWND about = OpenAboutBox();
@@ -91,7 +92,7 @@ TEST_F(DialogGateTest, ADialogOpenedOverAnotherKeepsTheGateUntilBothAreClosed) {
 // The session ends while a dialog or the tray menu holds the program in a
 // modal loop: the shutdown runs, nothing is written, the process ends well.
 TEST_F(DialogGateTest, ASessionEndDuringAModalLoopEndsCleanlyAndWritesNothing) {
-    const std::string memos = kit::EncodeMemos(
+    const std::string memos = kit::MemoFileBytes(
         {kit::Memo("kept", 0, {400, 100, 500, 140}), kit::Memo("also kept", 2, {400, 160, 500, 200})});
     struct Case {
         const char* name;
@@ -122,7 +123,7 @@ TEST_F(DialogGateTest, ASessionEndDuringAModalLoopEndsCleanlyAndWritesNothing) {
 
 TEST_F(DialogGateTest, TheTrayIgnoresReleasesDoubleClicksAndMoves) {
     kit::WriteProfileInt("Common", "TaskIcon", 4);
-    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("memo", 0, {400, 100, 500, 140})}));
+    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("memo", 0, {400, 100, 500, 140})}));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return VisibleMemos() == 1; }));
     for (UINT mouse : {WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEMOVE, WM_RBUTTONUP, WM_MBUTTONDOWN})

@@ -3,6 +3,7 @@
 #include "file_dialog.h"
 #include "kit.h"
 #include "data_fixtures.h"
+#include "memo_files.h"
 #include "resource.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
 };
 
 TEST_F(FileCommandsTest, ExportAppendsEveryMemoWithTextUnderAStamp) {
-    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("一行目\r\n二行目", 0, {400, 100, 500, 140}),
+    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("一行目\r\n二行目", 0, {400, 100, 500, 140}),
                                               kit::Memo("", 0, {400, 160, 500, 200}),
                                               kit::Memo("b", 1, {400, 220, 500, 260})}));
     ::SetEnvironmentVariableA("TACKNOTE_TEST_CLOCK", "2024/05/06 09:07:00");

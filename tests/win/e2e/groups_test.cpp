@@ -2,6 +2,7 @@
 // all memos, and raising them all.
 #include "kit.h"
 #include "data_fixtures.h"
+#include "memo_files.h"
 #include "window_order.h"
 #include "resource.h"
 
@@ -11,7 +12,7 @@ class GroupsTest : public kit::CTacknoteTest {
 protected:
     // Common, group 1 and secret memos, top to bottom.
     void StartWithThreeMemos() {
-        PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("common", 0, {400, 100, 500, 140}),
+        PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("common", 0, {400, 100, 500, 140}),
                                                   kit::Memo("group 1", 2, {400, 160, 500, 200}),
                                                   kit::Memo("secret", 1, {400, 220, 500, 260})}));
         ASSERT_NO_FATAL_FAILURE(Start());
@@ -94,7 +95,7 @@ bool InFrontOf(HWND a, HWND b) {
 TEST_F(GroupsTest, ActivateAllRaisesTheNormalMemosTheLastOnTop) {
     CMemoData onTop = kit::Memo("on top", 0, {400, 160, 500, 200});
     onTop.placement = 1;
-    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("first", 0, {400, 100, 500, 140}), onTop,
+    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("first", 0, {400, 100, 500, 140}), onTop,
                                               kit::Memo("last", 0, {400, 220, 500, 260})}));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 3; }));

@@ -2,6 +2,7 @@
 // arriving as WM_HOTKEY when pressed, and freed at the exit.
 #include "kit.h"
 #include "data_fixtures.h"
+#include "memo_files.h"
 #include "window_order.h"
 #include "resource.h"
 
@@ -37,7 +38,7 @@ class HotkeysTest : public kit::CTacknoteTest {};
 TEST_F(HotkeysTest, AHotkeyFromTheSettingsIsPressedAndRunsItsAction) {
     kit::WriteProfileInt("HotKey", "Flag4", MOD_CONTROL | MOD_SHIFT);
     kit::WriteProfileInt("HotKey", "VKey4", VK_F12);
-    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("memo", 0, {400, 100, 500, 140})}));
+    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("memo", 0, {400, 100, 500, 140})}));
     ASSERT_TRUE(CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F12));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 1; }));

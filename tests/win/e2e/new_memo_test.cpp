@@ -6,6 +6,8 @@
 #include "file_dialog.h"
 #include "kit.h"
 #include "data_fixtures.h"
+#include "memo_files.h"
+#include "memo_windows.h"
 #include "window_order.h"
 #include "resource.h"
 
@@ -13,17 +15,8 @@ namespace {
 
 class NewMemoTest : public kit::CTacknoteTest {
 protected:
-    std::vector<CMemoData> SavedMemos() {
-        std::vector<CMemoData> memos;
-        EXPECT_TRUE(kit::ReadMemos(DataPath("Tacknote.tnd"), memos)) << "no memo file";
-        return memos;
-    }
-    bool WaitForMemoFile(size_t count) {
-        return kit::WaitFor([&] {
-            std::vector<CMemoData> memos;
-            return kit::ReadMemos(DataPath("Tacknote.tnd"), memos) && memos.size() == count;
-        });
-    }
+    std::vector<CMemoData> SavedMemos() { return kit::MemosIn(DataPath("Tacknote.tnd")); }
+    bool WaitForMemoFile(size_t count) { return kit::WaitForMemos(DataPath("Tacknote.tnd"), count); }
     std::string Picture(const std::string& name) { return DataPath("PICT\\" + name); }
 };
 
@@ -68,14 +61,14 @@ TEST_F(NewMemoTest, ClipboardTextBecomesAMemoInTheHeadStyleAtTheNewMemoPlace) {
     EXPECT_EQ(memo.windowRect, expected);
 
     ASSERT_EQ(MemoWindows().size(), 1u);
-    const RECT r = kit::WindowRect(MemoWindows()[0]);
+    const CRect r = kit::WindowRectOf(MemoWindows()[0]);
     EXPECT_EQ(r.left, 150);
     EXPECT_EQ(r.top, 60);
     EXPECT_TRUE(::IsWindowVisible(MemoWindows()[0]));
 }
 
 TEST_F(NewMemoTest, WithAllGroupsShownANewMemoIsCommonAndAppendedLast) {
-    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("first", 2, {400, 300, 500, 340})}));
+    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("first", 2, {400, 300, 500, 340})}));
     ASSERT_TRUE(kit::SetClipboardText("second"));
     ASSERT_NO_FATAL_FAILURE(Start());
     SendCommand(ID_NEW_CLIPBOARD);
@@ -176,7 +169,7 @@ TEST_F(NewMemoTest, APictureThatCannotBeWrittenLeavesNoFileAndNoMemo) {
 TEST_F(NewMemoTest, AChosenBitmapFileBecomesAPictureMemoThatRefersToIt) {
     const std::string packed = kit::PackedDib(5, 3);
     PutFile("art\\photo.bmp", kit::BmpFileOf(packed));
-    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("shown", 0, {400, 300, 500, 340})}));
+    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("shown", 0, {400, 300, 500, 340})}));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 1; }));
 

@@ -3,6 +3,7 @@
 // of the hidden memos; and what choosing a hidden memo's item shows.
 #include "kit.h"
 #include "data_fixtures.h"
+#include "memo_files.h"
 #include "window_order.h"
 #include "menu_probe.h"
 #include "resource.h"
@@ -126,7 +127,7 @@ protected:
         picture.imageFile = DataPath("x.bmp");
         CMemoData planned = kit::Memo("{{%Y}}年の計画 \\\\\\ 下書き", 4, {300, 320, 400, 360});
         planned.alarmTime = CDateTime::FromParts(2099, 12, 25, 18, 0, 0);
-        PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("共通", 0, {300, 20, 400, 60}), pinned,
+        PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("共通", 0, {300, 20, 400, 60}), pinned,
                                                   kit::Memo("仕事B", 2, {300, 140, 400, 180}),
                                                   kit::Memo("  買い物\r\n牛乳", 1, {300, 200, 400, 240}), picture,
                                                   planned}));

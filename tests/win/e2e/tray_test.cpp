@@ -2,6 +2,7 @@
 // group it shows, and coming back after the taskbar was recreated.
 #include "kit.h"
 #include "data_fixtures.h"
+#include "memo_files.h"
 #include "window_order.h"
 #include "resource.h"
 #include "tray_kit.h"
@@ -67,7 +68,7 @@ TEST_F(TrayTest, AStoredClickActionOutOfRangeLeavesTheNameOnly) {
 }
 
 TEST_F(TrayTest, NextDisplayGroupStepsTheGroupTheMemosAndThePicture) {
-    PutFile("Tacknote.tnd", kit::EncodeMemos({kit::Memo("common", 0, {10, 10, 110, 60}),
+    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("common", 0, {10, 10, 110, 60}),
                                               kit::Memo("group 1", 2, {10, 70, 110, 120}),
                                               kit::Memo("group 2", 3, {10, 130, 110, 180}),
                                               kit::Memo("secret", 1, {10, 190, 110, 240})}));

@@ -5,35 +5,34 @@
 #include <cstring>
 
 #include "kit.h"
+#include "memo_files.h"
 #include "records/record_list.h"
-#include "records/style_list.h"
-#include "records/style_transfer.h"
 
 namespace kit {
 
 CMemoData Memo(const std::string& text, int32_t group, const CRect& rect) {
-    CMemoData memo;
-    ApplyPastedStyle(DefaultStyle(), std::string(), memo);
-    memo.text = text;
+    CMemoData memo = PlainMemo(rect, text);
     memo.group = group;
-    memo.windowRect = rect;
-    memo.updatedAt = CDateTime::FromParts(2024, 5, 6, 9, 7, 0);
     return memo;
 }
-
-std::string EncodeMemos(const std::vector<CMemoData>& memos) { return EncodeRecordList(memos); }
 
 std::string EncodeStyles(const std::vector<CStyle>& styles) { return EncodeRecordList(styles); }
 
 bool ReadMemos(const std::string& path, std::vector<CMemoData>& memos) {
-    if (!FileExists(path)) return false;
-    CMemoryStream in(ReadFileBytes(path));
-    try {
-        memos = ReadRecordList<CMemoData>(in);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return FileExists(path) && ParseMemoFile(ReadFileBytes(path), memos);
+}
+
+std::vector<CMemoData> MemosIn(const std::string& path) {
+    std::vector<CMemoData> memos;
+    if (!ReadMemos(path, memos)) memos.clear();
+    return memos;
+}
+
+bool WaitForMemos(const std::string& path, size_t count) {
+    return WaitFor([&] {
+        std::vector<CMemoData> memos;
+        return ReadMemos(path, memos) && memos.size() == count;
+    });
 }
 
 std::vector<std::string> FileNamesIn(const std::string& folder) {

@@ -1,5 +1,6 @@
-// The program's data files as the tests write and read them: memo and
-// style records encoded and decoded with the program's own archive code.
+// The program's data files as the tests write and read them, beside the
+// memo files of memo_files.h: memos in groups, the style file, the saved
+// memo file waited for, and clipboard bitmaps.
 #pragma once
 
 #include <string>
@@ -10,14 +11,17 @@
 
 namespace kit {
 
-// A memo in the built-in default look, at rect, in group.
+// A plain memo (PlainMemo) in group.
 CMemoData Memo(const std::string& text, int32_t group, const CRect& rect);
 
-std::string EncodeMemos(const std::vector<CMemoData>& memos);
 std::string EncodeStyles(const std::vector<CStyle>& styles);
 
-// The memo file at path; false when it cannot be read or decoded.
+// The memo file at path; false when it is missing or cannot be decoded.
 bool ReadMemos(const std::string& path, std::vector<CMemoData>& memos);
+// The memos of the memo file at path; none when it cannot be read.
+std::vector<CMemoData> MemosIn(const std::string& path);
+// Waits until the memo file at path holds count memos.
+bool WaitForMemos(const std::string& path, size_t count);
 
 // Names of the files (not folders) directly in folder.
 std::vector<std::string> FileNamesIn(const std::string& folder);

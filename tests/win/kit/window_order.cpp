@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-namespace kit {
+#include "memo_windows.h"
 
-RECT WindowRect(HWND hwnd) {
-    RECT r{};
-    ::GetWindowRect(hwnd, &r);
-    return r;
-}
+namespace kit {
 
 std::vector<HWND> TopToBottom(std::vector<HWND> windows) {
     std::sort(windows.begin(), windows.end(), [](HWND a, HWND b) {
-        const RECT ra = WindowRect(a), rb = WindowRect(b);
+        const CRect ra = WindowRectOf(a), rb = WindowRectOf(b);
         return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
     });
     return windows;

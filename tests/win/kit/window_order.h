@@ -11,8 +11,6 @@ namespace kit {
 // their memos apart so that this is the memo-file order.
 std::vector<HWND> TopToBottom(std::vector<HWND> windows);
 
-RECT WindowRect(HWND hwnd);
-
 // The visible ones among windows.
 size_t CountVisible(const std::vector<HWND>& windows);
 
