@@ -173,11 +173,14 @@ TEST_F(NewMemoTest, AChosenBitmapFileBecomesAPictureMemoThatRefersToIt) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 1; }));
 
+    // The file dialog starts in the data folder and may still be reading the
+    // icons of the programs there: notetrigger runs from the build folder.
+    const std::string trigger = kit::ExeDir() + "notetrigger.exe";
     ::PostMessageA(MainWindow(), WM_COMMAND, ID_NEW_BITMAP, 0);
     HWND dialog = kit::FindMessageBox(Process().Id());
     ASSERT_NE(dialog, nullptr);
     // While the file dialog is open, notetrigger does nothing.
-    EXPECT_EQ(RunTrigger("/5"), 0);
+    EXPECT_EQ(kit::RunToEnd(trigger, "/5"), 0);
     EXPECT_EQ(kit::CountVisible(MemoWindows()), 1u);
 
     const std::string path = DataPath("art\\photo.bmp");
@@ -189,7 +192,7 @@ TEST_F(NewMemoTest, AChosenBitmapFileBecomesAPictureMemoThatRefersToIt) {
     EXPECT_EQ(memo.sizeMode, 2);
     EXPECT_FALSE(kit::FileExists(Picture("ms000001.bmp")));  // not copied
     // The flag is down again: the trigger works.
-    EXPECT_EQ(RunTrigger("/5"), 0);
+    EXPECT_EQ(kit::RunToEnd(trigger, "/5"), 0);
     EXPECT_EQ(kit::CountVisible(MemoWindows()), 0u);
 }
 

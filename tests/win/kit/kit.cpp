@@ -403,6 +403,9 @@ void CTacknoteTest::Start() {
     ASSERT_TRUE(WaitFor([&] { return FindMainWindow(process_.Id()) != nullptr || !process_.Running(); }));
     mainWindow_ = FindMainWindow(process_.Id());
     ASSERT_NE(mainWindow_, nullptr) << "no main window; exit code " << process_.ExitCode();
+    // The window exists while it is still being created; the start-up
+    // (memos, tray icon, hotkeys) is over once the program waits for input.
+    ASSERT_EQ(::WaitForInputIdle(process_.Handle(), kTimeoutMs), 0u);
 }
 
 void CTacknoteTest::Exit() {

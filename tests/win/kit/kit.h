@@ -103,7 +103,7 @@ protected:
     void CopyIntoDataFolder(const std::string& sourcePath, const std::string& name);
     std::string DataPath(const std::string& name) const { return dataFolder_ + name; }
 
-    // Starts tacknote.exe and waits for its main window.
+    // Starts tacknote.exe and waits until its start-up is over.
     void Start();
     // Asks the program to end (command 32771) and waits for the process.
     void Exit();
