@@ -1,7 +1,7 @@
 // What the tray menu, the group commands and the actions need to know of
 // one memo, filled by the Win32 layer from the memo window. key tells the
-// memos apart across calls (the window layer uses its memo's address), so
-// a choice made from a menu can find its memo again.
+// memos apart across calls (the window layer uses the memo's window
+// handle), so a choice made from a menu can find its memo again.
 #pragma once
 
 #include <cstdint>

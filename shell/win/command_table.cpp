@@ -2,7 +2,7 @@
 
 #include "resource.h"
 #include "shell/win/app.h"
-#include "shell/win/file_commands.h"
+#include "shell/win/dialog_commands.h"
 #include "shell/win/main_wnd.h"
 #include "shell/win/memo_actions.h"
 #include "store/win/arrange_commands.h"

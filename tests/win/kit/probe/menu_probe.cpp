@@ -35,12 +35,15 @@ std::string DescribePopup(HMENU popup) {
 extern "C" __declspec(dllexport) LRESULT CALLBACK TnMenuProbe(int code, WPARAM wParam, LPARAM lParam) {
     const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (code == HC_ACTION && call->message == WM_INITMENUPOPUP && HIWORD(call->lParam) == 0) {
-        HWND receiver = ::FindWindowA("TacknoteMenuProbe", nullptr);
-        if (receiver) {
-            std::string lines = DescribePopup(reinterpret_cast<HMENU>(call->wParam));
-            COPYDATASTRUCT data{1, static_cast<DWORD>(lines.size()), &lines[0]};
-            ::SendMessageTimeoutA(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 10000,
-                                  nullptr);
+        // This runs inside the program: nothing may unwind out of it.
+        try {
+            if (HWND receiver = ::FindWindowA("TacknoteMenuProbe", nullptr)) {
+                std::string lines = DescribePopup(reinterpret_cast<HMENU>(call->wParam));
+                COPYDATASTRUCT data{1, static_cast<DWORD>(lines.size()), &lines[0]};
+                ::SendMessageTimeoutA(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL,
+                                      10000, nullptr);
+            }
+        } catch (...) {
         }
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);

@@ -1,4 +1,4 @@
-#include "shell/win/file_commands.h"
+#include "shell/win/dialog_commands.h"
 
 #include "dialogs/win/about_dialog.h"
 #include "framework/strings.h"
