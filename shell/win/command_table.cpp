@@ -12,6 +12,7 @@
 
 namespace {
 
+// clang-format off
 void NewFromClipboard(CMainWnd& main, int) { NewMemoFromClipboard(main.App(), main.NewMemoRecord()); }
 void NewFromBitmap(CMainWnd& main, int) { NewMemoFromBitmapFile(main.App(), main.NewMemoRecord()); }
 void SwitchGroup(CMainWnd& main, int id) { SwitchDisplayGroup(main, id); }
@@ -25,8 +26,6 @@ void ViewLogFile(CMainWnd& main, int) { ViewLog(main.App()); }
 void HelpContents(CMainWnd& main, int) { ShowHelpTopic(main.App().Data(), "intro.htm"); }
 void About(CMainWnd& main, int) { ShowAboutBox(main.App()); }
 void Exit(CMainWnd& main, int) { main.Shutdown(); }
-
-// clang-format off
 const CCommandEntry kCommands[] = {
     {ID_NEW_TEXT,          ID_NEW_TEXT,           nullptr},  // the memo editor
     {ID_NEW_CLIPBOARD,     ID_NEW_CLIPBOARD,      NewFromClipboard},

@@ -14,8 +14,12 @@ namespace {
 
 CTextCommandContext Context(CTacknoteApp& app) {
     const std::string format = LoadStr(app.Instance(), IDS_STAMP_FORMAT);
-    return CTextCommandContext{app.MainHandle(), app.Files(),         app.Data(), app.DialogOpen(),
-                               app.Settings().outPath, app.Now(),
+    return CTextCommandContext{app.MainHandle(),
+                               app.Files(),
+                               app.Data(),
+                               app.DialogOpen(),
+                               app.Settings().outPath,
+                               app.Now(),
                                [format](const CDateTime& t) { return FormatDateTime(format, t); }};
 }
 
@@ -30,7 +34,9 @@ void ExportAll(CTacknoteApp& app) {
     ExportAllMemos(Context(app), PointersTo(records));
 }
 
-void ViewLog(CTacknoteApp& app) { ::ViewLog(Context(app), app.Settings().outFile); }
+void ViewLog(CTacknoteApp& app) {
+    ::ViewLog(Context(app), app.Settings().outFile);
+}
 
 void ShowAboutBox(CTacknoteApp& app) {
     const CDataFolder& data = app.Data();

@@ -12,4 +12,6 @@ void CGroupIcons::Free() {
     for (CIconHandle& icon : icons_) icon.Reset();
 }
 
-HICON CGroupIcons::ForGroup(int32_t displayGroup) const { return icons_[DisplayGroupIndex(displayGroup)].Get(); }
+HICON CGroupIcons::ForGroup(int32_t displayGroup) const {
+    return icons_[DisplayGroupIndex(displayGroup)].Get();
+}

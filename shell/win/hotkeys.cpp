@@ -31,15 +31,15 @@ void Register(HWND owner, const ISettingsStore& profile, CSettings& settings) {
 
 void Hotkeys(HWND owner, ISettingsStore& profile, CSettings& settings, int kind) {
     switch (kind) {
-    case kHotkeysRegister:
-        Register(owner, profile, settings);
-        break;
-    case kHotkeysUnregister:
-        for (int n = 0; n < kActionCount; ++n) ::UnregisterHotKey(owner, ID_ACTION_FIRST + n);
-        break;
-    case kHotkeysStore:
-        for (int n = 0; n < kActionCount; ++n)
-            settings.SetHotKey(profile, n, settings.HotKeyFlag(n), settings.HotKeyVKey(n));
-        break;
+        case kHotkeysRegister:
+            Register(owner, profile, settings);
+            break;
+        case kHotkeysUnregister:
+            for (int n = 0; n < kActionCount; ++n) ::UnregisterHotKey(owner, ID_ACTION_FIRST + n);
+            break;
+        case kHotkeysStore:
+            for (int n = 0; n < kActionCount; ++n)
+                settings.SetHotKey(profile, n, settings.HotKeyFlag(n), settings.HotKeyVKey(n));
+            break;
     }
 }

@@ -35,11 +35,12 @@ CMainWnd::CMainWnd(CTacknoteApp& app)
       player_(app.Data()),
       chime_(app.Clock(), app.Settings(), player_) {}
 
-CMainWnd::~CMainWnd() { app_.MainWindowGone(this); }
+CMainWnd::~CMainWnd() {
+    app_.MainWindowGone(this);
+}
 
 bool CMainWnd::CreateMain() {
-    return Create(app_.Instance(), TN_MAIN_WINDOW_CLASS, TN_MAIN_WINDOW_TITLE, WS_OVERLAPPED, 0, 0, 0, 0, 0,
-                  nullptr);
+    return Create(app_.Instance(), TN_MAIN_WINDOW_CLASS, TN_MAIN_WINDOW_TITLE, WS_OVERLAPPED, 0, 0, 0, 0, 0, nullptr);
 }
 
 bool CMainWnd::OnCreate(CREATESTRUCTA*) {
@@ -95,9 +96,13 @@ void CMainWnd::RunAction(int id) {
     kActions[action - ID_ACTION_FIRST](*this);
 }
 
-void CMainWnd::UpdateApplicationMenu(HMENU popup) { ::UpdateApplicationMenu(popup, app_, hiddenRefs_); }
+void CMainWnd::UpdateApplicationMenu(HMENU popup) {
+    ::UpdateApplicationMenu(popup, app_, hiddenRefs_);
+}
 
-void CMainWnd::ShowDisplayGroupIcon() { tray_.SetIcon(icons_.ForGroup(app_.Settings().displayGrp)); }
+void CMainWnd::ShowDisplayGroupIcon() {
+    tray_.SetIcon(icons_.ForGroup(app_.Settings().displayGrp));
+}
 
 void CMainWnd::SetClickAction(int id) {
     const int32_t value = ClickActionValue(id);
@@ -106,25 +111,29 @@ void CMainWnd::SetClickAction(int id) {
     tray_.SetTooltip(TrayTooltip(value));
 }
 
-void CMainWnd::UpdateSignalTimer() { ::UpdateSignalTimer(Handle(), chime_); }
+void CMainWnd::UpdateSignalTimer() {
+    ::UpdateSignalTimer(Handle(), chime_);
+}
 
 void CMainWnd::OnTrayNotify(UINT mouseMessage) {
     switch (TrayClick(mouseMessage, app_.DialogOpen().IsSet())) {
-    case ETrayClick::runAction:
-        RunAction(TrayClickCommand(app_.Settings().taskIcon));
-        break;
-    case ETrayClick::showMenu: {
-        ::SetForegroundWindow(Handle());
-        CMenuLoopScope menu(*this);
-        ShowTrayMenu(Handle(), app_.Instance());
-        break;
-    }
-    case ETrayClick::ignore:
-        break;
+        case ETrayClick::runAction:
+            RunAction(TrayClickCommand(app_.Settings().taskIcon));
+            break;
+        case ETrayClick::showMenu: {
+            ::SetForegroundWindow(Handle());
+            CMenuLoopScope menu(*this);
+            ShowTrayMenu(Handle(), app_.Instance());
+            break;
+        }
+        case ETrayClick::ignore:
+            break;
     }
 }
 
-bool CMainWnd::OnCommand(int id, int, HWND) { return RunCommand(id); }
+bool CMainWnd::OnCommand(int id, int, HWND) {
+    return RunCommand(id);
+}
 
 bool CMainWnd::OnTimer(UINT_PTR) {
     chime_.OnSignalTimer();
@@ -133,24 +142,24 @@ bool CMainWnd::OnTimer(UINT_PTR) {
 
 LRESULT CMainWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_QUERYENDSESSION:
-        if (!Default(msg, wParam, lParam)) return FALSE;
-        Shutdown();
-        return TRUE;
-    case WM_CLOSE:
-        // Closing the hidden window from outside ends the program cleanly.
-        Shutdown();
-        return 0;
-    case WM_INITMENUPOPUP:
-        Default(msg, wParam, lParam);
-        if (!HIWORD(lParam)) UpdateApplicationMenu(reinterpret_cast<HMENU>(wParam));
-        return 0;
-    case TNM_TRAY_NOTIFY:
-        OnTrayNotify(static_cast<UINT>(lParam));
-        return 0;
-    case WM_HOTKEY:
-        RunAction(static_cast<int>(wParam));
-        return 0;
+        case WM_QUERYENDSESSION:
+            if (!Default(msg, wParam, lParam)) return FALSE;
+            Shutdown();
+            return TRUE;
+        case WM_CLOSE:
+            // Closing the hidden window from outside ends the program cleanly.
+            Shutdown();
+            return 0;
+        case WM_INITMENUPOPUP:
+            Default(msg, wParam, lParam);
+            if (!HIWORD(lParam)) UpdateApplicationMenu(reinterpret_cast<HMENU>(wParam));
+            return 0;
+        case TNM_TRAY_NOTIFY:
+            OnTrayNotify(static_cast<UINT>(lParam));
+            return 0;
+        case WM_HOTKEY:
+            RunAction(static_cast<int>(wParam));
+            return 0;
     }
     if (msg == taskbarCreated_ && taskbarCreated_ != 0) {
         // The shell has forgotten every icon; without ours the program
@@ -161,4 +170,6 @@ LRESULT CMainWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return CWindow::OnMessage(msg, wParam, lParam);
 }
 
-void CMainWnd::OnFinalDestroy() { ::PostQuitMessage(0); }
+void CMainWnd::OnFinalDestroy() {
+    ::PostQuitMessage(0);
+}

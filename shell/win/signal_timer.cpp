@@ -3,7 +3,9 @@
 #include "resource.h"
 #include "store/win/shell_helpers.h"
 
-void CWaveFilePlayer::Play(const std::string& path) { PlaySoundFile(data_, path); }
+void CWaveFilePlayer::Play(const std::string& path) {
+    PlaySoundFile(data_, path);
+}
 
 void UpdateSignalTimer(HWND window, const CSignalChime& chime) {
     if (chime.TimerNeeded())

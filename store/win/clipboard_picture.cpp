@@ -32,14 +32,14 @@ bool SaveClipboardPicture(HWND owner, IFileSystem& fs, const std::string& path) 
     CDib picture;
     if (!FetchClipboardPicture(owner, picture)) return false;
     switch (WritePictureFile(fs, path, picture)) {
-    case PictureWrite::ok:
-        return true;
-    case PictureWrite::openFailed:
-        ShowMessage1(owner, "%1 をオープンできません", path, kCaption, MB_OK | MB_ICONSTOP);
-        return false;
-    case PictureWrite::writeFailed:
-        ShowMessage1(owner, "%1 を書き込めません", path, kCaption, MB_OK | MB_ICONSTOP);
-        return false;
+        case PictureWrite::ok:
+            return true;
+        case PictureWrite::openFailed:
+            ShowMessage1(owner, "%1 をオープンできません", path, kCaption, MB_OK | MB_ICONSTOP);
+            return false;
+        case PictureWrite::writeFailed:
+            ShowMessage1(owner, "%1 を書き込めません", path, kCaption, MB_OK | MB_ICONSTOP);
+            return false;
     }
     return false;
 }

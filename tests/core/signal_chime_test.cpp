@@ -9,7 +9,9 @@
 
 namespace {
 
-CDateTime At(int h, int mi, int s) { return CDateTime::FromParts(2024, 5, 6, h, mi, s); }
+CDateTime At(int h, int mi, int s) {
+    return CDateTime::FromParts(2024, 5, 6, h, mi, s);
+}
 
 class CRecordingPlayer : public ISoundPlayer {
 public:

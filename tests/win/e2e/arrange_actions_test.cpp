@@ -15,8 +15,8 @@ protected:
 };
 
 TEST_F(ArrangeActionsTest, WithSortNewANewMemoIsArrangedLastInTheColumn) {
-    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("a", 0, {400, 100, 500, 140}),
-                                              kit::Memo("b", 0, {400, 200, 500, 230})}));
+    PutFile("Tacknote.tnd",
+            kit::MemoFileBytes({kit::Memo("a", 0, {400, 100, 500, 140}), kit::Memo("b", 0, {400, 200, 500, 230})}));
     kit::WriteProfileInt("Sort", "SortNew", 1);
     ASSERT_TRUE(kit::SetClipboardText("new"));
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -49,9 +49,9 @@ TEST_F(ArrangeActionsTest, WithSortNewAndNothingToLineUpWithANewMemoIsAtTheNewMe
 }
 
 TEST_F(ArrangeActionsTest, TheArrangeActionUsesTheAutomaticModeAndTheMenuCommandsTheirOwn) {
-    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("c", 0, {420, 300, 520, 350}),
-                                              kit::Memo("a", 0, {500, 100, 700, 140}),
-                                              kit::Memo("b", 0, {300, 200, 420, 230})}));
+    PutFile("Tacknote.tnd",
+            kit::MemoFileBytes({kit::Memo("c", 0, {420, 300, 520, 350}), kit::Memo("a", 0, {500, 100, 700, 140}),
+                                kit::Memo("b", 0, {300, 200, 420, 230})}));
     kit::WriteProfileInt("Sort", "SortAuto", 0);
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 3; }));

@@ -17,16 +17,16 @@ protected:
 };
 
 TEST_F(FileCommandsTest, ExportAppendsEveryMemoWithTextUnderAStamp) {
-    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("一行目\r\n二行目", 0, {400, 100, 500, 140}),
-                                              kit::Memo("", 0, {400, 160, 500, 200}),
-                                              kit::Memo("b", 1, {400, 220, 500, 260})}));
+    PutFile("Tacknote.tnd",
+            kit::MemoFileBytes({kit::Memo("一行目\r\n二行目", 0, {400, 100, 500, 140}),
+                                kit::Memo("", 0, {400, 160, 500, 200}), kit::Memo("b", 1, {400, 220, 500, 260})}));
     ::SetEnvironmentVariableA("TACKNOTE_TEST_CLOCK", "2024/05/06 09:07:00");
     ASSERT_NO_FATAL_FAILURE(Start());
     ::SetEnvironmentVariableA("TACKNOTE_TEST_CLOCK", nullptr);
     const std::string path = DataPath("export.txt");
     const std::string rule(30, '/');
-    const std::string block = rule + "\r\n// 保存:2024/05/06 月 09:07 //\r\n" + rule + "\r\n一行目\r\n二行目\r\n\r\n" + rule +
-                              "\r\nb\r\n\r\n";
+    const std::string block = rule + "\r\n// 保存:2024/05/06 月 09:07 //\r\n" + rule + "\r\n一行目\r\n二行目\r\n\r\n" +
+                              rule + "\r\nb\r\n\r\n";
 
     for (int round = 1; round <= 2; ++round) {
         HWND dialog = RunDialogCommand(ID_EXPORT_ALL);

@@ -13,8 +13,8 @@ protected:
     // Common, group 1 and secret memos, top to bottom.
     void StartWithThreeMemos() {
         PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("common", 0, {400, 100, 500, 140}),
-                                                  kit::Memo("group 1", 2, {400, 160, 500, 200}),
-                                                  kit::Memo("secret", 1, {400, 220, 500, 260})}));
+                                                    kit::Memo("group 1", 2, {400, 160, 500, 200}),
+                                                    kit::Memo("secret", 1, {400, 220, 500, 260})}));
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_TRUE(kit::WaitFor([&] { return MemoWindows().size() == 3; }));
         memos_ = kit::TopToBottom(MemoWindows());
@@ -96,7 +96,7 @@ TEST_F(GroupsTest, ActivateAllRaisesTheNormalMemosTheLastOnTop) {
     CMemoData onTop = kit::Memo("on top", 0, {400, 160, 500, 200});
     onTop.placement = 1;
     PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("first", 0, {400, 100, 500, 140}), onTop,
-                                              kit::Memo("last", 0, {400, 220, 500, 260})}));
+                                                kit::Memo("last", 0, {400, 220, 500, 260})}));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 3; }));
     const std::vector<HWND> memos = kit::TopToBottom(MemoWindows());

@@ -127,10 +127,10 @@ protected:
         picture.imageFile = DataPath("x.bmp");
         CMemoData planned = kit::Memo("{{%Y}}年の計画 \\\\\\ 下書き", 4, {300, 320, 400, 360});
         planned.alarmTime = CDateTime::FromParts(2099, 12, 25, 18, 0, 0);
-        PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("共通", 0, {300, 20, 400, 60}), pinned,
-                                                  kit::Memo("仕事B", 2, {300, 140, 400, 180}),
-                                                  kit::Memo("  買い物\r\n牛乳", 1, {300, 200, 400, 240}), picture,
-                                                  planned}));
+        PutFile("Tacknote.tnd",
+                kit::MemoFileBytes({kit::Memo("共通", 0, {300, 20, 400, 60}), pinned,
+                                    kit::Memo("仕事B", 2, {300, 140, 400, 180}),
+                                    kit::Memo("  買い物\r\n牛乳", 1, {300, 200, 400, 240}), picture, planned}));
         kit::WriteProfileInt("Common", "DisplayGrp", 2);
         kit::WriteProfileInt("Common", "TaskIcon", 6);
         kit::WriteProfileString("Common", "GroupName1", "仕事");

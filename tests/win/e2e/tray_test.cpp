@@ -68,10 +68,10 @@ TEST_F(TrayTest, AStoredClickActionOutOfRangeLeavesTheNameOnly) {
 }
 
 TEST_F(TrayTest, NextDisplayGroupStepsTheGroupTheMemosAndThePicture) {
-    PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("common", 0, {10, 10, 110, 60}),
-                                              kit::Memo("group 1", 2, {10, 70, 110, 120}),
-                                              kit::Memo("group 2", 3, {10, 130, 110, 180}),
-                                              kit::Memo("secret", 1, {10, 190, 110, 240})}));
+    PutFile("Tacknote.tnd",
+            kit::MemoFileBytes({kit::Memo("common", 0, {10, 10, 110, 60}), kit::Memo("group 1", 2, {10, 70, 110, 120}),
+                                kit::Memo("group 2", 3, {10, 130, 110, 180}),
+                                kit::Memo("secret", 1, {10, 190, 110, 240})}));
     ASSERT_NO_FATAL_FAILURE(Start());
     HWND icon = OurIcon();
     ASSERT_NE(icon, nullptr);
@@ -80,7 +80,9 @@ TEST_F(TrayTest, NextDisplayGroupStepsTheGroupTheMemosAndThePicture) {
     struct Step {
         DWORD displayGroup;
         bool shown[4];  // common, group 1, group 2, secret
-    } steps[] = {{2, {true, true, false, false}}, {3, {true, false, true, false}}, {4, {true, false, false, false}},
+    } steps[] = {{2, {true, true, false, false}},
+                 {3, {true, false, true, false}},
+                 {4, {true, false, false, false}},
                  {2, {true, true, false, false}}};
     for (const Step& step : steps) {
         EXPECT_EQ(RunTrigger("/8"), 0);
@@ -90,7 +92,8 @@ TEST_F(TrayTest, NextDisplayGroupStepsTheGroupTheMemosAndThePicture) {
         std::vector<HWND> memos = kit::TopToBottom(MemoWindows());
         ASSERT_EQ(memos.size(), 4u);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(::IsWindowVisible(memos[i]) != FALSE, step.shown[i]) << "group " << step.displayGroup << " memo " << i;
+            EXPECT_EQ(::IsWindowVisible(memos[i]) != FALSE, step.shown[i])
+                << "group " << step.displayGroup << " memo " << i;
         EXPECT_TRUE(ShowsGroupPicture(icon, static_cast<int>(step.displayGroup)));
     }
 }

@@ -16,7 +16,9 @@ CMemoData Memo(const std::string& text, int32_t group, const CRect& rect) {
     return memo;
 }
 
-std::string EncodeStyles(const std::vector<CStyle>& styles) { return EncodeRecordList(styles); }
+std::string EncodeStyles(const std::vector<CStyle>& styles) {
+    return EncodeRecordList(styles);
+}
 
 bool ReadMemos(const std::string& path, std::vector<CMemoData>& memos) {
     return FileExists(path) && ParseMemoFile(ReadFileBytes(path), memos);

@@ -53,8 +53,8 @@ CMenuProbe::CMenuProbe() {
     wc.hInstance = ::GetModuleHandleA(nullptr);
     wc.lpszClassName = kReceiverClass;
     ::RegisterClassA(&wc);
-    receiver_ = ::CreateWindowExA(0, kReceiverClass, "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance,
-                                  nullptr);
+    receiver_ =
+        ::CreateWindowExA(0, kReceiverClass, "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
     ::SetWindowLongPtrA(receiver_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -107,9 +107,13 @@ HWND WaitForMenuWindow(DWORD processId) {
     return menu;
 }
 
-void PressMenuKey(HWND menuWindow, char key) { ::PostMessageA(menuWindow, WM_CHAR, static_cast<WPARAM>(key), 1); }
+void PressMenuKey(HWND menuWindow, char key) {
+    ::PostMessageA(menuWindow, WM_CHAR, static_cast<WPARAM>(key), 1);
+}
 
-void PressMenuVirtualKey(HWND menuWindow, UINT vKey) { ::PostMessageA(menuWindow, WM_KEYDOWN, vKey, 1); }
+void PressMenuVirtualKey(HWND menuWindow, UINT vKey) {
+    ::PostMessageA(menuWindow, WM_KEYDOWN, vKey, 1);
+}
 
 bool CloseMenus(DWORD processId) {
     return PumpUntil([&] {

@@ -115,9 +115,13 @@ bool TrayIconShows(HWND iconWindow, const std::string& exe, int iconId) {
     return false;
 }
 
-bool TrayEntryExists(HWND owner, UINT id) { return Notify(NIM_MODIFY, owner, id); }
+bool TrayEntryExists(HWND owner, UINT id) {
+    return Notify(NIM_MODIFY, owner, id);
+}
 
-bool DeleteTrayEntry(HWND owner, UINT id) { return Notify(NIM_DELETE, owner, id); }
+bool DeleteTrayEntry(HWND owner, UINT id) {
+    return Notify(NIM_DELETE, owner, id);
+}
 
 HWND FindTrayIcon(const std::string& tooltipPrefix) {
     HWND found = nullptr;

@@ -15,7 +15,8 @@ std::vector<HWND> TopToBottom(std::vector<HWND> windows) {
 }
 
 size_t CountVisible(const std::vector<HWND>& windows) {
-    return static_cast<size_t>(std::count_if(windows.begin(), windows.end(), [](HWND w) { return ::IsWindowVisible(w) != FALSE; }));
+    return static_cast<size_t>(
+        std::count_if(windows.begin(), windows.end(), [](HWND w) { return ::IsWindowVisible(w) != FALSE; }));
 }
 
 }  // namespace kit

@@ -45,7 +45,9 @@ void PutClipboard(UINT format, const std::string& bytes) {
     ::CloseClipboard();
 }
 
-const uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
+const uint8_t* Bytes(const std::string& s) {
+    return reinterpret_cast<const uint8_t*>(s.data());
+}
 
 class ClipboardPicture : public ::testing::Test {
 protected:

@@ -55,7 +55,9 @@ private:
 };
 
 // Whether the window's signal timer runs; stops it to find out.
-bool TimerWasRunning(HWND hwnd) { return ::KillTimer(hwnd, IDT_TIME_SIGNAL) != FALSE; }
+bool TimerWasRunning(HWND hwnd) {
+    return ::KillTimer(hwnd, IDT_TIME_SIGNAL) != FALSE;
+}
 
 bool PumpUntil(const std::function<bool()>& done) {
     const DWORD start = ::GetTickCount();

@@ -40,8 +40,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK TnMenuProbe(int code, WPARAM w
             if (HWND receiver = ::FindWindowA("TacknoteMenuProbe", nullptr)) {
                 std::string lines = DescribePopup(reinterpret_cast<HMENU>(call->wParam));
                 COPYDATASTRUCT data{1, static_cast<DWORD>(lines.size()), &lines[0]};
-                ::SendMessageTimeoutA(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL,
-                                      10000, nullptr);
+                ::SendMessageTimeoutA(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 10000,
+                                      nullptr);
             }
         } catch (...) {
         }
