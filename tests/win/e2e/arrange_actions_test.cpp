@@ -12,19 +12,25 @@ class ArrangeActionsTest : public kit::CTacknoteTest {
 protected:
     std::vector<CMemoData> Saved() { return kit::MemosIn(DataPath("Tacknote.tnd")); }
     bool WaitForSavedCount(size_t count) { return kit::WaitForMemos(DataPath("Tacknote.tnd"), count); }
+
+    // With "SortNew" on, a memo made from the clipboard text "new" beside
+    // these, the visible ones among them given; the saved memos after it.
+    std::vector<CMemoData> NewMemoBeside(const std::vector<CMemoData>& memos, size_t visible) {
+        PutFile("Tacknote.tnd", kit::MemoFileBytes(memos));
+        kit::WriteProfileInt("Sort", "SortNew", 1);
+        EXPECT_TRUE(kit::SetClipboardText("new"));
+        Start();
+        EXPECT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == visible; }));
+        EXPECT_EQ(RunTrigger("/2"), 0);
+        EXPECT_TRUE(WaitForSavedCount(memos.size() + 1));
+        return Saved();
+    }
 };
 
 TEST_F(ArrangeActionsTest, WithSortNewANewMemoIsArrangedLastInTheColumn) {
-    PutFile("Tacknote.tnd",
-            kit::MemoFileBytes({kit::Memo("a", 0, {400, 100, 500, 140}), kit::Memo("b", 0, {400, 200, 500, 230})}));
-    kit::WriteProfileInt("Sort", "SortNew", 1);
-    ASSERT_TRUE(kit::SetClipboardText("new"));
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 2; }));
-
-    EXPECT_EQ(RunTrigger("/2"), 0);
-    ASSERT_TRUE(WaitForSavedCount(3));
-    const std::vector<CMemoData> memos = Saved();
+    const std::vector<CMemoData> memos =
+        NewMemoBeside({kit::Memo("a", 0, {400, 100, 500, 140}), kit::Memo("b", 0, {400, 200, 500, 230})}, 2);
+    ASSERT_EQ(memos.size(), 3u);
     EXPECT_EQ(memos[2].text, "new");
     // Below the bottom of the screen first, so the position order puts it
     // after the other two: 100, then 100 + 40 + 4, then 144 + 30 + 4.
@@ -36,16 +42,10 @@ TEST_F(ArrangeActionsTest, WithSortNewANewMemoIsArrangedLastInTheColumn) {
 TEST_F(ArrangeActionsTest, WithSortNewAndNothingToLineUpWithANewMemoIsAtTheNewMemoPlace) {
     CMemoData pinned = kit::Memo("pinned", 0, {400, 100, 500, 140});
     pinned.pinned = 1;
-    PutFile("Tacknote.tnd", kit::MemoFileBytes({pinned}));
-    kit::WriteProfileInt("Sort", "SortNew", 1);
-    ASSERT_TRUE(kit::SetClipboardText("new"));
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 1; }));
-
-    EXPECT_EQ(RunTrigger("/2"), 0);
-    ASSERT_TRUE(WaitForSavedCount(2));
-    EXPECT_EQ(Saved()[1].windowRect, (CRect{80, 80, 280, 130}));
-    EXPECT_EQ(Saved()[0].windowRect, (CRect{400, 100, 500, 140}));
+    const std::vector<CMemoData> memos = NewMemoBeside({pinned}, 1);
+    ASSERT_EQ(memos.size(), 2u);
+    EXPECT_EQ(memos[1].windowRect, (CRect{80, 80, 280, 130}));
+    EXPECT_EQ(memos[0].windowRect, (CRect{400, 100, 500, 140}));
 }
 
 TEST_F(ArrangeActionsTest, TheArrangeActionUsesTheAutomaticModeAndTheMenuCommandsTheirOwn) {
