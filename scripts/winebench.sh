@@ -40,6 +40,9 @@ xvfb_pid=""
 cleanup() {
     # Only our own prefix's wineserver: other prefixes keep running.
     wineserver -k >/dev/null 2>&1
+    # Wait until it is really gone, so a bench started right after on the
+    # same prefix does not meet a server that is still shutting down.
+    wineserver -w >/dev/null 2>&1
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null
@@ -112,6 +115,7 @@ fi
 
 # Keep one wineserver for the whole run: each program then starts in a
 # fraction of the time.
+wineserver -w >/dev/null 2>&1
 wineserver -p >/dev/null 2>&1
 # Start Wine's background services now, detached from our output: started
 # later by a test, they would hold CTest's output pipe open after the test.
