@@ -99,6 +99,9 @@ void CMemoWnd::OnExitSizeMove() {
     ReleaseCursor();
     if (data_.transparent) CaptureBackground();
     app_.SaveMemos();
+    // Dropped with Ctrl held onto other memos: the merge may remove this
+    // memo, and nothing may follow it here.
+    if (CtrlDown()) Perform(MemoMouseAction(EMemoMouse::dragEnd, InputState()));
 }
 
 void CMemoWnd::OnMoved() {

@@ -30,6 +30,9 @@ void CMemoWnd::SetRinging(bool on) {
 
 bool CMemoWnd::OnTimer(UINT_PTR) {
     RingWhenDue();
+    // Opening the associated file may have asked a question, and the
+    // session may have ended meanwhile.
+    if (!Alive()) return true;
     const std::string shown = data_.displayText;
     if (UpdateDisplayText() != shown) {
         Relayout(false);
@@ -42,8 +45,5 @@ bool CMemoWnd::OnTimer(UINT_PTR) {
 }
 
 void CMemoWnd::RingWhenDue() {
-    // A due alarm (StartsRinging) starts ringing here: its sound, its
-    // associated file, showing the memo and the blink menu belong to the
-    // alarm commands, which are not part of the window yet. Until then a
-    // due alarm keeps the timer running and nothing more.
+    if (StartsRinging(data_, ringing_, app_.Now())) StartRinging();
 }

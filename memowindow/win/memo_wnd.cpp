@@ -4,6 +4,7 @@
 
 #include "memowindow/snap.h"
 #include "memowindow/win/desktop.h"
+#include "memowindow/win/memo_drop_target.h"
 #include "resource.h"
 #include "shell/win/app.h"
 #include "shell/window_identity.h"
@@ -58,7 +59,25 @@ bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
     }
     if (data_.transparent) SetTransparent(true);
     UpdateRefreshTimer();
+    // Without OLE (a test process that did not start it) the memo simply
+    // takes no drops.
+    dropTarget_ = new CMemoDropTarget(*this);
+    if (FAILED(::RegisterDragDrop(Handle(), dropTarget_))) {
+        dropTarget_->Detach();
+        dropTarget_->Release();
+        dropTarget_ = nullptr;
+    }
     return true;
+}
+
+void CMemoWnd::OnDestroy() {
+    if (!dropTarget_) return;
+    // A drop source elsewhere may hold the target a little longer: it must
+    // no longer reach this memo.
+    dropTarget_->Detach();
+    ::RevokeDragDrop(Handle());
+    dropTarget_->Release();
+    dropTarget_ = nullptr;
 }
 
 void CMemoWnd::LoadLinkIcon() {
@@ -86,7 +105,17 @@ void CMemoWnd::Show(bool show) {
     if (Handle()) ::ShowWindow(Handle(), show ? SW_SHOW : SW_HIDE);
 }
 
+CMemoWnd::CKeepAlive::~CKeepAlive() {
+    if (--memo_.keepAlive_ == 0 && memo_.deletePending_) delete &memo_;
+}
+
 LRESULT CMemoWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    CKeepAlive keep(*this);
+    return Dispatch(msg, wParam, lParam);
+}
+
+LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (OnInput(msg, wParam, lParam)) return 0;
     switch (msg) {
         case WM_CLOSE:
             // A memo is removed only by its own delete commands: a window
@@ -135,11 +164,23 @@ LRESULT CMemoWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case TNM_MEMO_TO_BOTTOM:
             if (data_.placement == 2) ApplyPlacement();
             return 0;
+        case TNM_MEMO_DROPPED:
+            TakeDrops();
+            return 0;
+        case WM_INITMENUPOPUP:
+            if (!HIWORD(lParam)) OnInitMenuPopup(reinterpret_cast<HMENU>(wParam));
+            return 0;
     }
     return CWindow::OnMessage(msg, wParam, lParam);
 }
 
 void CMemoWnd::OnFinalDestroy() {
     app_.ForgetMemo(this);
+    // Destroyed from inside one of its own handlers: that handler still
+    // runs, and the object goes when it returns.
+    if (keepAlive_ > 0) {
+        deletePending_ = true;
+        return;
+    }
     delete this;
 }

@@ -7,23 +7,42 @@
 // one file per concern: memo_wnd.cpp (creation, state, dispatch),
 // memo_geometry.cpp (hit test, move and size loop, relayout, placement),
 // memo_paint_win.cpp (painting), memo_picture.cpp (pictures and the
-// transparent background), memo_refresh.cpp (the refresh timer).
+// transparent background), memo_refresh.cpp (the refresh timer),
+// memo_commands.cpp (the command table), memo_menu_win.cpp (the context
+// menus and their state), memo_input_win.cpp (keys, mouse, icons and check
+// boxes), memo_properties.cpp (toggles and settings), memo_file_choice.cpp
+// (choosing the picture, voice and associated files), memo_content.cpp
+// (appending, the editor's hand-back, the associated file),
+// memo_clipboard.cpp, memo_drop.cpp, memo_print.cpp, memo_delete.cpp,
+// memo_duplicate_win.cpp, memo_merge_win.cpp, memo_alarm_win.cpp (ringing,
+// confirm, remind) and memo_style_commands.cpp.
+//
+// Any handler may end in the window's destruction (a delete, a merge, the
+// end of the session inside a modal loop). The object then stays until the
+// outermost handler has returned; after anything that can remove the memo a
+// handler looks at Alive() and returns at once.
 #pragma once
 
 #include <windows.h>
 
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "framework/handles.h"
 #include "framework/window.h"
 #include "media/win/gdi_dib.h"
 #include "memowindow/canvas.h"
 #include "memowindow/check_rows.h"
+#include "memowindow/address_finder.h"
 #include "memowindow/hit_test.h"
+#include "memowindow/memo_input.h"
 #include "records/memo_record.h"
 
 class CTacknoteApp;
+class CMemoDropTarget;
 struct CMemoArt;
+struct CMemoCommandEntry;
 
 class CMemoWnd : public CWindow {
 public:
@@ -36,6 +55,9 @@ public:
 
     CMemoData& Data() { return data_; }
     const CMemoData& Data() const { return data_; }
+    // The window is there: false once the memo was removed or destroyed
+    // (the object may still be finishing a handler).
+    bool Alive() const { return Handle() != nullptr; }
 
     // The record's rectangle from the live window, before a save.
     void SyncWindowRect();
@@ -88,6 +110,39 @@ public:
     void SetRinging(bool on);
     // The next paint reuses the snapshot of a transparent memo.
     void SkipNextCapture() { skipCapture_ = true; }
+    // The alarm rings: sound, associated file, shown and in front.
+    void StartRinging();
+    // "■■ 確認 ■■" and "n分後に再通知".
+    void ConfirmAlarm();
+    void RemindAgain();
+
+    // Content operations.
+    // Appends s on a line of its own (trailing white space of the whole
+    // text removed), then lays out, arranges when asked to and saves.
+    void AppendText(const std::string& s);
+    // An empty path clears the associated file. Saves.
+    void SetLinkFile(const std::string& path);
+    // The editor hands back an edited copy of the memo's fields.
+    void ApplyEdit(const CMemoData& record);
+    // After the question (when "DelConfirm" is on) and, with log, the text
+    // appended to the log: RemoveMemo. False when the memo stays.
+    bool DeleteMemo(bool withLog);
+    // Takes the memo out of the program: out of the memo list, the memo file
+    // saved without it, its own picture and sound files deleted, the window
+    // destroyed. Nothing of the object may be used afterwards but Alive().
+    void RemoveMemo();
+    // Offers to merge this memo's text into each memo below it in turn.
+    void OfferMerge();
+    // A copy of the memo with its own picture and sound files.
+    void Duplicate();
+    void Print();
+
+    // A memo command, a command of the common part of the menu (passed to
+    // the main window) or an address item.
+    void RunCommand(int id);
+    // Takes what was dropped: text, else a file list, else nothing it knows.
+    // Called by the drop target; carried out once the drop has returned.
+    void Dropped(const std::string& text, const std::vector<std::string>& files);
 
     // Where the last paint put the icons and check boxes, for mouse hits
     // (client coordinates).
@@ -100,11 +155,100 @@ public:
 protected:
     LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool OnCreate(CREATESTRUCTA* cs) override;
+    void OnDestroy() override;
+    bool OnCommand(int id, int code, HWND control) override;
     bool OnPaint() override;
     bool OnTimer(UINT_PTR id) override;
     void OnFinalDestroy() override;
 
 private:
+    // Held by each handler and by each operation that may destroy the
+    // window: the object is deleted only when the last one is gone.
+    class CKeepAlive {
+    public:
+        explicit CKeepAlive(CMemoWnd& memo) : memo_(memo) { ++memo_.keepAlive_; }
+        ~CKeepAlive();
+        CKeepAlive(const CKeepAlive&) = delete;
+        CKeepAlive& operator=(const CKeepAlive&) = delete;
+
+    private:
+        CMemoWnd& memo_;
+    };
+
+    LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
+
+    // Commands.
+    static const CMemoCommandEntry* CommandTable(size_t& count);
+    static const CMemoCommandEntry* FindCommand(int id);
+    // The memo commands whose windows are not part of the program yet: the
+    // menus gray them, and their keys and clicks do nothing.
+    static std::vector<int> UnavailableCommands();
+    void OnDeleteCommand(int id);
+    void OnHide(int id);
+    void OnRememberPosition(int id);
+    void OnPrint(int id);
+    void OnDuplicate(int id);
+    void OnTextToClipboard(int id);
+    void OnTextAddToClipboard(int id);
+    void OnTextToFile(int id);
+    // AppendMemoText with "OutFile" kept up to date; true when the whole
+    // block was written.
+    bool AppendToTextFile();
+    void OnClipboardToMemo(int id);
+    void OnPictureToClipboard(int id);
+    void OnRunLink(int id);
+    void OnPlayVoice(int id);
+    void OnAddress(int id);
+    void OnStyleCommand(int id);
+    void OnAlarmCommand(int id);
+    // Properties and toggles.
+    void OnPin(int id);
+    void OnTransparent(int id);
+    void OnTextEffect(int id);
+    void OnShowComment(int id);
+    void OnCheckBoxes(int id);
+    void OnSizeMode(int id);
+    void OnPlacement(int id);
+    void OnGroup(int id);
+    // Choosing files.
+    void OnChoosePicture(int id);
+    void OnChooseVoice(int id);
+    void OnChooseLink(int id);
+    // The associated file opened, its failure box under the dialog flag.
+    void OpenLink();
+    // A message box of a memo command, under the dialog-open flag.
+    int Ask(const std::string& text, const char* caption, UINT flags);
+
+    // Style commands.
+    void CopyStyle();
+    void PasteStyle();
+    void SaveAsStyle();
+
+    // Context menus.
+    void ShowContextMenu();
+    void OnInitMenuPopup(HMENU popup);
+    bool IsCommonPopup(HMENU popup) const;
+    void FillAddressItems(HMENU popup);
+
+    // Keys and mouse.
+    bool OnInput(UINT msg, WPARAM wParam, LPARAM lParam);
+    CMemoInputState InputState();
+    // A left button press at a screen point: true when an icon or a check
+    // box took it, false to go on as a press elsewhere.
+    bool OnLeftDown(CPoint screen);
+    void Perform(const CMemoAction& action);
+    void ToggleCheckBox(int32_t row);
+
+    // Drops, carried out after the drop target has returned.
+    void TakeDrops();
+
+    // Copies the picture and voice files the memo owns for its copy, listed
+    // in made; false, with none left behind and the user told, when one
+    // could not be copied.
+    bool CopyOwnedFiles(CMemoData& copy, std::vector<std::string>& made);
+    // The picture shown without the file it was made from.
+    void ForgetPictureImage();
+
     // Move and size loop, and position changes.
     LRESULT OnNcHitTest(LPARAM lParam);
     void OnEnterSizeMove();
@@ -156,4 +300,21 @@ private:
     CRect voiceIconRect_;
     CRect linkIconRect_;
     memo::CCheckColumn checkColumn_;
+
+    int keepAlive_ = 0;
+    bool deletePending_ = false;
+
+    // The context menu last shown, kept until the next one: the address
+    // items it was given and its common part (the main window's items).
+    CMenuHandle menu_;
+    bool blinkMenu_ = false;
+    std::vector<HMENU> commonPopups_;
+    std::vector<CAddressItem> addressItems_;
+
+    CMemoDropTarget* dropTarget_ = nullptr;  // one reference, held while registered
+    struct CDrop {
+        std::string text;
+        std::vector<std::string> files;
+    };
+    std::deque<CDrop> drops_;
 };

@@ -1,0 +1,54 @@
+// The memo and the clipboard: its display text out, alone or added to the
+// clipboard's text; clipboard text or a picture in; its picture out.
+#include "memowindow/win/memo_wnd.h"
+#include "shell/win/app.h"
+#include "store/media_files.h"
+#include "store/win/clipboard_picture.h"
+#include "store/win/clipboard_text.h"
+
+void CMemoWnd::OnTextToClipboard(int) {
+    WriteClipboardText(Handle(), UpdateDisplayText());
+}
+
+void CMemoWnd::OnTextAddToClipboard(int) {
+    std::string text;
+    if (!ReadClipboardText(Handle(), text)) return;
+    WriteClipboardText(Handle(), text + "\r\n" + UpdateDisplayText());
+}
+
+void CMemoWnd::OnClipboardToMemo(int) {
+    CKeepAlive keep(*this);
+    if (::IsClipboardFormatAvailable(CF_TEXT)) {
+        std::string text;
+        if (ReadClipboardText(Handle(), text) && !text.empty()) AppendText(text);
+        return;
+    }
+    if (!::IsClipboardFormatAvailable(CF_DIB)) return;
+    // The new file first: the memo changes to it only once it is written,
+    // and a picture that could not be saved leaves the memo as it was.
+    EnsureMediaFolder(app_.Files(), app_.Data(), MediaKind::picture);
+    const std::string path = NextMediaFileName(app_.Files(), app_.Data(), MediaKind::picture);
+    if (path.empty()) return;
+    CDialogOpenScope open(app_.DialogOpen());
+    if (!SaveClipboardPicture(app_.MainHandle(), app_.Files(), path)) return;
+    if (!Alive()) {
+        // Nothing names the picture now.
+        app_.Files().Remove(path);
+        return;
+    }
+    RemovePicture();
+    data_.imageFile = path;
+    const bool loaded = LoadPicture();
+    if (!Alive()) return;
+    if (loaded)
+        Relayout(false);
+    else
+        RemovePicture();
+    app_.SaveMemos();
+}
+
+void CMemoWnd::OnPictureToClipboard(int) {
+    if (picture_.IsEmpty()) return;
+    const std::vector<uint8_t> packed = picture_.Dib().PackedCopy();
+    CopyPictureToClipboard(Handle(), packed.data(), packed.size());
+}

@@ -1,0 +1,71 @@
+// Changes to the memo's content from outside its own toggles: text added
+// by a paste, a drop or a merge, the editor's edited copy, and the
+// associated file.
+#include "base/cp932.h"
+#include "memowindow/win/memo_wnd.h"
+#include "shell/win/app.h"
+#include "store/media_files.h"
+#include "store/win/arrange_commands.h"
+#include "timekeeping/alarm.h"
+
+void CMemoWnd::AppendText(const std::string& s) {
+    if (!data_.text.empty()) data_.text += "\r\n";
+    data_.text = cp932::TrimRight(data_.text + s);
+    data_.updatedAt = app_.Now();
+    UpdateRefreshTimer();
+    Relayout(false);
+    if (app_.Settings().sortMod) AutoArrange(app_);
+    app_.SaveMemos();
+}
+
+void CMemoWnd::SetLinkFile(const std::string& path) {
+    data_.linkFile = path;
+    app_.SaveMemos();
+    LoadLinkIcon();
+    if (path.empty()) ClearLinkIconRect();
+    Relayout(false);
+}
+
+void CMemoWnd::ForgetPictureImage() {
+    picture_.Empty();
+    pictureSize_ = memo::CExtent{1, 1};
+}
+
+void CMemoWnd::ApplyEdit(const CMemoData& record) {
+    const CMemoData old = data_;
+    const std::string& oldPicture = old.imageFile;
+    const bool wasTransparent = old.transparent != 0;
+    CopyMemoRecord(data_, record, app_.Now());
+    RebuildBrushAndFont();
+    if (data_.linkFile != old.linkFile) {
+        LoadLinkIcon();
+        if (data_.linkFile.empty()) ClearLinkIconRect();
+    }
+    if (data_.voiceFile.empty()) ClearVoiceIconRect();
+    if (data_.placement != old.placement) ApplyPlacement();
+
+    const bool pictureChanged = data_.imageFile != oldPicture;
+    if (pictureChanged && !oldPicture.empty()) {
+        // The old file goes unless something else, the new record included,
+        // still names it; the new picture and its size mode stay.
+        CMediaUsers users = app_.MediaUsers(this);
+        users.memos.push_back(&data_);
+        ReleaseMediaFile(app_.Files(), app_.Data(), MediaKind::picture, oldPicture, users);
+    }
+    if (pictureChanged || wasTransparent != (data_.transparent != 0)) ForgetPictureImage();
+    if (pictureChanged && !data_.imageFile.empty()) {
+        const bool loaded = LoadPicture();
+        if (!Alive()) return;
+        if (!loaded) {
+            // The editor only names files; one it named that cannot be read
+            // is left where it is.
+            data_.imageFile.clear();
+            RemovePicture();
+        }
+    }
+    UpdateRefreshTimer();
+    // Forced: a transparent memo takes its snapshot again.
+    Relayout(true);
+    if (app_.Settings().sortMod) AutoArrange(app_);
+    app_.SaveMemos();
+}

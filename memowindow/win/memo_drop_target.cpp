@@ -1,0 +1,113 @@
+#include "memowindow/win/memo_drop_target.h"
+
+#include <shellapi.h>
+
+#include <cstring>
+
+#include "framework/handles.h"
+#include "memowindow/win/memo_wnd.h"
+
+namespace {
+
+// The medium of one format, released with the object.
+class CMedium {
+public:
+    CMedium(IDataObject* data, CLIPFORMAT format) {
+        FORMATETC wanted{format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+        ok_ = data && SUCCEEDED(data->GetData(&wanted, &medium_)) && medium_.tymed == TYMED_HGLOBAL;
+    }
+    ~CMedium() {
+        if (ok_) ::ReleaseStgMedium(&medium_);
+    }
+    CMedium(const CMedium&) = delete;
+    CMedium& operator=(const CMedium&) = delete;
+    HGLOBAL Block() const { return ok_ ? medium_.hGlobal : nullptr; }
+
+private:
+    STGMEDIUM medium_{};
+    bool ok_ = false;
+};
+
+std::string TextOf(HGLOBAL block) {
+    CGlobalLock lock(block);
+    const char* p = static_cast<const char*>(lock.Data());
+    if (!p) return std::string();
+    // Never beyond the block, whether or not its text ends in a NUL.
+    const size_t size = lock.Size();
+    const void* nul = std::memchr(p, '\0', size);
+    return std::string(p, nul ? static_cast<const char*>(nul) - p : size);
+}
+
+std::vector<std::string> FilesOf(HGLOBAL block) {
+    std::vector<std::string> files;
+    auto drop = static_cast<HDROP>(block);
+    const UINT count = ::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = ::DragQueryFileA(drop, i, nullptr, 0);
+        std::string name(length + 1, '\0');
+        const UINT got = ::DragQueryFileA(drop, i, &name[0], length + 1);
+        name.resize(got);
+        files.push_back(name);
+    }
+    return files;
+}
+
+}  // namespace
+
+CDropContent ReadDropContent(IDataObject* data) {
+    CDropContent content;
+    {
+        CMedium text(data, CF_TEXT);
+        if (text.Block()) content.text = TextOf(text.Block());
+    }
+    if (!content.text.empty()) return content;
+    CMedium files(data, CF_HDROP);
+    if (files.Block()) content.files = FilesOf(files.Block());
+    return content;
+}
+
+HRESULT CMemoDropTarget::QueryInterface(REFIID riid, void** object) {
+    if (!object) return E_POINTER;
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDropTarget)) {
+        *object = static_cast<IDropTarget*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG CMemoDropTarget::AddRef() {
+    return static_cast<ULONG>(::InterlockedIncrement(&refs_));
+}
+
+ULONG CMemoDropTarget::Release() {
+    const LONG left = ::InterlockedDecrement(&refs_);
+    if (left == 0) delete this;
+    return static_cast<ULONG>(left);
+}
+
+HRESULT CMemoDropTarget::DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) {
+    if (effect) *effect = DROPEFFECT_COPY;
+    return S_OK;
+}
+
+HRESULT CMemoDropTarget::DragOver(DWORD, POINTL, DWORD* effect) {
+    if (effect) *effect = DROPEFFECT_COPY;
+    return S_OK;
+}
+
+HRESULT CMemoDropTarget::DragLeave() {
+    return S_OK;
+}
+
+HRESULT CMemoDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+    if (effect) *effect = DROPEFFECT_COPY;
+    try {
+        CDropContent content = ReadDropContent(data);
+        if (memo_) memo_->Dropped(content.text, content.files);
+    } catch (...) {
+        // Nothing may unwind into the caller; the drop is simply lost.
+    }
+    return S_OK;
+}

@@ -1,0 +1,47 @@
+// A copy of the memo, made as a new memo at the new-memo position. The
+// copy owns copies of the picture and sound files this memo owns.
+#include "base/text_format.h"
+#include "memowindow/memo_duplicate.h"
+#include "memowindow/win/memo_wnd.h"
+#include "shell/win/app.h"
+#include "store/media_files.h"
+#include "store/win/memo_creation.h"
+
+namespace {
+
+const char kCannotCopy[] = "%1 をコピーできません";
+
+}  // namespace
+
+bool CMemoWnd::CopyOwnedFiles(CMemoData& copy, std::vector<std::string>& made) {
+    struct COwned {
+        MediaKind kind;
+        std::string CMemoData::*field;
+    };
+    const COwned owned[] = {{MediaKind::picture, &CMemoData::imageFile}, {MediaKind::sound, &CMemoData::voiceFile}};
+    for (const COwned& file : owned) {
+        const std::string& source = data_.*file.field;
+        if (!IsInMediaFolder(app_.Data(), file.kind, source)) continue;
+        std::string target;
+        if (CopyToNewMediaFile(app_.Files(), app_.Data(), file.kind, source, target).Failed()) {
+            // Nothing is made: no copy stays behind.
+            for (const std::string& path : made) app_.Files().Remove(path);
+            Ask(FormatPercent1(kCannotCopy, source), nullptr, MB_OK | MB_ICONSTOP);
+            return false;
+        }
+        made.push_back(target);
+        copy.*file.field = target;
+    }
+    return true;
+}
+
+void CMemoWnd::Duplicate() {
+    CKeepAlive keep(*this);
+    const CRect r = WindowRect();
+    CMemoData copy = DuplicateRecord(data_, app_.Settings().displayGrp, app_.Now(), r.Width(), r.Height());
+    std::vector<std::string> made;
+    if (!CopyOwnedFiles(copy, made)) return;
+    if (::CreateMemo(app_, copy)) return;
+    // The window could not be made: the copies belong to nobody.
+    for (const std::string& path : made) app_.Files().Remove(path);
+}

@@ -1,0 +1,101 @@
+// Choosing the memo's picture, voice and associated files. Each command
+// drops the file the memo has, or asks for one when it has none.
+#include <windows.h>
+#include <commdlg.h>
+
+#include "base/cp932.h"
+#include "memowindow/win/memo_wnd.h"
+#include "shell/win/app.h"
+#include "store/media_files.h"
+
+namespace {
+
+struct CFileChoice {
+    const char* filter;  // pairs of NUL-terminated texts, ending in an empty one
+    const char* defaultExtension;
+    std::string CSettings::*folder;  // where the dialog starts; empty = the data folder
+};
+
+const CFileChoice kPicture{"BMPﾌｧｲﾙ (*.bmp)\0*.bmp\0", "bmp", &CSettings::bmpPath};
+const CFileChoice kVoice{"WAVﾌｧｲﾙ (*.wav)\0*.wav\0", "wav", &CSettings::wavPath};
+const CFileChoice kLink{"実行ﾌｧｲﾙ (*.*)\0*.*\0", nullptr, &CSettings::runPath};
+
+// The chosen full path, or empty when the dialog was cancelled. The
+// caller holds the dialog-open flag.
+std::string AskForFile(CTacknoteApp& app, const CFileChoice& choice) {
+    char path[MAX_PATH] = {};
+    const std::string& stored = app.Settings().*choice.folder;
+    const std::string folder = stored.empty() ? app.Data().DataFolder() : stored;
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = app.MainHandle();
+    ofn.lpstrFilter = choice.filter;
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrInitialDir = folder.c_str();
+    ofn.lpstrDefExt = choice.defaultExtension;
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR;
+    return ::GetOpenFileNameA(&ofn) ? std::string(path) : std::string();
+}
+
+// The next dialog of the kind starts where this file was found.
+void RememberFolder(CTacknoteApp& app, const CFileChoice& choice, const std::string& path) {
+    const std::string folder = cp932::FolderOf(path);
+    if (folder != app.Settings().*choice.folder) app.Settings().Set(app.Profile(), choice.folder, folder);
+}
+
+}  // namespace
+
+void CMemoWnd::OnChoosePicture(int) {
+    CDialogOpenScope open(app_.DialogOpen());
+    if (!data_.imageFile.empty()) {
+        RemovePicture();
+        app_.SaveMemos();
+        return;
+    }
+    const std::string path = AskForFile(app_, kPicture);
+    if (path.empty() || !Alive()) return;
+    data_.imageFile = path;
+    const bool loaded = LoadPicture();
+    if (!Alive()) return;
+    if (loaded) {
+        Relayout(false);
+    } else {
+        // A file the memo has only just named is not its own to delete.
+        data_.imageFile.clear();
+        RemovePicture();
+    }
+    app_.SaveMemos();
+    RememberFolder(app_, kPicture, path);
+}
+
+void CMemoWnd::OnChooseVoice(int) {
+    CDialogOpenScope open(app_.DialogOpen());
+    if (!data_.voiceFile.empty()) {
+        const std::string old = data_.voiceFile;
+        data_.voiceFile.clear();
+        // The clip goes only once the memo file no longer names it.
+        if (app_.SaveMemos()) ReleaseMediaFile(app_.Files(), app_.Data(), MediaKind::sound, old, app_.MediaUsers(this));
+        Relayout(true);
+        ClearVoiceIconRect();
+        return;
+    }
+    const std::string path = AskForFile(app_, kVoice);
+    if (path.empty() || !Alive()) return;
+    data_.voiceFile = path;
+    app_.SaveMemos();
+    Relayout(false);
+    RememberFolder(app_, kVoice, path);
+}
+
+void CMemoWnd::OnChooseLink(int) {
+    CDialogOpenScope open(app_.DialogOpen());
+    if (!data_.linkFile.empty()) {
+        SetLinkFile(std::string());
+        return;
+    }
+    const std::string path = AskForFile(app_, kLink);
+    if (path.empty() || !Alive()) return;
+    SetLinkFile(path);
+    RememberFolder(app_, kLink, path);
+}

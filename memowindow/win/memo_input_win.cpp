@@ -1,0 +1,134 @@
+// Keys and the mouse on a memo. The core decides what a key or a click
+// means from the memo's state; here the messages are read and the decision
+// carried out. An unpinned memo answers as caption and border, so its
+// clicks come as non-client messages; a pinned one gets client messages.
+#include <windowsx.h>
+
+#include "memowindow/check_rows.h"
+#include "memowindow/win/memo_wnd.h"
+#include "shell/win/app.h"
+#include "store/win/arrange_commands.h"
+#include "store/win/shell_helpers.h"
+
+namespace {
+
+bool KeyDown(int vKey) {
+    return (::GetAsyncKeyState(vKey) & 0x8000) != 0;
+}
+
+CPoint PointOf(LPARAM lParam) {
+    return CPoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+}  // namespace
+
+CMemoInputState CMemoWnd::InputState() {
+    CMemoInputState state;
+    // The keys as they are now, not as the message queue last saw them.
+    state.ctrl = KeyDown(VK_CONTROL);
+    state.shift = KeyDown(VK_SHIFT);
+    state.ringing = ringing_;
+    state.dialogOpen = app_.DialogOpen().IsSet();
+    state.hasVoice = !data_.voiceFile.empty();
+    state.hasLink = !data_.linkFile.empty();
+    state.transparent = data_.transparent != 0;
+    state.displayTextEmpty = UpdateDisplayText().empty();
+    return state;
+}
+
+bool CMemoWnd::OnInput(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_KEYDOWN:
+            Perform(MemoKeyAction(static_cast<int32_t>(wParam), InputState()));
+            return true;
+        case WM_NCRBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+            Perform(MemoMouseAction(EMemoMouse::rightDown, InputState()));
+            return true;
+        case WM_NCRBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_CONTEXTMENU:
+            // The menu came with the press; no system menu follows.
+            return true;
+        case WM_NCLBUTTONDOWN:
+            return OnLeftDown(PointOf(lParam));
+        case WM_LBUTTONDOWN: {
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ::ClientToScreen(Handle(), &p);
+            return OnLeftDown(CPoint{p.x, p.y});
+        }
+        case WM_NCLBUTTONDBLCLK:
+        case WM_LBUTTONDBLCLK:
+            // Never the default: on a caption it would maximise the memo.
+            Perform(MemoMouseAction(EMemoMouse::doubleClick, InputState()));
+            return true;
+    }
+    return false;
+}
+
+bool CMemoWnd::OnLeftDown(CPoint screen) {
+    POINT c{screen.x, screen.y};
+    ::ScreenToClient(Handle(), &c);
+    const CPoint p{c.x, c.y};
+    const CMemoInputState state = InputState();
+    // The icons answer only while a file is set that shows them.
+    if (state.hasVoice || state.hasLink) {
+        if (voiceIconRect_.Contains(p)) {
+            Perform(MemoMouseAction(EMemoMouse::leftDownVoiceIcon, state));
+            return true;
+        }
+        if (linkIconRect_.Contains(p)) {
+            Perform(MemoMouseAction(EMemoMouse::leftDownLinkIcon, state));
+            return true;
+        }
+    }
+    if (!data_.checkMarks.empty()) {
+        // Only a box drawn and held by checkMarks takes the click.
+        const int32_t row = memo::CheckRowAt(checkColumn_, data_.checkMarks.size(), p);
+        if (row >= 0 && MemoMouseAction(EMemoMouse::leftDownCheckBox, state).kind == EMemoAction::toggleCheckBox) {
+            ToggleCheckBox(row);
+            return true;
+        }
+    }
+    // Elsewhere the default starts the move or the resize.
+    return false;
+}
+
+void CMemoWnd::ToggleCheckBox(int32_t row) {
+    data_.checkMarks = memo::ToggleCheckMark(data_.checkMarks, row);
+    const CPoint box{checkColumn_.origin.x,
+                     static_cast<int32_t>(checkColumn_.origin.y + int64_t{row} * checkColumn_.rowHeight)};
+    skipCapture_ = true;
+    Invalidate(CRect{box.x, box.y, box.x + memo::kCheckBoxSize, box.y + memo::kCheckBoxSize}, ErasesOnRepaint());
+    app_.SaveMemos();
+}
+
+void CMemoWnd::Perform(const CMemoAction& action) {
+    switch (action.kind) {
+        case EMemoAction::command:
+            RunCommand(action.command);
+            break;
+        case EMemoAction::moveFocus:
+            FocusNeighbour(app_, *this, action.vKey);
+            break;
+        case EMemoAction::recapture:
+            CaptureBackground();
+            break;
+        case EMemoAction::showMenu:
+            ShowContextMenu();
+            break;
+        case EMemoAction::playVoice:
+            PlaySoundFile(app_.Data(), data_.voiceFile);
+            break;
+        case EMemoAction::openLink:
+            OpenLink();
+            break;
+        case EMemoAction::offerMerge:
+            OfferMerge();
+            break;
+        case EMemoAction::toggleCheckBox:   // carried out where the box is known
+        case EMemoAction::startMoveOrSize:  // the default handling's
+        case EMemoAction::none:
+            break;
+    }
+}

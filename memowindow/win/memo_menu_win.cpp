@@ -1,0 +1,99 @@
+// The memo's context menus: the memo menu, or the blink menu while the
+// alarm rings, tracked at the cursor and brought up to date submenu by
+// submenu as they open. The common part of the memo menu holds the tray
+// menu's items and is kept by the main window.
+#include <optional>
+
+#include "framework/menu_apply.h"
+#include "memowindow/memo_menu_state.h"
+#include "memowindow/win/memo_wnd.h"
+#include "resource.h"
+#include "shell/win/app.h"
+#include "shell/win/main_wnd.h"
+
+namespace {
+
+void CollectPopups(HMENU popup, std::vector<HMENU>& popups) {
+    popups.push_back(popup);
+    const int count = ::GetMenuItemCount(popup);
+    for (int position = 0; position < count; ++position)
+        if (HMENU sub = ::GetSubMenu(popup, position)) CollectPopups(sub, popups);
+}
+
+// The submenu that holds the exit item, and everything inside it.
+std::vector<HMENU> CommonPopups(HMENU root) {
+    std::vector<HMENU> popups;
+    const int count = ::GetMenuItemCount(root);
+    for (int position = 0; position < count; ++position) {
+        HMENU sub = ::GetSubMenu(root, position);
+        // Searches the submenus inside too.
+        if (sub && ::GetMenuState(sub, ID_EXIT, MF_BYCOMMAND) != static_cast<UINT>(-1)) CollectPopups(sub, popups);
+    }
+    return popups;
+}
+
+}  // namespace
+
+void CMemoWnd::ShowContextMenu() {
+    CKeepAlive keep(*this);
+    POINT at{};
+    ::GetCursorPos(&at);
+    // The items of the last menu, the address items among them, go with it.
+    addressItems_.clear();
+    commonPopups_.clear();
+    blinkMenu_ = ringing_;
+    menu_.Reset(::LoadMenuA(app_.Instance(), MAKEINTRESOURCEA(blinkMenu_ ? IDR_BLINK_MENU : IDR_MEMO_MENU)));
+    if (!menu_) return;
+    HMENU popup = ::GetSubMenu(menu_.Get(), 0);
+    if (!blinkMenu_) commonPopups_ = CommonPopups(popup);
+    int id = 0;
+    {
+        std::optional<CMainWnd::CMenuLoopScope> loop;
+        if (CMainWnd* main = app_.MainWindow()) loop.emplace(*main);
+        id = ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, Handle(), nullptr);
+    }
+    // The end of the session may have closed the menu and the memos
+    // meanwhile: the command then does nothing.
+    if (id != 0) RunCommand(id);
+}
+
+bool CMemoWnd::IsCommonPopup(HMENU popup) const {
+    for (HMENU common : commonPopups_)
+        if (common == popup) return true;
+    return false;
+}
+
+void CMemoWnd::OnInitMenuPopup(HMENU popup) {
+    if (IsCommonPopup(popup)) {
+        if (CMainWnd* main = app_.MainWindow()) main->UpdateApplicationMenu(popup);
+        return;
+    }
+    const CSettings& settings = app_.Settings();
+    CMemoMenuInput input;
+    input.ringing = blinkMenu_;
+    input.displayTextEmpty = UpdateDisplayText().empty();
+    input.clipboardText = ::IsClipboardFormatAvailable(CF_TEXT) != FALSE;
+    input.clipboardDib = ::IsClipboardFormatAvailable(CF_DIB) != FALSE;
+    input.styleClipboardFilled = app_.StyleClipboard().HasStyle();
+    input.groupNames[0] = settings.groupName1;
+    input.groupNames[1] = settings.groupName2;
+    input.groupNames[2] = settings.groupName3;
+    input.recallMinutes = settings.EffectiveRecallTime();
+    input.expandedLinkFile = app_.Data().ExpandExeDir(data_.linkFile);
+    CMenuState state = MemoMenuState(data_, input);
+    if (!blinkMenu_)
+        for (int id : UnavailableCommands()) state.Gray(id, true);
+    ApplyMenuState(popup, state);
+    if (!blinkMenu_) FillAddressItems(popup);
+}
+
+void CMemoWnd::FillAddressItems(HMENU popup) {
+    // Only the address submenu starts with the placeholder, and only until
+    // it has been filled once.
+    if (::GetMenuItemID(popup, 0) != static_cast<UINT>(ID_MEMO_ADDRESS_NONE)) return;
+    std::vector<CAddressItem> items = AddressItems(data_.text);
+    if (items.empty()) return;
+    while (::GetMenuItemCount(popup) > 0) ::DeleteMenu(popup, 0, MF_BYPOSITION);
+    for (const CAddressItem& item : items) ::AppendMenuA(popup, MF_STRING, item.id, item.line.c_str());
+    addressItems_ = std::move(items);
+}

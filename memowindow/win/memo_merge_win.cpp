@@ -1,0 +1,41 @@
+// Merging: a memo dragged with Ctrl held over other memos offers its text
+// to each of them in list order; the first one accepted takes the text and
+// the dragged memo goes.
+#include "framework/message_box.h"
+#include "memowindow/memo_merge.h"
+#include "memowindow/win/memo_wnd.h"
+#include "shell/win/app.h"
+
+namespace {
+
+const char kMergeCaption[] = "メモの合成";
+
+}  // namespace
+
+void CMemoWnd::OfferMerge() {
+    CKeepAlive keep(*this);
+    // The memo being merged away may be the one an open window works on.
+    if (data_.text.empty() || app_.DialogOpen().IsSet()) return;
+    CDialogOpenScope open(app_.DialogOpen());
+
+    const std::vector<CMemoWnd*> memos = app_.Memos();
+    std::vector<CMergeCandidate> candidates;
+    size_t self = memos.size();
+    for (size_t i = 0; i < memos.size(); ++i) {
+        const CMemoWnd& memo = *memos[i];
+        candidates.push_back(CMergeCandidate{memo.Data().text.empty(), memo.IsShown(), memo.WindowRect()});
+        if (memos[i] == this) self = i;
+    }
+    for (size_t target : MergeTargets(candidates, self)) {
+        CMemoWnd* other = memos[target];
+        // Each question is a modal loop: a memo may have gone meanwhile.
+        if (!app_.HasMemo(other)) continue;
+        const std::string question = MergeQuestion(other->UpdateDisplayText());
+        const int answer = ShowMessage(Handle(), question, kMergeCaption, MB_YESNO | MB_ICONQUESTION);
+        if (!Alive() || app_.ShuttingDown()) return;
+        if (answer != IDYES || !app_.HasMemo(other)) continue;
+        other->AppendText(data_.text);
+        RemoveMemo();
+        return;
+    }
+}
