@@ -1,0 +1,71 @@
+// Dropping onto memos through OLE from another program: text is appended,
+// one file becomes the associated file, anything else is refused with a
+// message.
+#include "kit.h"
+#include "data_fixtures.h"
+#include "drop_kit.h"
+#include "memo_files.h"
+#include "memo_windows.h"
+
+namespace {
+
+class MemoDropTest : public kit::CTacknoteTest {
+protected:
+    void SetUp() override {
+        kit::CTacknoteTest::SetUp();
+        ASSERT_TRUE(ole_.Ok());
+    }
+    void StartWithOneMemo() {
+        PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("メモ", 0, {200, 200, 360, 280})}));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), 1));
+        memo_ = kit::FindMemoAt(Process().Id(), 200, 200);
+        ASSERT_NE(memo_, nullptr);
+    }
+    std::vector<CMemoData> Saved() { return kit::MemosIn(DataPath("Tacknote.tnd")); }
+    // The message the memo shows after a drop it cannot take.
+    void ExpectRefusal(const std::string& text) {
+        HWND box = kit::FindMessageBox(Process().Id());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(kit::MessageBoxText(box), text);
+        kit::PressButton(box, IDOK);
+        ASSERT_TRUE(kit::WaitFor([&] { return !::IsWindow(box); }));
+    }
+
+    kit::COleScope ole_;
+    HWND memo_ = nullptr;
+};
+
+TEST_F(MemoDropTest, DroppedTextIsAppendedAndSaved) {
+    ASSERT_NO_FATAL_FAILURE(StartWithOneMemo());
+    ASSERT_TRUE(kit::SetClipboardText("落とした文字\r\n\r\n"));
+    ASSERT_TRUE(kit::DropClipboardAt(POINT{250, 240}));
+    EXPECT_TRUE(kit::WaitFor([&] { return Saved().size() == 1 && Saved()[0].text == "メモ\r\n落とした文字"; }));
+}
+
+TEST_F(MemoDropTest, OneDroppedFileBecomesTheAssociatedFile) {
+    ASSERT_NO_FATAL_FAILURE(StartWithOneMemo());
+    PutFile("report.txt", "report");
+    ASSERT_TRUE(kit::SetClipboardFiles({DataPath("report.txt")}));
+    ASSERT_TRUE(kit::DropClipboardAt(POINT{250, 240}));
+    ASSERT_TRUE(kit::WaitFor([&] { return Saved().size() == 1 && Saved()[0].linkFile == DataPath("report.txt"); }));
+    EXPECT_EQ(Saved()[0].text, "メモ");
+}
+
+TEST_F(MemoDropTest, TwoFilesAreRefusedAndTheLinkStays) {
+    ASSERT_NO_FATAL_FAILURE(StartWithOneMemo());
+    ASSERT_TRUE(kit::SetClipboardFiles({DataPath("a.txt"), DataPath("b.txt")}));
+    ASSERT_TRUE(kit::DropClipboardAt(POINT{250, 240}));
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusal("複数ファイルのドロップはできません"));
+    EXPECT_EQ(kit::ReadFileBytes(DataPath("Tacknote.tnd")),
+              kit::MemoFileBytes({kit::Memo("メモ", 0, {200, 200, 360, 280})}));
+}
+
+TEST_F(MemoDropTest, SomethingElseIsNotRecognised) {
+    ASSERT_NO_FATAL_FAILURE(StartWithOneMemo());
+    ASSERT_TRUE(kit::SetClipboardDib(kit::PackedDib(4, 4)));
+    ASSERT_TRUE(kit::DropClipboardAt(POINT{250, 240}));
+    ASSERT_NO_FATAL_FAILURE(ExpectRefusal("オブジェクトを認識できません"));
+}
+
+}  // namespace
