@@ -36,7 +36,10 @@ void CMemoWnd::OnClipboardToMemo(int) {
         app_.Files().Remove(path);
         return;
     }
+    // One picture for another: a memo fitted to its picture stays fitted.
+    const int32_t sizeMode = data_.sizeMode;
     RemovePicture();
+    data_.sizeMode = sizeMode;
     data_.imageFile = path;
     const bool loaded = LoadPicture();
     if (!Alive()) return;
