@@ -141,10 +141,10 @@ TEST_F(MemoAlarmTest, WhileItRingsEnterAndDoubleClicksDoNothingAndDeleteStillWor
     // With Ctrl first: the program has not read it up yet.
     {
         kit::CHeldKeys ctrl({VK_CONTROL});
-        kit::SendKeyPress(window, VK_RETURN);
+        EXPECT_TRUE(kit::SendKeyPress(window, VK_RETURN));
         ::SendMessageA(window, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(250, 250));
     }
-    kit::SendKeyPress(window, VK_RETURN);
+    EXPECT_TRUE(kit::SendKeyPress(window, VK_RETURN));
     ::SendMessageA(window, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(250, 250));
     EXPECT_EQ(kit::TopLevelWindows(Process().Id(), "#32770").size(), 0u);
     EXPECT_EQ(kit::WindowRectOf(window), (CRect{200, 200, 360, 280}));

@@ -58,9 +58,9 @@ TEST_F(MemoKeysTest, TheLettersWithoutCtrlDoNothing) {
     ASSERT_NO_FATAL_FAILURE(
         StartWith({kit::Memo("text", 0, {200, 200, 360, 280}), kit::Memo("two", 0, {400, 200, 500, 280})}));
     HWND memo = MemoAt(200, 200);
-    for (char key : {'B', 'D', 'R', 'H', 'C', 'V'}) kit::SendKeyPress(memo, key);
+    for (char key : {'B', 'D', 'R', 'H', 'C', 'V'}) EXPECT_TRUE(kit::SendKeyPress(memo, key)) << key;
     ASSERT_TRUE(kit::SetClipboardText("clipboard"));
-    kit::SendKeyPress(memo, 'V');
+    EXPECT_TRUE(kit::SendKeyPress(memo, 'V'));
     // The end of a move of the other memo saves the state of both.
     HWND other = MemoAt(400, 200);
     ::SendMessageA(other, WM_ENTERSIZEMOVE, 0, 0);

@@ -1,5 +1,7 @@
 #include "memo_input.h"
 
+#include "kit.h"
+
 namespace kit {
 
 namespace {
@@ -36,9 +38,10 @@ void PressKey(HWND memo, UINT vKey) {
     ::PostMessageA(memo, WM_KEYUP, vKey, 0xC0000001);
 }
 
-void SendKeyPress(HWND memo, UINT vKey) {
-    ::SendMessageA(memo, WM_KEYDOWN, vKey, 1);
-    ::SendMessageA(memo, WM_KEYUP, vKey, 0xC0000001);
+bool SendKeyPress(HWND memo, UINT vKey) {
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutA(memo, WM_KEYDOWN, vKey, 1, SMTO_NORMAL, kTimeoutMs, &result) &&
+           ::SendMessageTimeoutA(memo, WM_KEYUP, vKey, 0xC0000001, SMTO_NORMAL, kTimeoutMs, &result);
 }
 
 void PostButtonDown(HWND memo, POINT screen, EButton button, bool pinned) {

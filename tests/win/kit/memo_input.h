@@ -30,8 +30,9 @@ private:
 // that open a dialog or a menu. Keep the modifiers held until the key's
 // effect is seen: the program reads them when the message arrives.
 void PressKey(HWND memo, UINT vKey);
-// The same, sent: handled when it returns. For keys that open nothing.
-void SendKeyPress(HWND memo, UINT vKey);
+// The same, sent: handled when it returns. For keys that open nothing:
+// false when the key did not return in time (it opened something).
+bool SendKeyPress(HWND memo, UINT vKey);
 
 enum class EButton { left, right };
 
