@@ -31,6 +31,14 @@ void CMemoWnd::ForgetPictureImage() {
     pictureSize_ = memo::CExtent{1, 1};
 }
 
+void CMemoWnd::DropUnreadPicture() {
+    // Named by the memo only just now, so not its own to delete.
+    data_.imageFile.clear();
+    if (data_.sizeMode == 2) data_.sizeMode = 0;
+    ForgetPictureImage();
+    Relayout(false);
+}
+
 void CMemoWnd::ApplyEdit(const CMemoData& record) {
     const CMemoData old = data_;
     const std::string& oldPicture = old.imageFile;
@@ -56,12 +64,8 @@ void CMemoWnd::ApplyEdit(const CMemoData& record) {
     if (pictureChanged && !data_.imageFile.empty()) {
         const bool loaded = LoadPicture();
         if (!Alive()) return;
-        if (!loaded) {
-            // The editor only names files; one it named that cannot be read
-            // is left where it is.
-            data_.imageFile.clear();
-            RemovePicture();
-        }
+        // The editor only names files: one that cannot be read stays where it is.
+        if (!loaded) DropUnreadPicture();
     }
     UpdateRefreshTimer();
     // Forced: a transparent memo takes its snapshot again.

@@ -58,13 +58,10 @@ void CMemoWnd::OnChoosePicture(int) {
     data_.imageFile = path;
     const bool loaded = LoadPicture();
     if (!Alive()) return;
-    if (loaded) {
+    if (loaded)
         Relayout(false);
-    } else {
-        // A file the memo has only just named is not its own to delete.
-        data_.imageFile.clear();
-        RemovePicture();
-    }
+    else
+        DropUnreadPicture();
     app_.SaveMemos();
     RememberFolder(app_, kPicture, path);
 }

@@ -248,6 +248,9 @@ private:
     bool CopyOwnedFiles(CMemoData& copy, std::vector<std::string>& made);
     // The picture shown without the file it was made from.
     void ForgetPictureImage();
+    // A picture file just named that could not be read: the memo goes on
+    // without a picture, and the file stays where it is.
+    void DropUnreadPicture();
 
     // Move and size loop, and position changes.
     LRESULT OnNcHitTest(LPARAM lParam);

@@ -10,7 +10,9 @@
 
 namespace {
 
-TEST(Platform, AnsiCodePageIs932) { EXPECT_EQ(::GetACP(), 932u); }
+TEST(Platform, AnsiCodePageIs932) {
+    EXPECT_EQ(::GetACP(), 932u);
+}
 
 TEST(Platform, JapaneseRunTimeLocale) {
     const char* name = std::setlocale(LC_ALL, "Japanese");
@@ -45,7 +47,10 @@ DWORD FontFileSize(const char* face) {
 }
 
 TEST(Platform, ProgramFontsAreMappedToTheIpaFonts) {
-    struct Case { const char* programFace; const char* ipaFace; } cases[] = {
+    struct Case {
+        const char* programFace;
+        const char* ipaFace;
+    } cases[] = {
         {"ＭＳ Ｐゴシック", "IPAPGothic"},
         {"ＭＳ ゴシック", "IPAGothic"},
         {"ＭＳ 明朝", "IPAMincho"},

@@ -55,7 +55,10 @@ TEST(Resources, BlinkMenuAndBitmaps) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(ItemText(menu, ID_ALARM_CONFIRM), "■■ 確認 ■■(&K)");
     ::DestroyMenu(menu);
-    struct Case { int id; int size; } bitmaps[] = {{IDB_VOICE, 16}, {IDB_CHECK_ON, 13}, {IDB_CHECK_OFF, 13}};
+    struct Case {
+        int id;
+        int size;
+    } bitmaps[] = {{IDB_VOICE, 16}, {IDB_CHECK_ON, 13}, {IDB_CHECK_OFF, 13}};
     for (const Case& c : bitmaps) {
         HBITMAP bitmap = ::LoadBitmapA(instance, MAKEINTRESOURCEA(c.id));
         ASSERT_NE(bitmap, nullptr) << c.id;
