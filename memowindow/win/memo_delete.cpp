@@ -1,30 +1,17 @@
 // Appending the memo's text to a file, deleting a memo with or without its
 // text appended to the delete log, and taking a memo out of the program.
 #include "base/text_format.h"
-#include "framework/strings.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 #include "shell/win/app.h"
+#include "shell/win/dialog_commands.h"
 #include "store/media_files.h"
 #include "store/win/arrange_commands.h"
-#include "store/win/text_commands.h"
-#include "timekeeping/date_format.h"
 
 namespace {
 
 const char kDeleteQuestion[] = "指定したメモを%1します";
 const char kDeleteCaption[] = "メモの削除";
-
-CTextCommandContext TextCommandContext(CTacknoteApp& app) {
-    const std::string format = LoadStr(app.Instance(), IDS_STAMP_FORMAT);
-    return CTextCommandContext{app.MainHandle(),
-                               app.Files(),
-                               app.Data(),
-                               app.DialogOpen(),
-                               app.Settings().outPath,
-                               app.Now(),
-                               [format](const CDateTime& t) { return FormatDateTime(format, t); }};
-}
 
 }  // namespace
 

@@ -10,9 +10,7 @@
 #include "store/win/text_commands.h"
 #include "timekeeping/date_format.h"
 
-namespace {
-
-CTextCommandContext Context(CTacknoteApp& app) {
+CTextCommandContext TextCommandContext(CTacknoteApp& app) {
     const std::string format = LoadStr(app.Instance(), IDS_STAMP_FORMAT);
     return CTextCommandContext{app.MainHandle(),
                                app.Files(),
@@ -23,19 +21,17 @@ CTextCommandContext Context(CTacknoteApp& app) {
                                [format](const CDateTime& t) { return FormatDateTime(format, t); }};
 }
 
-}  // namespace
-
 void ExportAll(CTacknoteApp& app) {
     // Copies: the memos may be gone when the file dialog returns (a
     // shutdown ends the program's memo windows while it is open).
     std::vector<CMemoData> records;
     records.reserve(app.Memos().size());
     for (const CMemoWnd* memo : app.Memos()) records.push_back(memo->Data());
-    ExportAllMemos(Context(app), PointersTo(records));
+    ExportAllMemos(TextCommandContext(app), PointersTo(records));
 }
 
 void ViewLog(CTacknoteApp& app) {
-    ::ViewLog(Context(app), app.Settings().outFile);
+    ::ViewLog(TextCommandContext(app), app.Settings().outFile);
 }
 
 void ShowAboutBox(CTacknoteApp& app) {

@@ -3,7 +3,14 @@
 // the dialog-open flag while its dialog is up.
 #pragma once
 
+#include "store/win/text_commands.h"
+
 class CTacknoteApp;
+
+// What the text-file commands need of the program: the main window as the
+// dialogs' owner, the files, the dialog-open flag, "OutPath", the clock and
+// the stamp format. Also used by the memo's own text commands.
+CTextCommandContext TextCommandContext(CTacknoteApp& app);
 
 void ExportAll(CTacknoteApp& app);
 void ViewLog(CTacknoteApp& app);
