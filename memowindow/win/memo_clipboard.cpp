@@ -40,14 +40,7 @@ void CMemoWnd::OnClipboardToMemo(int) {
     const int32_t sizeMode = data_.sizeMode;
     RemovePicture();
     data_.sizeMode = sizeMode;
-    data_.imageFile = path;
-    const bool loaded = LoadPicture();
-    if (!Alive()) return;
-    if (loaded)
-        Relayout(false);
-    else
-        RemovePicture();
-    app_.SaveMemos();
+    ShowNewPicture(path, true);
 }
 
 void CMemoWnd::OnPictureToClipboard(int) {

@@ -39,6 +39,20 @@ void CMemoWnd::DropUnreadPicture() {
     Relayout(false);
 }
 
+bool CMemoWnd::ShowNewPicture(const std::string& path, bool made) {
+    data_.imageFile = path;
+    const bool loaded = LoadPicture();
+    if (!Alive()) return false;
+    if (loaded)
+        Relayout(false);
+    else if (made)
+        RemovePicture();
+    else
+        DropUnreadPicture();
+    app_.SaveMemos();
+    return true;
+}
+
 void CMemoWnd::ApplyEdit(const CMemoData& record) {
     const CMemoData old = data_;
     const std::string& oldPicture = old.imageFile;

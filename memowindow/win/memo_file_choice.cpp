@@ -55,15 +55,7 @@ void CMemoWnd::OnChoosePicture(int) {
     }
     const std::string path = AskForFile(app_, kPicture);
     if (path.empty() || !Alive()) return;
-    data_.imageFile = path;
-    const bool loaded = LoadPicture();
-    if (!Alive()) return;
-    if (loaded)
-        Relayout(false);
-    else
-        DropUnreadPicture();
-    app_.SaveMemos();
-    RememberFolder(app_, kPicture, path);
+    if (ShowNewPicture(path, false)) RememberFolder(app_, kPicture, path);
 }
 
 void CMemoWnd::OnChooseVoice(int) {

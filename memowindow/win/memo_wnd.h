@@ -251,6 +251,10 @@ private:
     // A picture file just named that could not be read: the memo goes on
     // without a picture, and the file stays where it is.
     void DropUnreadPicture();
+    // The memo shows the picture at path, or none when it cannot be read (a
+    // file the program made for it is then deleted), and is saved. False
+    // when the memo went meanwhile.
+    bool ShowNewPicture(const std::string& path, bool made);
 
     // Move and size loop, and position changes.
     LRESULT OnNcHitTest(LPARAM lParam);

@@ -3,6 +3,7 @@
 // blinking), its menu becomes the blink menu, and confirming or putting the
 // alarm off end the ringing as they should.
 #include "kit.h"
+#include "memo_test.h"
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "memo_input.h"
@@ -15,7 +16,7 @@ namespace {
 
 const CDateTime kAlarm = CDateTime::FromParts(2024, 5, 6, 9, 0, 0);
 
-class MemoAlarmTest : public kit::CTacknoteTest {
+class MemoAlarmTest : public kit::CMemoTest {
 protected:
     void TearDown() override {
         kit::CloseMenus(Process().Id());
@@ -23,15 +24,11 @@ protected:
     }
 
     // The program's clock starts two seconds before the alarm.
-    void StartWith(const std::vector<CMemoData>& memos) {
-        PutFile("Tacknote.tnd", kit::MemoFileBytes(memos));
+    void StartBeforeTheAlarm(const std::vector<CMemoData>& memos) {
         ::SetEnvironmentVariableA("TACKNOTE_TEST_CLOCK", "2024/05/06 08:59:58");
-        Start();
+        StartWith(memos);
         ::SetEnvironmentVariableA("TACKNOTE_TEST_CLOCK", nullptr);
-        ASSERT_NE(MainWindow(), nullptr);
     }
-    HWND MemoAt(int left, int top) { return kit::FindMemoAt(Process().Id(), left, top); }
-    std::vector<CMemoData> Saved() { return kit::MemosIn(DataPath("Tacknote.tnd")); }
 
     void OpenMenu(HWND memo) {
         const CRect r = kit::WindowRectOf(memo);
@@ -52,7 +49,7 @@ TEST_F(MemoAlarmTest, AHiddenMemoRingsOpensItsFileComesToTheFrontAndBlinks) {
     PutFile("notes.tnunknown", "no program opens this kind of file");
     CMemoData memo = AlarmMemo("会議", 1, kAlarm);  // secret: hidden while all groups show
     memo.linkFile = "%EXEDIR%notes.tnunknown";
-    ASSERT_NO_FATAL_FAILURE(StartWith({memo}));
+    ASSERT_NO_FATAL_FAILURE(StartBeforeTheAlarm({memo}));
     HWND window = MemoAt(200, 200);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(::IsWindowVisible(window));
@@ -104,7 +101,7 @@ TEST_F(MemoAlarmTest, AHiddenMemoRingsOpensItsFileComesToTheFrontAndBlinks) {
 
 TEST_F(MemoAlarmTest, ConfirmingASecretRepeatingAlarmAsksWhetherToHideIt) {
     // Every day at 09:00.
-    ASSERT_NO_FATAL_FAILURE(StartWith({AlarmMemo("毎朝", 1, CDateTime::FromParts(9996, 1, 1, 9, 0, 0))}));
+    ASSERT_NO_FATAL_FAILURE(StartBeforeTheAlarm({AlarmMemo("毎朝", 1, CDateTime::FromParts(9996, 1, 1, 9, 0, 0))}));
     HWND window = MemoAt(200, 200);
     ASSERT_TRUE(kit::WaitForBlink(window));
     ASSERT_NO_FATAL_FAILURE(OpenMenu(window));
@@ -124,7 +121,7 @@ TEST_F(MemoAlarmTest, ConfirmingASecretRepeatingAlarmAsksWhetherToHideIt) {
 
 TEST_F(MemoAlarmTest, PuttingItOffStopsTheRingingAndSavesNothing) {
     const std::string file = kit::MemoFileBytes({AlarmMemo("後で", 1, kAlarm)});
-    ASSERT_NO_FATAL_FAILURE(StartWith({AlarmMemo("後で", 1, kAlarm)}));
+    ASSERT_NO_FATAL_FAILURE(StartBeforeTheAlarm({AlarmMemo("後で", 1, kAlarm)}));
     HWND window = MemoAt(200, 200);
     ASSERT_TRUE(kit::WaitForBlink(window));
     ASSERT_NO_FATAL_FAILURE(OpenMenu(window));
@@ -135,7 +132,7 @@ TEST_F(MemoAlarmTest, PuttingItOffStopsTheRingingAndSavesNothing) {
 }
 
 TEST_F(MemoAlarmTest, WhileItRingsEnterAndDoubleClicksDoNothingAndDeleteStillWorks) {
-    ASSERT_NO_FATAL_FAILURE(StartWith({AlarmMemo("鳴る", 0, kAlarm)}));
+    ASSERT_NO_FATAL_FAILURE(StartBeforeTheAlarm({AlarmMemo("鳴る", 0, kAlarm)}));
     HWND window = MemoAt(200, 200);
     ASSERT_TRUE(kit::WaitForBlink(window));
     // With Ctrl first: the program has not read it up yet.

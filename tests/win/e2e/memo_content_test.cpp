@@ -2,6 +2,7 @@
 // pictures and text through the clipboard, and styles copied, pasted and
 // saved with the style-save dialog.
 #include "kit.h"
+#include "memo_test.h"
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "memo_windows.h"
@@ -10,16 +11,9 @@
 
 namespace {
 
-class MemoContentTest : public kit::CTacknoteTest {
+class MemoContentTest : public kit::CMemoTest {
 protected:
-    void StartWith(const std::vector<CMemoData>& memos) {
-        PutFile("Tacknote.tnd", kit::MemoFileBytes(memos));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), memos.size()));
-    }
-    HWND MemoAt(int left, int top) { return kit::FindMemoAt(Process().Id(), left, top); }
     void Command(int left, int top, int id) { ::SendMessageA(MemoAt(left, top), WM_COMMAND, id, 0); }
-    std::vector<CMemoData> Saved() { return kit::MemosIn(DataPath("Tacknote.tnd")); }
     std::string Picture(int number) {
         char name[32];
         std::snprintf(name, sizeof name, "PICT\\ms%06d.bmp", number);

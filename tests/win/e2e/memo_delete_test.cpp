@@ -2,6 +2,7 @@
 // the log that must be written whole before the memo goes, and the owned
 // files that go only with the memo.
 #include "kit.h"
+#include "memo_test.h"
 #include "data_fixtures.h"
 #include "file_dialog.h"
 #include "memo_files.h"
@@ -11,37 +12,25 @@
 
 namespace {
 
-class MemoDeleteTest : public kit::CTacknoteTest {
+class MemoDeleteTest : public kit::CMemoTest {
 protected:
-    void StartWith(const std::vector<CMemoData>& memos) {
-        PutFile("Tacknote.tnd", kit::MemoFileBytes(memos));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), memos.size()));
-        memo_ = kit::FindMemoAt(Process().Id(), 200, 200);
+    // The memo the test works on at (200, 200), among others.
+    void StartWithMemos(const std::vector<CMemoData>& memos) {
+        ASSERT_NO_FATAL_FAILURE(StartWith(memos));
+        memo_ = MemoAt(200, 200);
         ASSERT_NE(memo_, nullptr);
     }
     // The command as the memo menu gives it; its dialog or question, waited for.
     HWND RunCommand(int id) {
         ::PostMessageA(memo_, WM_COMMAND, id, 0);
-        return NextBox(nullptr);
+        return NextBox();
     }
-    HWND NextBox(HWND previous) {
-        HWND box = nullptr;
-        kit::WaitFor([&] {
-            box = kit::FindMessageBox(Process().Id(), 1000);
-            return box && box != previous && ::IsWindow(box);
-        });
-        return box;
-    }
-    std::vector<CMemoData> Saved() { return kit::MemosIn(DataPath("Tacknote.tnd")); }
     // At (200, 200), owning the sound file it names.
     CMemoData OwningMemo() {
         CMemoData memo = kit::Memo("消す", 0, {200, 200, 360, 280});
         memo.voiceFile = DataPath("SOUND\\ms000001.wav");
         return memo;
     }
-
-    HWND memo_ = nullptr;
 };
 
 TEST_F(MemoDeleteTest, AReadOnlyLogKeepsTheMemoAndSaysWhy) {
@@ -53,7 +42,7 @@ TEST_F(MemoDeleteTest, AReadOnlyLogKeepsTheMemoAndSaysWhy) {
                                 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     PutFile("SOUND\\ms000001.wav", "RIFF");
-    ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("stays", 0, {400, 200, 500, 260}), OwningMemo()}));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemos({kit::Memo("stays", 0, {400, 200, 500, 260}), OwningMemo()}));
     const std::string before = kit::ReadFileBytes(DataPath("Tacknote.tnd"));
 
     HWND dialog = RunCommand(ID_MEMO_DELETE_LOG);
@@ -75,7 +64,7 @@ TEST_F(MemoDeleteTest, AReadOnlyLogKeepsTheMemoAndSaysWhy) {
 
 TEST_F(MemoDeleteTest, TheQuestionNamesTheWayAndCancelKeepsTheMemo) {
     kit::WriteProfileInt("Common", "DelConfirm", 1);
-    ASSERT_NO_FATAL_FAILURE(StartWith({OwningMemo()}));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(OwningMemo()));
     const struct {
         int id;
         const char* text;
@@ -94,7 +83,7 @@ TEST_F(MemoDeleteTest, TheQuestionNamesTheWayAndCancelKeepsTheMemo) {
 
 TEST_F(MemoDeleteTest, WhileTheQuestionIsOpenHotkeysWait) {
     kit::WriteProfileInt("Common", "DelConfirm", 1);
-    ASSERT_NO_FATAL_FAILURE(StartWith({OwningMemo()}));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(OwningMemo()));
     HWND box = RunCommand(ID_MEMO_DELETE);
     ASSERT_NE(box, nullptr);
     // Show or hide all: nothing while a dialog of the program is open.
@@ -113,7 +102,7 @@ TEST_F(MemoDeleteTest, ConfirmedTheMemoAndItsOwnFilesGo) {
     PutFile("outside.bmp", kit::SolidBmpFile(10, 10, 0x00FF0000));
     CMemoData memo = OwningMemo();
     memo.imageFile = DataPath("outside.bmp");
-    ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("stays", 0, {400, 200, 500, 260}), memo}));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemos({kit::Memo("stays", 0, {400, 200, 500, 260}), memo}));
     HWND box = RunCommand(ID_MEMO_DELETE);
     ASSERT_NE(box, nullptr);
     kit::PressButton(box, IDOK);
@@ -125,7 +114,7 @@ TEST_F(MemoDeleteTest, ConfirmedTheMemoAndItsOwnFilesGo) {
 }
 
 TEST_F(MemoDeleteTest, AClosedWindowIsNoDeletedMemo) {
-    ASSERT_NO_FATAL_FAILURE(StartWith({OwningMemo()}));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(OwningMemo()));
     ::SendMessageA(memo_, WM_CLOSE, 0, 0);
     ::SendMessageA(memo_, WM_SYSCOMMAND, SC_CLOSE, 0);
     {

@@ -2,6 +2,7 @@
 // one file becomes the associated file, anything else is refused with a
 // message.
 #include "kit.h"
+#include "memo_test.h"
 #include "data_fixtures.h"
 #include "drop_kit.h"
 #include "memo_files.h"
@@ -9,23 +10,16 @@
 
 namespace {
 
-class MemoDropTest : public kit::CTacknoteTest {
+class MemoDropTest : public kit::CMemoTest {
 protected:
     void SetUp() override {
         kit::CTacknoteTest::SetUp();
         ASSERT_TRUE(ole_.Ok());
     }
-    void StartWithOneMemo() {
-        PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("メモ", 0, {200, 200, 360, 280})}));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), 1));
-        memo_ = kit::FindMemoAt(Process().Id(), 200, 200);
-        ASSERT_NE(memo_, nullptr);
-    }
-    std::vector<CMemoData> Saved() { return kit::MemosIn(DataPath("Tacknote.tnd")); }
+    void StartWithOneMemo() { ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("メモ", 0, {200, 200, 360, 280}))); }
     // The message the memo shows after a drop it cannot take.
     void ExpectRefusal(const std::string& text) {
-        HWND box = kit::FindMessageBox(Process().Id());
+        HWND box = NextBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(kit::MessageBoxText(box), text);
         kit::PressButton(box, IDOK);
@@ -33,7 +27,6 @@ protected:
     }
 
     kit::COleScope ole_;
-    HWND memo_ = nullptr;
 };
 
 TEST_F(MemoDropTest, DroppedTextIsAppendedAndSaved) {

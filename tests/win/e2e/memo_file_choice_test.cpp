@@ -1,6 +1,7 @@
 // Choosing a memo's picture, voice and associated files in the file dialog,
 // and dropping them again; and a clipboard picture that cannot be saved.
 #include "kit.h"
+#include "memo_test.h"
 #include "data_fixtures.h"
 #include "file_dialog.h"
 #include "memo_files.h"
@@ -9,36 +10,21 @@
 
 namespace {
 
-class MemoFileChoiceTest : public kit::CTacknoteTest {
+class MemoFileChoiceTest : public kit::CMemoTest {
 protected:
-    void StartWith(const CMemoData& memo) {
-        PutFile("Tacknote.tnd", kit::MemoFileBytes({memo}));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), 1));
-        memo_ = kit::FindMemoAt(Process().Id(), 200, 200);
-        ASSERT_NE(memo_, nullptr);
-    }
     // The command's file dialog, answered with path.
     void Choose(int id, const std::string& path) {
         ::PostMessageA(memo_, WM_COMMAND, id, 0);
-        HWND dialog = kit::FindMessageBox(Process().Id());
+        HWND dialog = NextBox();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(kit::ChooseFile(dialog, path));
         ASSERT_TRUE(kit::WaitFor([&] { return !::IsWindow(dialog); }));
-    }
-    bool WaitForSaved(const std::function<bool(const CMemoData&)>& check) {
-        return kit::WaitFor([&] {
-            std::vector<CMemoData> memos = kit::MemosIn(DataPath("Tacknote.tnd"));
-            return memos.size() == 1 && check(memos[0]);
-        });
     }
     std::string Profile(const char* key) {
         std::string value;
         kit::ReadProfileString("Common", key, value);
         return value;
     }
-
-    HWND memo_ = nullptr;
 };
 
 TEST_F(MemoFileChoiceTest, AChosenPictureIsShownSavedAndDroppedAgain) {
@@ -46,7 +32,7 @@ TEST_F(MemoFileChoiceTest, AChosenPictureIsShownSavedAndDroppedAgain) {
     PutFile("pictures\\chosen.bmp", kit::SolidBmpFile(50, 40, 0x00FF00));
     CMemoData memo = kit::Memo("", 0, {200, 200, 300, 300});
     memo.sizeMode = 2;
-    ASSERT_NO_FATAL_FAILURE(StartWith(memo));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(memo));
     ASSERT_NO_FATAL_FAILURE(Choose(ID_MEMO_PICTURE, DataPath("pictures\\chosen.bmp")));
     EXPECT_TRUE(WaitForSaved([&](const CMemoData& m) { return m.imageFile == DataPath("pictures\\chosen.bmp"); }));
     EXPECT_EQ(kit::WindowRectOf(memo_), (CRect{200, 200, 250, 240}));
@@ -61,7 +47,7 @@ TEST_F(MemoFileChoiceTest, AChosenPictureIsShownSavedAndDroppedAgain) {
 
 TEST_F(MemoFileChoiceTest, AnOwnedVoiceClipGoesOnlyWhenItIsDropped) {
     PutFile("SOUND\\ms000001.wav", "RIFF");
-    ASSERT_NO_FATAL_FAILURE(StartWith(kit::Memo("voice", 0, {200, 200, 300, 300})));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("voice", 0, {200, 200, 300, 300})));
     ASSERT_NO_FATAL_FAILURE(Choose(ID_MEMO_VOICE, DataPath("SOUND\\ms000001.wav")));
     EXPECT_TRUE(WaitForSaved([&](const CMemoData& m) { return m.voiceFile == DataPath("SOUND\\ms000001.wav"); }));
     EXPECT_EQ(Profile("WavPath"), DataPath("SOUND\\"));
@@ -72,7 +58,7 @@ TEST_F(MemoFileChoiceTest, AnOwnedVoiceClipGoesOnlyWhenItIsDropped) {
 
 TEST_F(MemoFileChoiceTest, TheAssociatedFileIsChosenAndCleared) {
     PutFile("run.bat", "@echo off");
-    ASSERT_NO_FATAL_FAILURE(StartWith(kit::Memo("link", 0, {200, 200, 300, 300})));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("link", 0, {200, 200, 300, 300})));
     ASSERT_NO_FATAL_FAILURE(Choose(ID_MEMO_LINK, DataPath("run.bat")));
     EXPECT_TRUE(WaitForSaved([&](const CMemoData& m) { return m.linkFile == DataPath("run.bat"); }));
     EXPECT_EQ(Profile("RunPath"), DataPath(""));
@@ -88,7 +74,7 @@ TEST_F(MemoFileChoiceTest, AClipboardPictureThatCannotBeSavedLeavesTheMemoAsItWa
     CMemoData memo = kit::Memo("", 0, {200, 200, 300, 300});
     memo.imageFile = DataPath("outside.bmp");
     memo.sizeMode = 2;
-    ASSERT_NO_FATAL_FAILURE(StartWith(memo));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(memo));
     const std::string file = kit::ReadFileBytes(DataPath("Tacknote.tnd"));
     ASSERT_TRUE(kit::SetClipboardDib(kit::PackedDib(30, 20)));
     ::PostMessageA(memo_, WM_COMMAND, ID_MEMO_CLIP_TO_MEMO, 0);

@@ -6,30 +6,13 @@
 #include "file_dialog.h"
 #include "memo_files.h"
 #include "memo_input.h"
+#include "memo_test.h"
 #include "memo_windows.h"
 #include "resource.h"
 
 namespace {
 
-class MemoKeysTest : public kit::CTacknoteTest {
-protected:
-    // The memos written to the memo file, the program started and every
-    // memo drawn.
-    void StartWith(const std::vector<CMemoData>& memos) {
-        PutFile("Tacknote.tnd", kit::MemoFileBytes(memos));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), memos.size()));
-    }
-    HWND MemoAt(int left, int top) { return kit::FindMemoAt(Process().Id(), left, top); }
-    std::vector<CMemoData> Saved() { return kit::MemosIn(DataPath("Tacknote.tnd")); }
-    // Waits until the memo file holds one memo that passes the check.
-    bool WaitForSaved(const std::function<bool(const CMemoData&)>& check) {
-        return kit::WaitFor([&] {
-            std::vector<CMemoData> memos = Saved();
-            return memos.size() == 1 && check(memos[0]);
-        });
-    }
-};
+using MemoKeysTest = kit::CMemoTest;
 
 TEST_F(MemoKeysTest, CtrlTogglesSaveTheMemoFileEachTime) {
     ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("一行目\r\n二行目", 0, {200, 200, 360, 280})}));

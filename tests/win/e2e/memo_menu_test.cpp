@@ -3,6 +3,7 @@
 // follow the memo, the items whose windows are not there yet, the address
 // items, the common part kept by the main window, and items chosen.
 #include "kit.h"
+#include "memo_test.h"
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "memo_input.h"
@@ -15,17 +16,11 @@ namespace {
 // Every submenu of the memo menu, by the mnemonics on the way.
 const std::vector<std::string> kEverySubmenu = {"d", "ds", "e", "r", "a", "p", "pg", "ps", "pr", "*", "*n"};
 
-class MemoMenuTest : public kit::CTacknoteTest {
+class MemoMenuTest : public kit::CMemoTest {
 protected:
     void TearDown() override {
         kit::CloseMenus(Process().Id());
         kit::CTacknoteTest::TearDown();
-    }
-
-    void StartWith(const std::vector<CMemoData>& memos) {
-        PutFile("Tacknote.tnd", kit::MemoFileBytes(memos));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), memos.size()));
     }
 
     // Opens the menu of the memo whose top-left corner is (left, top).
@@ -56,8 +51,6 @@ protected:
             EXPECT_TRUE(id != checked || item.radio) << id;
         }
     }
-
-    std::vector<CMemoData> Saved() { return kit::MemosIn(DataPath("Tacknote.tnd")); }
 
     kit::CMenuProbe probe_;
 };

@@ -2,6 +2,7 @@
 // double-clicks with and without modifiers, the right button while a
 // dialog is open, and merging a memo dragged with Ctrl held.
 #include "kit.h"
+#include "memo_test.h"
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "memo_input.h"
@@ -26,15 +27,8 @@ int LineHeight(const CMemoData& memo) {
     return tm.tmHeight;
 }
 
-class MemoMouseTest : public kit::CTacknoteTest {
+class MemoMouseTest : public kit::CMemoTest {
 protected:
-    void StartWith(const std::vector<CMemoData>& memos) {
-        PutFile("Tacknote.tnd", kit::MemoFileBytes(memos));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), memos.size()));
-    }
-    HWND MemoAt(int left, int top) { return kit::FindMemoAt(Process().Id(), left, top); }
-    std::vector<CMemoData> Saved() { return kit::MemosIn(DataPath("Tacknote.tnd")); }
     bool MenuOpen() { return !kit::TopLevelWindows(Process().Id(), "#32768").empty(); }
     HWND OpenAboutBox() {
         ::PostMessageA(MainWindow(), WM_COMMAND, ID_ABOUT, 0);
@@ -147,14 +141,6 @@ protected:
                        kit::Memo("D", 0, {600, 500, 700, 600})}));
     }
     HWND Dragged() { return MemoAt(200, 120); }
-    HWND NextQuestion(HWND previous) {
-        HWND box = nullptr;
-        kit::WaitFor([&] {
-            box = kit::FindMessageBox(Process().Id(), 1000);
-            return box && box != previous && ::IsWindow(box);
-        });
-        return box;
-    }
 };
 
 TEST_F(MemoMergeTest, DroppedWithCtrlItAsksEachMemoBelowInListOrder) {
@@ -162,13 +148,13 @@ TEST_F(MemoMergeTest, DroppedWithCtrlItAsksEachMemoBelowInListOrder) {
     kit::CHeldKeys ctrl({VK_CONTROL});
     PostMoveEnd(Dragged());
 
-    HWND first = NextQuestion(nullptr);
+    HWND first = NextBox(nullptr);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(kit::WindowText(first), "メモの合成");
     EXPECT_EQ(kit::MessageBoxText(first), "このメモに合成しますか？\n\n\rB一\rB二");
     kit::PressButton(first, IDNO);
 
-    HWND second = NextQuestion(first);
+    HWND second = NextBox(first);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(kit::MessageBoxText(second), "このメモに合成しますか？\n\n\rC");
     kit::PressButton(second, IDYES);
@@ -188,7 +174,7 @@ TEST_F(MemoMergeTest, AnsweringNoToEveryMemoKeepsThemAll) {
     PostMoveEnd(dragged);
     HWND previous = nullptr;
     for (int question = 0; question < 2; ++question) {
-        HWND box = NextQuestion(previous);
+        HWND box = NextBox(previous);
         ASSERT_NE(box, nullptr) << question;
         kit::PressButton(box, IDNO);
         previous = box;
@@ -227,7 +213,7 @@ TEST_F(MemoMergeTest, ARealDragWithCtrlHeldMergesIntoTheMemoItEndsOn) {
         ~CDisplayCtrl() { kit::Xdotool("keyup ctrl"); }
     } ctrl;
     ASSERT_TRUE(kit::DragWithMouse(POINT{550, 430}, POINT{200, 160}, 8));
-    HWND box = NextQuestion(nullptr);
+    HWND box = NextBox(nullptr);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(kit::MessageBoxText(box), "このメモに合成しますか？\n\n\rtarget");
     kit::PressButton(box, IDYES);

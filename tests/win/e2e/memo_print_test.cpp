@@ -2,6 +2,7 @@
 // the print dialog then says so, holds the program's dialog gate while it
 // is up, and leaves everything as it was.
 #include "kit.h"
+#include "memo_test.h"
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "memo_input.h"
@@ -10,16 +11,11 @@
 
 namespace {
 
-class MemoPrintTest : public kit::CTacknoteTest {
+class MemoPrintTest : public kit::CMemoTest {
 protected:
     void StartWithOneMemo(const std::string& text) {
-        PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo(text, 0, {200, 200, 300, 300})}));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), 1));
-        memo_ = kit::FindMemoAt(Process().Id(), 200, 200);
-        ASSERT_NE(memo_, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo(text, 0, {200, 200, 300, 300})));
     }
-    HWND memo_ = nullptr;
 };
 
 TEST_F(MemoPrintTest, CtrlPOpensThePrintDialogUnderTheDialogGate) {

@@ -1,6 +1,7 @@
 // The property commands of the memo menu, each saved at once, and F5 on a
 // transparent memo, which takes the desktop under it again.
 #include "kit.h"
+#include "memo_test.h"
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "memo_input.h"
@@ -9,26 +10,13 @@
 
 namespace {
 
-class MemoPropertiesTest : public kit::CTacknoteTest {
+class MemoPropertiesTest : public kit::CMemoTest {
 protected:
-    void StartWith(const CMemoData& memo) {
-        PutFile("Tacknote.tnd", kit::MemoFileBytes({memo}));
-        ASSERT_NO_FATAL_FAILURE(Start());
-        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), 1));
-        memo_ = kit::FindMemoAt(Process().Id(), 200, 200);
-        ASSERT_NE(memo_, nullptr);
-    }
-    CMemoData Saved() {
-        std::vector<CMemoData> memos = kit::MemosIn(DataPath("Tacknote.tnd"));
-        return memos.size() == 1 ? memos[0] : CMemoData();
-    }
     LONG_PTR ExStyle() { return ::GetWindowLongPtrA(memo_, GWL_EXSTYLE); }
-
-    HWND memo_ = nullptr;
 };
 
 TEST_F(MemoPropertiesTest, EachChoiceIsSavedAtOnce) {
-    ASSERT_NO_FATAL_FAILURE(StartWith(kit::Memo("一行", 0, {200, 200, 400, 300})));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("一行", 0, {200, 200, 400, 300})));
     struct {
         int id;
         std::function<bool(const CMemoData&)> saved;
@@ -50,12 +38,12 @@ TEST_F(MemoPropertiesTest, EachChoiceIsSavedAtOnce) {
     };
     for (const auto& choice : choices) {
         ::SendMessageA(memo_, WM_COMMAND, choice.id, 0);
-        EXPECT_TRUE(kit::WaitFor([&] { return choice.saved(Saved()); })) << choice.id;
+        EXPECT_TRUE(WaitForSaved(choice.saved)) << choice.id;
     }
 }
 
 TEST_F(MemoPropertiesTest, PlacementsRestackTheWindow) {
-    ASSERT_NO_FATAL_FAILURE(StartWith(kit::Memo("place", 0, {200, 200, 300, 300})));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("place", 0, {200, 200, 300, 300})));
     ::SendMessageA(memo_, WM_COMMAND, ID_MEMO_PLACE_TOP, 0);
     EXPECT_TRUE(ExStyle() & WS_EX_TOPMOST);
     ::SendMessageA(memo_, WM_COMMAND, ID_MEMO_PLACE_NORMAL, 0);
@@ -64,12 +52,12 @@ TEST_F(MemoPropertiesTest, PlacementsRestackTheWindow) {
 
 TEST_F(MemoPropertiesTest, AGroupOutsideTheDisplayGroupHidesTheMemo) {
     kit::WriteProfileInt("Common", "DisplayGrp", 2);  // group 1 is shown
-    ASSERT_NO_FATAL_FAILURE(StartWith(kit::Memo("group", 2, {200, 200, 300, 300})));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("group", 2, {200, 200, 300, 300})));
     ::SendMessageA(memo_, WM_COMMAND, ID_MEMO_GROUP_COMMON, 0);
     EXPECT_TRUE(::IsWindowVisible(memo_));
     ::SendMessageA(memo_, WM_COMMAND, ID_MEMO_GROUP_3, 0);
     EXPECT_FALSE(::IsWindowVisible(memo_));
-    EXPECT_TRUE(kit::WaitFor([&] { return Saved().group == 4; }));
+    EXPECT_TRUE(WaitForSaved([](const CMemoData& m) { return m.group == 4; }));
 }
 
 // A window of the test's own, under the memo, in one colour at a time.
@@ -114,7 +102,7 @@ TEST_F(MemoPropertiesTest, F5TakesTheDesktopUnderATransparentMemoAgain) {
     CUnderWindow under(RECT{150, 150, 450, 450});
     CMemoData memo = kit::Memo("", 0, {200, 200, 300, 300});
     memo.transparent = 1;
-    ASSERT_NO_FATAL_FAILURE(StartWith(memo));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(memo));
     auto centre = [&] {
         const kit::CImage shot = kit::CaptureWindow(memo_);
         return shot.width > 50 ? shot.At(50, 50) : 0xFFFFFFFFu;

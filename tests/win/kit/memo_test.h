@@ -1,0 +1,35 @@
+// The fixture of the tests that work on real memos: the memo file written
+// before the start, the memos found by place, the memo file as saved, and
+// the boxes the program opens one after another.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+#include "kit.h"
+#include "records/memo_record.h"
+
+namespace kit {
+
+class CMemoTest : public CTacknoteTest {
+protected:
+    // Writes the memo file, starts the program and waits until every memo
+    // is drawn.
+    void StartWith(const std::vector<CMemoData>& memos);
+    // The same with one memo, whose window memo_ then is.
+    void StartWithMemo(const CMemoData& memo);
+    // The memo window whose top-left corner is (left, top), or null.
+    HWND MemoAt(int left, int top);
+    // The memo file as the last save left it.
+    std::vector<CMemoData> Saved();
+    // Waits until the memo file holds one memo that passes the check.
+    bool WaitForSaved(const std::function<bool(const CMemoData&)>& check);
+    // Waits for a visible dialog box of the program other than previous.
+    HWND NextBox(HWND previous = nullptr);
+
+    HWND memo_ = nullptr;
+};
+
+}  // namespace kit
