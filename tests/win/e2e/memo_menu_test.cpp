@@ -7,6 +7,7 @@
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "memo_input.h"
+#include "menu_expect.h"
 #include "memo_menu.h"
 #include "memo_windows.h"
 #include "resource.h"
@@ -30,12 +31,7 @@ protected:
         ASSERT_TRUE(kit::OpenMemoMenu(probe_, Process().Id(), memo, POINT{left + 10, top + 10}, pinned, paths));
     }
 
-    const kit::CProbedItem& Item(int id) {
-        static const kit::CProbedItem missing;
-        const kit::CProbedItem* item = probe_.Find(id);
-        if (!item) ADD_FAILURE() << "no item " << id;
-        return item ? *item : missing;
-    }
+    const kit::CProbedItem& Item(int id) { return kit::ProbedItem(probe_, id); }
 
     void ExpectItem(int id, const std::string& text, bool grayed, bool checked = false) {
         const kit::CProbedItem& item = Item(id);
@@ -44,13 +40,7 @@ protected:
         EXPECT_EQ(item.checked, checked) << id << " " << text;
     }
 
-    void ExpectRadio(int first, int count, int checked) {
-        for (int id = first; id < first + count; ++id) {
-            const kit::CProbedItem& item = Item(id);
-            EXPECT_EQ(item.checked, id == checked) << id;
-            EXPECT_TRUE(id != checked || item.radio) << id;
-        }
-    }
+    void ExpectRadio(int first, int count, int checked) { kit::ExpectRadio(probe_, first, count, checked); }
 
     kit::CMenuProbe probe_;
 };

@@ -5,6 +5,7 @@
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "window_order.h"
+#include "menu_expect.h"
 #include "menu_probe.h"
 #include "resource.h"
 
@@ -38,22 +39,8 @@ protected:
         }
     }
 
-    const kit::CProbedItem& Item(int id) {
-        static const kit::CProbedItem missing;
-        const kit::CProbedItem* item = probe_.Find(id);
-        if (!item) ADD_FAILURE() << "no item " << id;
-        return item ? *item : missing;
-    }
-
-    // Every item of the popup that holds id, in menu order.
-    const kit::CProbedPopup& PopupOf(int id) {
-        static const kit::CProbedPopup none;
-        for (auto popup = probe_.Popups().rbegin(); popup != probe_.Popups().rend(); ++popup)
-            for (const kit::CProbedItem& item : *popup)
-                if (item.id == id && !item.submenu) return *popup;
-        ADD_FAILURE() << "no popup with " << id;
-        return none;
-    }
+    const kit::CProbedItem& Item(int id) { return kit::ProbedItem(probe_, id); }
+    const kit::CProbedPopup& PopupOf(int id) { return kit::ProbedPopupOf(probe_, id); }
 
     void ExpectItem(int id, const std::string& text, bool grayed) {
         const kit::CProbedItem& item = Item(id);
@@ -61,13 +48,7 @@ protected:
         EXPECT_EQ(item.grayed, grayed) << id << " " << text;
     }
 
-    void ExpectRadio(int first, int count, int checked) {
-        for (int id = first; id < first + count; ++id) {
-            const kit::CProbedItem& item = Item(id);
-            EXPECT_EQ(item.checked, id == checked) << id;
-            EXPECT_TRUE(id != checked || item.radio) << id;
-        }
-    }
+    void ExpectRadio(int first, int count, int checked) { kit::ExpectRadio(probe_, first, count, checked); }
 
     kit::CMenuProbe probe_;
     HWND menu_ = nullptr;
