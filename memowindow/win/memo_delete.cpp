@@ -16,6 +16,8 @@ const char kDeleteCaption[] = "メモの削除";
 }  // namespace
 
 bool CMemoWnd::AppendToTextFile() {
+    // Over the file dialog and the message about a file that cannot be written.
+    CDialogOpenScope open(app_.DialogOpen());
     CSettings& settings = app_.Settings();
     std::string outFile = settings.outFile;
     // A copy: the text is written from it even if the memo went meanwhile.

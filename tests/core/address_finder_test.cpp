@@ -47,6 +47,11 @@ TEST(FindAddress, MailAddresses) {
         {"山田taro@example.jp", "mailto:taro@example.jp"},
         // 院 is 89 40: its trail byte is no "@".
         {"a院b", ""},
+        // A full-width "@" right after a kanji: the kanji's trail byte is
+        // no neighbour.
+        {"山田＠example.jp", ""},
+        {"山田 ｔａｒｏ＠例.jp", ""},
+        {"氏名:鈴木hanako-s@mail.example.ne.jp（自宅）", "mailto:hanako-s@mail.example.ne.jp"},
         {"ｔａｒｏ＠ｅｘａｍｐｌｅ．ｊｐ", "mailto:taro@example.jp"},
         {"\xFA\x57hana@example.jp\xFA\x56", "mailto:hana@example.jp"},
         {"user_name@example.jp", "mailto:name@example.jp"},

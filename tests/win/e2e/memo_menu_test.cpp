@@ -202,4 +202,15 @@ TEST_F(MemoMenuTest, TheCommonPartRunsTheMainWindowsCommands) {
     EXPECT_TRUE(kit::WaitFor([&] { return ::IsWindowVisible(secret); }));
 }
 
+TEST_F(MemoMenuTest, ExitChosenInAMemosMenuEndsTheProgramCleanly) {
+    ASSERT_NO_FATAL_FAILURE(
+        StartWith({kit::Memo("text", 0, {200, 200, 360, 280}), kit::Memo("two", 0, {400, 200, 500, 260})}));
+    ASSERT_NO_FATAL_FAILURE(OpenMenu(200, 200, {"*"}));
+    // The memo whose menu it was goes while its own handler still runs.
+    ASSERT_TRUE(kit::ChooseMenuItem(probe_, Process().Id(), ID_EXIT));
+    ASSERT_TRUE(Process().WaitExit());
+    EXPECT_EQ(Process().ExitCode(), 0u);
+    EXPECT_EQ(Saved().size(), 2u) << "nothing is saved, nothing lost";
+}
+
 }  // namespace
