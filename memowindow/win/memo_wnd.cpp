@@ -37,9 +37,15 @@ bool CMemoWnd::CreateMemo(HWND owner) {
     bool visible = IsShownInDisplayGroup(data_.group, app_.Settings().displayGrp);
     DWORD style = WS_POPUP | (visible ? WS_VISIBLE : 0);
     DWORD exStyle = WS_EX_TOOLWINDOW | (data_.placement == 1 ? WS_EX_TOPMOST : 0);
-    if (!Create(app_.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top, r.right - r.left,
-                r.bottom - r.top, owner))
-        return false;
+    // A window that fails after WM_NCCREATE is destroyed inside Create; the
+    // caller still owns the object then and deletes it, so it must not go
+    // with the window.
+    ++keepAlive_;
+    bool created = Create(app_.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top,
+                          r.right - r.left, r.bottom - r.top, owner);
+    --keepAlive_;
+    deletePending_ = false;
+    if (!created) return false;
     // Only once it is created and shown does the window have a place in the
     // z-order that the bottom can be asked for.
     if (data_.placement == 2) ApplyPlacement();

@@ -51,6 +51,8 @@ public:
 
     // Creates the window at the record's rectangle, owned by the main
     // window, visible when the display group shows its group.
+    // False when the window could not be made; the caller still owns the
+    // object then.
     bool CreateMemo(HWND owner);
 
     CMemoData& Data() { return data_; }
