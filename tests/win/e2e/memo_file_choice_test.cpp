@@ -20,9 +20,11 @@ protected:
         ASSERT_TRUE(kit::ChooseFile(dialog, path));
         ASSERT_TRUE(kit::WaitFor([&] { return !::IsWindow(dialog); }));
     }
-    std::string Profile(const char* key) {
+    // The folder is remembered after the memo file is saved, so it is
+    // waited for rather than read once.
+    std::string WaitForProfile(const char* key, const std::string& expected) {
         std::string value;
-        kit::ReadProfileString("Common", key, value);
+        kit::WaitFor([&] { return kit::ReadProfileString("Common", key, value) && value == expected; });
         return value;
     }
 };
@@ -36,7 +38,7 @@ TEST_F(MemoFileChoiceTest, AChosenPictureIsShownSavedAndDroppedAgain) {
     ASSERT_NO_FATAL_FAILURE(Choose(ID_MEMO_PICTURE, DataPath("pictures\\chosen.bmp")));
     EXPECT_TRUE(WaitForSaved([&](const CMemoData& m) { return m.imageFile == DataPath("pictures\\chosen.bmp"); }));
     EXPECT_EQ(kit::WindowRectOf(memo_), (CRect{200, 200, 250, 240}));
-    EXPECT_EQ(Profile("BmpPath"), DataPath("pictures\\"));
+    EXPECT_EQ(WaitForProfile("BmpPath", DataPath("pictures\\")), DataPath("pictures\\"));
 
     // Chosen again, the command drops the picture; a file outside the
     // picture folder is not the memo's and stays.
@@ -50,7 +52,7 @@ TEST_F(MemoFileChoiceTest, AnOwnedVoiceClipGoesOnlyWhenItIsDropped) {
     ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("voice", 0, {200, 200, 300, 300})));
     ASSERT_NO_FATAL_FAILURE(Choose(ID_MEMO_VOICE, DataPath("SOUND\\ms000001.wav")));
     EXPECT_TRUE(WaitForSaved([&](const CMemoData& m) { return m.voiceFile == DataPath("SOUND\\ms000001.wav"); }));
-    EXPECT_EQ(Profile("WavPath"), DataPath("SOUND\\"));
+    EXPECT_EQ(WaitForProfile("WavPath", DataPath("SOUND\\")), DataPath("SOUND\\"));
     ::SendMessageA(memo_, WM_COMMAND, ID_MEMO_VOICE, 0);
     EXPECT_TRUE(WaitForSaved([](const CMemoData& m) { return m.voiceFile.empty(); }));
     EXPECT_FALSE(kit::FileExists(DataPath("SOUND\\ms000001.wav")));
@@ -61,7 +63,7 @@ TEST_F(MemoFileChoiceTest, TheAssociatedFileIsChosenAndCleared) {
     ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("link", 0, {200, 200, 300, 300})));
     ASSERT_NO_FATAL_FAILURE(Choose(ID_MEMO_LINK, DataPath("run.bat")));
     EXPECT_TRUE(WaitForSaved([&](const CMemoData& m) { return m.linkFile == DataPath("run.bat"); }));
-    EXPECT_EQ(Profile("RunPath"), DataPath(""));
+    EXPECT_EQ(WaitForProfile("RunPath", DataPath("")), DataPath(""));
     ::SendMessageA(memo_, WM_COMMAND, ID_MEMO_LINK, 0);
     EXPECT_TRUE(WaitForSaved([](const CMemoData& m) { return m.linkFile.empty(); }));
     EXPECT_TRUE(kit::FileExists(DataPath("run.bat")));

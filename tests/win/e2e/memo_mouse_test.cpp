@@ -12,21 +12,6 @@
 
 namespace {
 
-// The height of a line of the kit's plain memo font.
-int LineHeight(const CMemoData& memo) {
-    LOGFONTA lf;
-    std::memcpy(&lf, &memo.font, sizeof lf);
-    HFONT font = ::CreateFontIndirectA(&lf);
-    HDC dc = ::GetDC(nullptr);
-    HGDIOBJ old = ::SelectObject(dc, font);
-    TEXTMETRICA tm{};
-    ::GetTextMetricsA(dc, &tm);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(nullptr, dc);
-    ::DeleteObject(font);
-    return tm.tmHeight;
-}
-
 class MemoMouseTest : public kit::CMemoTest {
 protected:
     bool MenuOpen() { return !kit::TopLevelWindows(Process().Id(), "#32768").empty(); }
@@ -42,7 +27,7 @@ protected:
         HWND window = MemoAt(200, 200);
         // The boxes stand in a column at the left, one per line, centred on
         // the line.
-        const int h = LineHeight(memo);
+        const int h = kit::MemoFontMetrics(memo).tmHeight;
         const POINT second{200 + 6, 200 + (h - 12) / 2 + h + 6};
         kit::PostButtonDown(window, second, kit::EButton::left, pinned);
         EXPECT_TRUE(kit::WaitFor([&] { return Saved().size() == 1 && Saved()[0].checkMarks == "121"; }));
@@ -206,12 +191,9 @@ TEST_F(MemoMergeTest, ARealDragWithCtrlHeldMergesIntoTheMemoItEndsOn) {
     ASSERT_NO_FATAL_FAILURE(
         StartWith({kit::Memo("target", 0, {100, 100, 300, 200}), kit::Memo("moved", 0, {500, 400, 600, 460})}));
     HWND moved = MemoAt(500, 400);
-    // Held on the display itself: Wine takes the modifiers of a button
-    // event from the display's own state.
-    struct CDisplayCtrl {
-        CDisplayCtrl() { kit::Xdotool("keydown ctrl"); }
-        ~CDisplayCtrl() { kit::Xdotool("keyup ctrl"); }
-    } ctrl;
+    // Held on the display too: Wine takes the modifiers of a button event
+    // from the display's own state.
+    kit::CHeldKeys ctrl({VK_CONTROL});
     ASSERT_TRUE(kit::DragWithMouse(POINT{550, 430}, POINT{200, 160}, 8));
     HWND box = NextBox(nullptr);
     ASSERT_NE(box, nullptr);

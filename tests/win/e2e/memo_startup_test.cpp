@@ -13,22 +13,6 @@ using kit::PlainMemo;
 
 const ColorRef kUnderColor = 0x00CC6633;  // BGR: a blue no frame colour uses
 
-// What the program measures for a one-line text, measured here with the
-// same font on the same display.
-SIZE TextExtent(const CMemoData& memo, const std::string& text) {
-    LOGFONTA lf;
-    std::memcpy(&lf, &memo.font, sizeof lf);
-    HFONT font = ::CreateFontIndirectA(&lf);
-    HDC dc = ::GetDC(nullptr);
-    HGDIOBJ old = ::SelectObject(dc, font);
-    SIZE size{};
-    ::GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(nullptr, dc);
-    ::DeleteObject(font);
-    return size;
-}
-
 class MemoStartupTest : public CTacknoteTest {
 protected:
     HWND Memo(int left, int top) { return kit::FindMemoAt(Process().Id(), left, top); }
@@ -85,7 +69,7 @@ TEST_F(MemoStartupTest, EachMemoOpensAtItsRectangleInItsModeAndPlacement) {
 
     HWND fitTextWnd = Memo(300, 40);
     ASSERT_NE(fitTextWnd, nullptr);
-    const SIZE text = TextExtent(fitText, "Fit me");
+    const SIZE text = kit::MemoTextExtent(fitText, "Fit me");
     EXPECT_EQ(kit::WindowRectOf(fitTextWnd), (CRect{300, 40, 300 + text.cx + 2 * (1 + 6), 40 + text.cy + 2 * (1 + 4)}));
 
     HWND fitPictureWnd = Memo(300, 120);
@@ -151,7 +135,7 @@ TEST_F(MemoPictureFailureTest, AMissingPictureWithoutTextBecomesAnErrorTextMemo)
     EXPECT_EQ(saved.text, "画像ロードエラー");
     EXPECT_EQ(saved.imageFile, "");
     EXPECT_EQ(saved.sizeMode, 1);
-    const SIZE text = TextExtent(memo, "画像ロードエラー");
+    const SIZE text = kit::MemoTextExtent(memo, "画像ロードエラー");
     EXPECT_EQ(saved.windowRect, (CRect{100, 100, 100 + text.cx, 100 + text.cy})) << "fitted to its text";
 }
 

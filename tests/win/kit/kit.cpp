@@ -1,5 +1,6 @@
 #include "kit.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "pixels.h"
@@ -377,8 +378,13 @@ void CTacknoteTest::SetUp() {
 
 void CTacknoteTest::TearDown() {
     if (process_.Running()) {
-        // Boxes left open would keep the program in a modal loop.
-        for (HWND box : TopLevelWindows(process_.Id(), "#32770")) ::PostMessageA(box, WM_CLOSE, 0, 0);
+        // Boxes left open would keep the program in a modal loop. After a
+        // failure they often say why, so they are told first.
+        for (HWND box : TopLevelWindows(process_.Id(), "#32770")) {
+            if (HasFailure())
+                std::printf("open at the end: \"%s\": %s\n", WindowText(box).c_str(), MessageBoxText(box).c_str());
+            ::PostMessageA(box, WM_CLOSE, 0, 0);
+        }
         if (mainWindow_) ::PostMessageA(mainWindow_, WM_COMMAND, ID_EXIT, 0);
         if (!process_.WaitExit()) process_.Kill();
     }

@@ -1,6 +1,9 @@
 #include "memo_input.h"
 
+#include <string>
+
 #include "kit.h"
+#include "memo_windows.h"
 
 namespace kit {
 
@@ -23,14 +26,47 @@ LPARAM ClientParam(HWND memo, POINT p) {
     return MAKELPARAM(static_cast<SHORT>(p.x), static_cast<SHORT>(p.y));
 }
 
+// The X name of a modifier that is held on the display too; null for keys
+// held through the system's input only (Alt on the display would open the
+// window's menu mode when it is let go).
+const char* DisplayKeyName(WORD vKey) {
+    switch (vKey) {
+        case VK_CONTROL:
+            return "ctrl";
+        case VK_SHIFT:
+            return "shift";
+        default:
+            return nullptr;
+    }
+}
+
+bool HeldHere(WORD vKey) {
+    return (::GetAsyncKeyState(vKey) & 0x8000) != 0;
+}
+
 }  // namespace
 
 CHeldKeys::CHeldKeys(std::initializer_list<WORD> keys) : keys_(keys) {
-    for (WORD key : keys_) SendKey(key, false);
+    for (WORD key : keys_) {
+        // Wine sets its modifiers to the display's own state whenever one of
+        // its windows gains the X focus: a modifier held only through
+        // SendInput can be let go at any moment by a memo that was just
+        // shown.
+        if (const char* name = DisplayKeyName(key)) Xdotool(std::string("keydown ") + name);
+        SendKey(key, false);
+    }
+    WaitFor([&] {
+        for (WORD key : keys_)
+            if (!HeldHere(key)) return false;
+        return true;
+    });
 }
 
 CHeldKeys::~CHeldKeys() {
-    for (auto key = keys_.rbegin(); key != keys_.rend(); ++key) SendKey(*key, true);
+    for (auto key = keys_.rbegin(); key != keys_.rend(); ++key) {
+        SendKey(*key, true);
+        if (const char* name = DisplayKeyName(*key)) Xdotool(std::string("keyup ") + name);
+    }
 }
 
 void PressKey(HWND memo, UINT vKey) {

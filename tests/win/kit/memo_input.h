@@ -11,7 +11,8 @@
 
 namespace kit {
 
-// Holds keys down (VK_CONTROL, VK_SHIFT...) until it goes. Wine keeps a
+// Holds keys down (VK_CONTROL, VK_SHIFT...) until it goes: through the
+// system's input, and Ctrl and Shift on the X display too. Wine keeps a
 // key a process last read as up for up to 50 ms, whatever other processes
 // send meanwhile: a test holds its modifiers before the program reads the
 // keys, not right after it read them up.

@@ -1,5 +1,8 @@
 #include "memo_windows.h"
 
+#include <cstring>
+
+#include "framework/handles.h"
 #include "kit.h"
 #include "shell/window_identity.h"
 
@@ -9,6 +12,41 @@ CRect WindowRectOf(HWND hwnd) {
     RECT r{};
     ::GetWindowRect(hwnd, &r);
     return CRect{r.left, r.top, r.right, r.bottom};
+}
+
+namespace {
+
+// The screen's DC with the memo's font selected in it.
+class CMemoFontDc {
+public:
+    explicit CMemoFontDc(const CMemoData& memo) : screen_(nullptr), font_(CreateFont(memo)), select_(screen_.Get(), font_.Get()) {}
+    HDC Get() const { return screen_.Get(); }
+
+private:
+    static HFONT CreateFont(const CMemoData& memo) {
+        LOGFONTA lf;
+        std::memcpy(&lf, &memo.font, sizeof lf);
+        return ::CreateFontIndirectA(&lf);
+    }
+    CWindowDc screen_;
+    CFontHandle font_;
+    CSelectObject select_;
+};
+
+}  // namespace
+
+SIZE MemoTextExtent(const CMemoData& memo, const std::string& text) {
+    CMemoFontDc dc(memo);
+    SIZE size{};
+    ::GetTextExtentPoint32A(dc.Get(), text.data(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+TEXTMETRICA MemoFontMetrics(const CMemoData& memo) {
+    CMemoFontDc dc(memo);
+    TEXTMETRICA tm{};
+    ::GetTextMetricsA(dc.Get(), &tm);
+    return tm;
 }
 
 HWND FindMemoAt(DWORD processId, int left, int top) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "records/memo_record.h"
 
 namespace kit {
 
@@ -20,6 +21,11 @@ HWND FindMemoAt(DWORD processId, int left, int top);
 bool WaitForMemosDrawn(DWORD processId, size_t count);
 // True when the window has nothing left to paint.
 bool IsDrawn(HWND hwnd);
+
+// What the program measures with the memo's font, measured here with the
+// same font on the same display: a one-line text, and the font's metrics.
+SIZE MemoTextExtent(const CMemoData& memo, const std::string& text);
+TEXTMETRICA MemoFontMetrics(const CMemoData& memo);
 
 // The windows of the process from the top of the z-order down.
 std::vector<HWND> ZOrder(DWORD processId, const char* className);
