@@ -27,10 +27,10 @@ protected:
     // down, the loop's start, the cursor at its new place and the proposed
     // rectangle, the move, the end.
     CRect MoveThroughMessages(POINT grab, POINT cursor) {
-        ::SetCursorPos(grab.x, grab.y);
+        EXPECT_TRUE(kit::PlaceCursor(grab));
         EXPECT_EQ(::SendMessageA(memo_, WM_NCHITTEST, 0, MAKELPARAM(grab.x, grab.y)), HTCAPTION);
         ::SendMessageA(memo_, WM_ENTERSIZEMOVE, 0, 0);
-        ::SetCursorPos(cursor.x, cursor.y);
+        EXPECT_TRUE(kit::PlaceCursor(cursor));
         const CRect start = kit::WindowRectOf(memo_);
         RECT proposed{start.left + cursor.x - grab.x, start.top + cursor.y - grab.y, 0, 0};
         proposed.right = proposed.left + start.Width();
@@ -72,7 +72,7 @@ TEST_F(MemoDragTest, AMoveInsideTheDesktopConfinesTheCursorUntilItEnds) {
     RECT work{};
     ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     const POINT grab{230, 215};  // 30 and 15 from the top-left corner
-    ::SetCursorPos(grab.x, grab.y);
+    EXPECT_TRUE(kit::PlaceCursor(grab));
     ::SendMessageA(memo_, WM_NCHITTEST, 0, MAKELPARAM(grab.x, grab.y));
     ::SendMessageA(memo_, WM_ENTERSIZEMOVE, 0, 0);
     RECT clip{};

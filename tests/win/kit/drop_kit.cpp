@@ -73,7 +73,7 @@ bool SetClipboardFiles(const std::vector<std::string>& paths) {
 bool DropClipboardAt(POINT at) {
     IDataObject* data = nullptr;
     if (FAILED(::OleGetClipboard(&data)) || !data) return false;
-    ::SetCursorPos(at.x, at.y);
+    PlaceCursor(at);
     CDropSource source;
     DWORD effect = DROPEFFECT_NONE;
     const HRESULT result = ::DoDragDrop(data, &source, DROPEFFECT_COPY, &effect);

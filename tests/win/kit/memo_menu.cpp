@@ -22,7 +22,7 @@ bool OpenMemoMenu(CMenuProbe& probe, DWORD processId, HWND memo, POINT at, bool 
                   const std::vector<std::string>& paths) {
     if (!probe.Attach(memo)) return false;
     const size_t before = probe.Popups().size();
-    ::SetCursorPos(at.x, at.y);
+    if (!PlaceCursor(at)) return false;
     PostButtonDown(memo, at, EButton::right, pinned);
     if (!probe.WaitForPopups(before + 1)) return false;
     HWND menu = WaitForMenuWindow(processId);
