@@ -417,7 +417,8 @@ void CTacknoteTest::CopyIntoDataFolder(const std::string& sourcePath, const std:
 }
 
 void CTacknoteTest::Start() {
-    ASSERT_TRUE(process_.Start(DataPath("tacknote.exe"), std::string(), dataFolder_));
+    const bool started = process_.Start(DataPath("tacknote.exe"), std::string(), dataFolder_);
+    ASSERT_TRUE(started) << "CreateProcess failed with error " << ::GetLastError();
     ASSERT_TRUE(WaitFor([&] { return FindMainWindow(process_.Id()) != nullptr || !process_.Running(); }));
     mainWindow_ = FindMainWindow(process_.Id());
     ASSERT_NE(mainWindow_, nullptr) << "no main window; exit code " << process_.ExitCode();
