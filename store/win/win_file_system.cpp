@@ -123,8 +123,17 @@ CFsError CWinFileSystem::OpenAppend(const std::string& path, std::unique_ptr<IWr
     return OpenWrite(path, FILE_APPEND_DATA, OPEN_ALWAYS, file);
 }
 
+CWinFileSystem::CWinFileSystem() : pause_([](int) { ::Sleep(50); }) {}
+
 CFsError CWinFileSystem::Replace(const std::string& from, const std::string& to) {
-    return Checked(::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    for (int attempt = 1;; ++attempt) {
+        if (::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return CFsError::Ok();
+        const DWORD code = ::GetLastError();
+        const bool busy = code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+        if (!busy || attempt == kReplaceAttempts) return FromCode(code);
+        pause_(attempt);
+    }
 }
 
 CFsError CWinFileSystem::RenameNew(const std::string& from, const std::string& to) {

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "framework/handles.h"
 #include "store/media_files.h"
 #include "store/record_files.h"
 
@@ -71,6 +72,52 @@ TEST_F(WinFiles, CreateNewReplaceAndRenameNew) {
     EXPECT_EQ(fs.OpenRead(folder + "b.txt", missing).kind, CFsError::notFound);
     EXPECT_TRUE(fs.FolderExists(folder));
     EXPECT_FALSE(fs.FileExists(folder));
+}
+
+// Another program holding the memo file open, as a backup or a virus
+// scanner does for a moment.
+CFileHandle HoldOpen(const std::string& path) {
+    return CFileHandle(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
+TEST_F(WinFiles, AReplaceWaitsForAReaderOfTheTargetToLetGo) {
+    CFileHandle reader;
+    int pauses = 0;
+    CWinFileSystem patient([&](int) {
+        ++pauses;
+        reader.Reset();
+    });
+    ASSERT_FALSE(Write(folder + "memo.tnd", "old").Failed());
+    ASSERT_FALSE(Write(folder + "memo.tnd.tmp", "new").Failed());
+    reader = HoldOpen(folder + "memo.tnd");
+    ASSERT_TRUE(reader);
+    EXPECT_FALSE(patient.Replace(folder + "memo.tnd.tmp", folder + "memo.tnd").Failed());
+    EXPECT_EQ(Read(folder + "memo.tnd"), "new");
+    EXPECT_FALSE(fs.FileExists(folder + "memo.tnd.tmp"));
+    EXPECT_EQ(pauses, 1);
+}
+
+TEST_F(WinFiles, AReplaceGivesUpOnATargetHeldThroughout) {
+    int pauses = 0;
+    CWinFileSystem patient([&](int) { ++pauses; });
+    ASSERT_FALSE(Write(folder + "memo.tnd", "old").Failed());
+    ASSERT_FALSE(Write(folder + "memo.tnd.tmp", "new").Failed());
+    CFileHandle reader = HoldOpen(folder + "memo.tnd");
+    ASSERT_TRUE(reader);
+    const CFsError e = patient.Replace(folder + "memo.tnd.tmp", folder + "memo.tnd");
+    EXPECT_TRUE(e.Failed());
+    EXPECT_NE(e.code, 0u);
+    EXPECT_EQ(pauses, CWinFileSystem::kReplaceAttempts - 1);
+    reader.Reset();
+    EXPECT_EQ(Read(folder + "memo.tnd"), "old");
+}
+
+TEST_F(WinFiles, AReplaceThatCannotWorkIsNotTriedAgain) {
+    int pauses = 0;
+    CWinFileSystem patient([&](int) { ++pauses; });
+    EXPECT_EQ(patient.Replace(folder + "missing.tmp", folder + "memo.tnd").kind, CFsError::notFound);
+    EXPECT_EQ(pauses, 0);
 }
 
 TEST_F(WinFiles, AppendNeverTruncates) {
