@@ -152,10 +152,23 @@ private:
     void* data_;
 };
 
-// OpenClipboard / CloseClipboard.
+// OpenClipboard / CloseClipboard. Another program (a clipboard viewer or
+// manager, or one reading what was just put there) may have the clipboard
+// open for a moment, so opening is tried a few times: pause(attempt) runs
+// before each new attempt.
 class CClipboardScope {
 public:
-    explicit CClipboardScope(HWND owner) : open_(::OpenClipboard(owner) != FALSE) {}
+    static constexpr int kOpenAttempts = 10;
+    static void Pause(int) { ::Sleep(20); }
+
+    template <typename TPause = void (*)(int)>
+    explicit CClipboardScope(HWND owner, TPause pause = &CClipboardScope::Pause) : open_(false) {
+        for (int attempt = 1;; ++attempt) {
+            open_ = ::OpenClipboard(owner) != FALSE;
+            if (open_ || attempt == kOpenAttempts) break;
+            pause(attempt);
+        }
+    }
     ~CClipboardScope() {
         if (open_) ::CloseClipboard();
     }

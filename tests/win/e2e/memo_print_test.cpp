@@ -35,7 +35,8 @@ TEST_F(MemoPrintTest, CtrlPOpensThePrintDialogUnderTheDialogGate) {
     kit::PressButton(box, IDOK);
     ASSERT_TRUE(kit::WaitFor([&] { return !::IsWindow(box); }));
     EXPECT_EQ(kit::ReadFileBytes(DataPath("Tacknote.tnd")), file);
-    EXPECT_EQ(kit::TopLevelWindows(Process().Id(), "#32770").size(), 0u);
+    // The print dialog behind the message goes a moment after it.
+    EXPECT_TRUE(kit::WaitFor([&] { return kit::TopLevelWindows(Process().Id(), "#32770").empty(); }));
     SendHotkey(ID_ACTION_SHOW_HIDE);
     EXPECT_FALSE(::IsWindowVisible(memo_));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "framework/dialog_open.h"
 #include "framework/handles.h"
 #include "framework/strings.h"
@@ -113,6 +115,64 @@ TEST(Handles, ResetFreesTheOldHandleAndReleaseGivesItUp) {
     EXPECT_FALSE(font);
     EXPECT_EQ(::GetObjectType(second), static_cast<DWORD>(OBJ_FONT));
     ::DeleteObject(second);
+}
+
+// Another thread with the clipboard open, as a clipboard manager has it for
+// a moment; it lets go when told.
+class CClipboardHolder {
+public:
+    CClipboardHolder() : opened_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)), letGo_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)), closed_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        thread_ = std::thread([this] {
+            // Opened for a window of its own: the clipboard then belongs
+            // to this thread.
+            HWND window = ::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+            const bool held = window && ::OpenClipboard(window) != FALSE;
+            held_ = held;
+            ::SetEvent(opened_.Get());
+            ::WaitForSingleObject(letGo_.Get(), INFINITE);
+            if (held) ::CloseClipboard();
+            if (window) ::DestroyWindow(window);
+            ::SetEvent(closed_.Get());
+        });
+        ::WaitForSingleObject(opened_.Get(), INFINITE);
+    }
+    ~CClipboardHolder() {
+        LetGo();
+        thread_.join();
+    }
+    bool Held() const { return held_; }
+    void LetGo() {
+        ::SetEvent(letGo_.Get());
+        ::WaitForSingleObject(closed_.Get(), INFINITE);
+    }
+
+private:
+    CKernelHandle opened_, letGo_, closed_;
+    bool held_ = false;
+    std::thread thread_;
+};
+
+TEST(Handles, TheClipboardIsOpenedOnceAnotherHolderLetsGo) {
+    CClipboardHolder holder;
+    ASSERT_TRUE(holder.Held());
+    int pauses = 0;
+    {
+        CClipboardScope clipboard(nullptr, [&](int) {
+            ++pauses;
+            holder.LetGo();
+        });
+        EXPECT_TRUE(clipboard.IsOpen());
+    }
+    EXPECT_EQ(pauses, 1);
+}
+
+TEST(Handles, TheClipboardHeldThroughoutIsGivenUpAfterTheLastAttempt) {
+    CClipboardHolder holder;
+    ASSERT_TRUE(holder.Held());
+    int pauses = 0;
+    CClipboardScope clipboard(nullptr, [&](int) { ++pauses; });
+    EXPECT_FALSE(clipboard.IsOpen());
+    EXPECT_EQ(pauses, CClipboardScope::kOpenAttempts - 1);
 }
 
 }  // namespace
