@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kit.h"
+#include "memo_windows.h"
 
 namespace kit {
 

@@ -1,6 +1,5 @@
 #include "kit.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -46,17 +45,6 @@ std::string SourceDir() {
     for (char c : unixPath) out += c == '/' ? '\\' : c;
     if (out.back() != '\\') out += '\\';
     return out;
-}
-
-bool PlaceCursor(POINT p) {
-    ::SetCursorPos(p.x, p.y);
-    RECT clip{};
-    ::GetClipCursor(&clip);
-    const POINT want{std::clamp(p.x, clip.left, clip.right - 1), std::clamp(p.y, clip.top, clip.bottom - 1)};
-    return WaitFor([&] {
-        POINT now{};
-        return ::GetCursorPos(&now) && now.x == want.x && now.y == want.y;
-    });
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -20,11 +20,6 @@ constexpr DWORD kTimeoutMs = 30000;
 
 // Polls the condition until it holds or the time is up.
 bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = kTimeoutMs);
-
-// Puts the system's cursor at p (or where the cursor clip lets it go) and
-// waits until every process sees it there: under Wine another process may
-// read the old position for a while.
-bool PlaceCursor(POINT p);
 // Runs the message loop of this thread while waiting (so windows of the
 // test itself can receive sent messages).
 bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = kTimeoutMs);

@@ -2,6 +2,7 @@
 
 #include "kit.h"
 #include "memo_input.h"
+#include "memo_windows.h"
 
 namespace kit {
 

@@ -1,5 +1,6 @@
 #include "memo_windows.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "framework/handles.h"
@@ -107,6 +108,18 @@ bool Xdotool(const std::string& arguments) {
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
     return WaitFor([&] { return FileExists(mark); });
+}
+
+bool PlaceCursor(POINT p) {
+    ::SetCursorPos(p.x, p.y);
+    RECT clip{};
+    ::GetClipCursor(&clip);
+    const POINT want{std::clamp(p.x, clip.left, clip.right - 1), std::clamp(p.y, clip.top, clip.bottom - 1)};
+    if (!Xdotool("mousemove " + std::to_string(want.x) + " " + std::to_string(want.y))) return false;
+    return WaitFor([&] {
+        POINT now{};
+        return ::GetCursorPos(&now) && now.x == want.x && now.y == want.y;
+    });
 }
 
 bool DragWithMouse(POINT from, POINT to, int count) {

@@ -32,6 +32,10 @@ std::vector<HWND> ZOrder(DWORD processId, const char* className);
 
 // Runs xdotool on the display the program uses, to its end.
 bool Xdotool(const std::string& arguments);
+// Puts the cursor at p (or where the cursor clip lets it go), on the X
+// display as well as in Wine, and waits until it is seen there: a process
+// that asks X for the position must not read the old one.
+bool PlaceCursor(POINT p);
 // Presses the left button at from, moves to to in steps and releases it.
 // The size loop adds each step to the rectangle the memo made of the last
 // one, so a resize drifts with the grid step by step; a move does not.
