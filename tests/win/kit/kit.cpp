@@ -110,9 +110,19 @@ bool CProcess::Start(const std::string& exe, const std::string& arguments, const
     PROCESS_INFORMATION pi{};
     std::vector<char> line(commandLine.begin(), commandLine.end());
     line.push_back('\0');
-    if (!::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          folder.empty() ? nullptr : folder.c_str(), &si, &pi))
-        return false;
+    // Wine now and then fails to bring a new process up at all; that says
+    // nothing about the program, so the start is tried again.
+    for (int attempt = 1;; ++attempt) {
+        if (::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             folder.empty() ? nullptr : folder.c_str(), &si, &pi))
+            break;
+        const DWORD error = ::GetLastError();
+        std::printf("starting %s failed with error %lu (attempt %d)\n", exe.c_str(), error, attempt);
+        if (attempt == 3) {
+            ::SetLastError(error);
+            return false;
+        }
+    }
     ::CloseHandle(pi.hThread);
     process_ = pi.hProcess;
     id_ = pi.dwProcessId;
