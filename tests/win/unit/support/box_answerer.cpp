@@ -1,35 +1,15 @@
 #include "box_answerer.h"
 
+#include "kit.h"
+
 namespace {
 
 const DWORD kGiveUpMs = 30000;
 
 HWND FindVisibleBox() {
-    struct Search {
-        DWORD process;
-        HWND found;
-    } search{::GetCurrentProcessId(), nullptr};
-    ::EnumWindows(
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(hwnd, &owner);
-            char name[16] = {};
-            ::GetClassNameA(hwnd, name, sizeof name);
-            if (owner == s->process && std::string(name) == "#32770" && ::IsWindowVisible(hwnd)) {
-                s->found = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::string TextOf(HWND hwnd) {
-    char text[4096] = {};
-    if (hwnd) ::GetWindowTextA(hwnd, text, sizeof text);
-    return text;
+    for (HWND box : kit::TopLevelWindows(::GetCurrentProcessId(), "#32770"))
+        if (::IsWindowVisible(box)) return box;
+    return nullptr;
 }
 
 }  // namespace
@@ -53,8 +33,8 @@ void CBoxAnswerer::Run() {
     const DWORD start = ::GetTickCount();
     while (::GetTickCount() - start < kGiveUpMs) {
         if (HWND box = FindVisibleBox()) {
-            caption_ = TextOf(box);
-            text_ = TextOf(::GetDlgItem(box, 0xFFFF));
+            caption_ = kit::WindowText(box);
+            text_ = kit::MessageBoxText(box);
             ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
             answered_ = true;
             return;
