@@ -9,29 +9,43 @@ NATIVE   := $(BUILD)/native
 WIN      := $(BUILD)/win
 FUZZ     := $(BUILD)/fuzz
 BENCH    := $(BUILD)/bench
-RUNDIR   := $(BUILD)/run
+DIST     := $(BUILD)/dist
+# Where `make run` kept its memos before the run folder moved out of the
+# build tree; they are copied to the new place once.
+EARLIER_RUNDIR := $(BUILD)/run
 FUZZ_SECONDS ?= 15
 SRC      := $(CURDIR)
 
-.PHONY: all deps native win samples fuzz bench run test test-native test-fuzz test-win clean
+.PHONY: all deps native win programs samples fuzz bench run dist test test-native test-fuzz test-win clean
 
 all: native win
 
 deps:
 	@./scripts/install-deps.sh
 
+CONFIGURE_NATIVE = cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON >/dev/null
+CONFIGURE_WIN    = cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=$(SRC)/cmake/mingw-w64.cmake \
+	    -DCMAKE_CROSSCOMPILING_EMULATOR=$(SRC)/scripts/wine-exec.sh >/dev/null
+
 native: deps
-	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DTN_SANITIZE=ON >/dev/null
+	@$(CONFIGURE_NATIVE)
 	@cmake --build $(NATIVE) -j $(JOBS)
 
 win: deps
-	@cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=$(SRC)/cmake/mingw-w64.cmake \
-	    -DCMAKE_CROSSCOMPILING_EMULATOR=$(SRC)/scripts/wine-exec.sh >/dev/null
+	@$(CONFIGURE_WIN)
 	@cmake --build $(WIN) -j $(JOBS)
 
+# Only what runs: tacknote.exe, notetrigger.exe and Tacknote.chm in
+# $(WIN)/bin, without the tests and benchmarks.
+programs: deps
+	@$(CONFIGURE_WIN)
+	@cmake --build $(WIN) -j $(JOBS) --target tacknote notetrigger helpfile
+
 # The first-run sample files, beside the program in $(WIN)/bin/SAMPLE.
-samples: native
+samples: deps
+	@$(CONFIGURE_NATIVE)
+	@cmake --build $(NATIVE) -j $(JOBS) --target tn_sample_writer
 	@mkdir -p $(WIN)/bin/SAMPLE
 	@$(NATIVE)/tn_sample_writer sample/samples.txt $(WIN)/bin/SAMPLE
 
@@ -45,9 +59,16 @@ bench: deps win
 	@cmake --build $(BENCH) -j $(JOBS)
 	@TN_WIN_BUILD=$(SRC)/$(WIN) ./scripts/winebench.sh --xvfb $(WIN) -- ./scripts/run-benchmarks.sh $(BENCH) $(WIN)/bin
 
-run: win samples
-	@./scripts/prepare-run.sh $(WIN)/bin $(RUNDIR)
-	@TN_BENCH_SAY="Tacknote runs from $(RUNDIR)" ./scripts/winebench.sh $(RUNDIR) -- wine $(RUNDIR)/tacknote.exe
+# The run folder lives outside the build tree (TACKNOTE_HOME, else
+# $XDG_DATA_HOME/tacknote, else ~/.local/share/tacknote): `make clean`
+# keeps the memos. TN_RUN_DESKTOP=1280x1024 runs in a Wine virtual desktop.
+run: programs samples
+	@./scripts/run-tacknote.sh $(WIN)/bin $(EARLIER_RUNDIR)
+
+# The release zip, reproducible: the same files give the same bytes.
+dist: programs samples
+	@python3 scripts/make-dist.py $(WIN)/bin release/readme-ja.txt $(DIST)/Tacknote.zip
+	@echo "dist: $(DIST)/Tacknote.zip"
 
 test-native: native
 	@cd $(NATIVE) && ctest --output-on-failure -j $(JOBS)
@@ -55,7 +76,7 @@ test-native: native
 test-fuzz: fuzz
 	@./scripts/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS)
 
-test-win: win
+test-win: win samples
 	@TN_WIN_BUILD=$(SRC)/$(WIN) ./scripts/winebench.sh --xvfb --null-sound $(WIN) -- \
 	    ctest --test-dir $(WIN) --output-on-failure
 

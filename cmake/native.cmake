@@ -46,6 +46,13 @@ if(NOT TN_FUZZ AND NOT TN_BENCH)
     target_compile_definitions(core_tests PRIVATE TN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     include(GoogleTest)
     gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60)
+
+    # How `make run` lays out its run folder and what it builds.
+    foreach(script IN ITEMS run_folder_test run_targets_test)
+        add_test(NAME release.${script} COMMAND python3 -m unittest -v ${script}
+                 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
+        set_tests_properties(release.${script} PROPERTIES ENVIRONMENT TN_SOURCE_DIR=${CMAKE_SOURCE_DIR} TIMEOUT 300)
+    endforeach()
 endif()
 
 if(TN_FUZZ)

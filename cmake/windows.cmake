@@ -30,6 +30,23 @@ add_executable(notetrigger WIN32 trigger/notetrigger.cpp)
 target_link_libraries(notetrigger PRIVATE user32)
 target_include_directories(notetrigger PRIVATE ${CMAKE_SOURCE_DIR})
 
+# The help file beside the program, compiled from the pages in help/; the
+# build lists what the compiled file holds in help/Tacknote.chm.txt.
+find_program(TN_CHMCMD chmcmd REQUIRED)
+find_program(TN_CHMLS chmls REQUIRED)
+file(GLOB TN_HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/help/*)
+set(TN_HELP_FILE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Tacknote.chm)
+set(TN_HELP_LISTING ${CMAKE_BINARY_DIR}/help/Tacknote.chm.txt)
+add_custom_command(
+    OUTPUT ${TN_HELP_FILE} ${TN_HELP_LISTING}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/help/build-help.sh ${CMAKE_SOURCE_DIR}/help ${CMAKE_BINARY_DIR}/help/stage
+            ${TN_HELP_FILE} ${TN_HELP_LISTING}
+    DEPENDS ${TN_HELP_SOURCES} ${CMAKE_SOURCE_DIR}/scripts/help/build-help.sh
+            ${CMAKE_SOURCE_DIR}/scripts/help/chm_timestamps.py
+    COMMENT "Compiling the help file Tacknote.chm"
+    VERBATIM)
+add_custom_target(helpfile ALL DEPENDS ${TN_HELP_FILE} ${TN_HELP_LISTING})
+
 # Windows-side tests.
 enable_testing()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -45,15 +62,19 @@ target_link_libraries(win_unit_tests PRIVATE tn_win gtest_main)
 target_include_directories(win_unit_tests PRIVATE resources tests/win/kit tests/win/unit/support)
 target_compile_definitions(win_unit_tests PRIVATE TN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_options(win_unit_tests PRIVATE -mconsole)
+add_dependencies(win_unit_tests helpfile)
 gtest_add_tests(TARGET win_unit_tests TEST_LIST win_unit_list)
 set_tests_properties(${win_unit_list} PROPERTIES TIMEOUT 120)
 
 tn_glob(TN_E2E_KIT tests/win/kit/*.cpp)
+add_library(tn_e2e_kit STATIC ${TN_E2E_KIT})
+target_link_libraries(tn_e2e_kit PUBLIC tn_core gtest ${TN_WIN_LIBS})
+target_include_directories(tn_e2e_kit PUBLIC resources tests/win/kit)
+target_compile_definitions(tn_e2e_kit PUBLIC TN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
 tn_glob(TN_E2E_TESTS tests/win/e2e/*_test.cpp)
-add_executable(e2e_tests ${TN_E2E_TESTS} ${TN_E2E_KIT})
-target_link_libraries(e2e_tests PRIVATE tn_core gtest_main ${TN_WIN_LIBS})
-target_include_directories(e2e_tests PRIVATE resources tests/win/kit)
-target_compile_definitions(e2e_tests PRIVATE TN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+add_executable(e2e_tests ${TN_E2E_TESTS})
+target_link_libraries(e2e_tests PRIVATE tn_e2e_kit gtest_main)
 target_link_options(e2e_tests PRIVATE -mconsole)
 add_dependencies(e2e_tests tacknote notetrigger tn_menu_probe)
 
@@ -65,6 +86,27 @@ set_target_properties(tn_menu_probe PROPERTIES PREFIX "")
 gtest_add_tests(TARGET e2e_tests TEST_LIST e2e_list)
 # One Tacknote runs at a time per Wine prefix (the single-instance mutex).
 set_tests_properties(${e2e_list} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+
+# The release: the help file's contents, the zip of `make dist`, and the
+# program started from that zip unpacked into a fresh folder.
+set(TN_RELEASE_ENV TN_SOURCE_DIR=${CMAKE_SOURCE_DIR} TN_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    TN_HELP_FILE=${TN_HELP_FILE} TN_HELP_LISTING=${TN_HELP_LISTING})
+add_test(NAME release.HelpFile COMMAND python3 -m unittest -v help_test
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
+add_test(NAME release.DistZip COMMAND python3 -m unittest -v dist_test
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
+tn_glob(TN_RELEASE_TESTS tests/win/release/*_test.cpp)
+add_executable(release_tests ${TN_RELEASE_TESTS})
+target_link_libraries(release_tests PRIVATE tn_e2e_kit gtest_main)
+target_link_options(release_tests PRIVATE -mconsole)
+add_dependencies(release_tests tacknote notetrigger helpfile)
+add_test(NAME release.UnzippedRuns
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/release/run_unzipped.sh ${CMAKE_BINARY_DIR}/release-test
+                 $<TARGET_FILE:release_tests>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
+set_tests_properties(release.HelpFile release.DistZip release.UnzippedRuns PROPERTIES ENVIRONMENT "${TN_RELEASE_ENV}"
+                     TIMEOUT 300)
+set_tests_properties(release.UnzippedRuns PROPERTIES RUN_SERIAL TRUE)
 
 # Windows-side benchmarks, run under Wine by `make bench`.
 tn_glob(TN_WIN_BENCHES bench/win/*_bench.cpp)

@@ -5,6 +5,7 @@
 #include "shell/win/dialog_commands.h"
 #include "shell/win/main_wnd.h"
 #include "shell/win/memo_actions.h"
+#include "store/help_topics.h"
 #include "store/win/arrange_commands.h"
 #include "store/win/group_commands.h"
 #include "store/win/memo_creation.h"
@@ -23,7 +24,7 @@ void Pin(CMainWnd& main, int id) { PinAll(main.App(), id); }
 void ChooseClickAction(CMainWnd& main, int id) { main.SetClickAction(id); }
 void Export(CMainWnd& main, int) { ExportAll(main.App()); }
 void ViewLogFile(CMainWnd& main, int) { ViewLog(main.App()); }
-void HelpContents(CMainWnd& main, int) { ShowHelpTopic(main.App().Data(), "intro.htm"); }
+void HelpContents(CMainWnd& main, int) { ShowHelpTopic(main.App().Data(), kHelpIntro); }
 void About(CMainWnd& main, int) { ShowAboutBox(main.App()); }
 void Exit(CMainWnd& main, int) { main.Shutdown(); }
 const CCommandEntry kCommands[] = {

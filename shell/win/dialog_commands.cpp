@@ -6,6 +6,7 @@
 #include "records/record_list.h"
 #include "resource.h"
 #include "shell/win/app.h"
+#include "store/help_topics.h"
 #include "store/win/shell_helpers.h"
 #include "store/win/text_commands.h"
 #include "timekeeping/date_format.h"
@@ -36,6 +37,6 @@ void ViewLog(CTacknoteApp& app) {
 
 void ShowAboutBox(CTacknoteApp& app) {
     const CDataFolder& data = app.Data();
-    CAboutDialog about([&data] { ShowHelpTopic(data, "intro.htm"); });
+    CAboutDialog about([&data] { ShowHelpTopic(data, kHelpIntro); });
     about.DoModal(app.Instance(), app.MainHandle(), &app.DialogOpen());
 }

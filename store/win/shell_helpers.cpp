@@ -6,6 +6,7 @@
 
 #include "base/text_format.h"
 #include "framework/message_box.h"
+#include "store/help_topics.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ bool PlaySoundFile(const CDataFolder& data, const std::string& path) {
     return ::sndPlaySoundA(p.c_str(), SND_ASYNC | SND_NOSTOP) != FALSE;
 }
 
-void ShowHelpTopic(const CDataFolder& data, const std::string& topic) {
+HWND ShowHelpTopic(const CDataFolder& data, const std::string& topic) {
     // The help viewer stays loaded once used: unloading it would take its
     // window down.
     HMODULE viewer = ::LoadLibraryA("hhctrl.ocx");
-    if (!viewer) return;
+    if (!viewer) return nullptr;
     auto htmlHelp = reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(::GetProcAddress(viewer, "HtmlHelpA")));
-    if (!htmlHelp) return;
-    const std::string page = data.DataFolder() + "Tacknote.chm::/" + topic;
-    htmlHelp(nullptr, page.c_str(), kDisplayTopic, 0);
+    if (!htmlHelp) return nullptr;
+    const std::string page = data.DataFolder() + kHelpFileName + "::/" + topic;
+    return htmlHelp(nullptr, page.c_str(), kDisplayTopic, 0);
 }
 
 CIconHandle GetFileIcon(const CDataFolder& data, const std::string& path) {

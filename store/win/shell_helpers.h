@@ -17,8 +17,9 @@ bool OpenWithShell(HWND owner, const CDataFolder& data, const std::string& path)
 // missing file plays the system's default sound.
 bool PlaySoundFile(const CDataFolder& data, const std::string& path);
 
-// A page of "Tacknote.chm", e.g. "intro.htm". Failures are not reported.
-void ShowHelpTopic(const CDataFolder& data, const std::string& topic);
+// A page of "Tacknote.chm", e.g. "intro.htm" (store/help_topics.h). Failures
+// are not reported; the help viewer's window, or none.
+HWND ShowHelpTopic(const CDataFolder& data, const std::string& topic);
 
 // Empty when the shell has no icon for the file.
 CIconHandle GetFileIcon(const CDataFolder& data, const std::string& path);

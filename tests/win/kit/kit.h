@@ -102,6 +102,9 @@ protected:
     void PutFile(const std::string& name, const std::string& bytes);
     void CopyIntoDataFolder(const std::string& sourcePath, const std::string& name);
     std::string DataPath(const std::string& name) const { return dataFolder_ + name; }
+    // Runs the program found in another folder (with its trailing '\')
+    // instead of the test's own copy.
+    void UseDataFolder(const std::string& folder) { dataFolder_ = folder; }
 
     // Starts tacknote.exe and waits until its start-up is over.
     void Start();
