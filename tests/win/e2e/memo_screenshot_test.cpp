@@ -35,29 +35,8 @@ protected:
         ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), memos.size()));
     }
 
-    // The display may get the drawing a moment after the program is done
-    // with it: the area is taken again until it matches, or settles when
-    // the reference is being written.
     void ExpectArea(const RECT& area, const std::string& name) {
-        kit::CImage shot = kit::CaptureScreenArea(area);
-        const char* update = std::getenv("TN_UPDATE_REFERENCES");
-        if (update && std::string(update) == "1") {
-            kit::CImage previous;
-            ASSERT_TRUE(kit::WaitFor([&] {
-                previous = shot;
-                ::Sleep(200);
-                shot = kit::CaptureScreenArea(area);
-                return kit::DifferingPixels(previous, shot, 0) == 0;
-            }));
-        } else {
-            kit::WaitFor(
-                [&] {
-                    shot = kit::CaptureScreenArea(area);
-                    return static_cast<bool>(kit::MatchesReference(shot, name, kTolerance, kMaxDiffering));
-                },
-                10000);
-        }
-        EXPECT_TRUE(kit::MatchesReference(shot, name, kTolerance, kMaxDiffering));
+        EXPECT_TRUE(kit::ScreenAreaMatches(area, name, kTolerance, kMaxDiffering));
     }
 };
 

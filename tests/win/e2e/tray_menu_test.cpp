@@ -7,7 +7,9 @@
 #include "window_order.h"
 #include "menu_expect.h"
 #include "menu_probe.h"
+#include "memo_windows.h"
 #include "resource.h"
+#include "screenshots.h"
 
 namespace {
 
@@ -167,6 +169,26 @@ TEST_F(TrayMenuWithMemos, CountsHotkeysGroupsAndHiddenMemos) {
     EXPECT_EQ(hidden[4].id, ID_HIDDEN_FIRST + 2);
     EXPECT_EQ(hidden[4].text, "[G3] 2099/12/25 金 18:00\t2024年の計画");
     for (size_t i = 2; i < hidden.size(); ++i) EXPECT_FALSE(hidden[i].grayed) << i;
+}
+
+// The tray menu with its display-group submenu, as the display shows it:
+// labels, counts, the radio mark and the highlight in the menu font. The
+// picture in docs/ is made from this reference.
+TEST_F(TrayMenuWithMemos, DrawnWithTheDisplayGroupSubmenu) {
+    ASSERT_TRUE(kit::PlaceCursor(POINT{640, 120}));
+    ASSERT_NO_FATAL_FAILURE(OpenMenu("g"));
+    std::vector<HWND> menus;
+    ASSERT_TRUE(kit::WaitFor([&] {
+        menus = kit::MenuWindows(Process().Id());
+        return menus.size() == 2;
+    }));
+    RECT area{};
+    for (HWND menu : menus) {
+        RECT r{};
+        ASSERT_TRUE(::GetWindowRect(menu, &r));
+        ::UnionRect(&area, &area, &r);
+    }
+    EXPECT_TRUE(kit::ScreenAreaMatches(area, "tray-menu", 24, 8));
 }
 
 TEST_F(TrayMenuWithMemos, ChosenHiddenMemoIsShown) {

@@ -38,14 +38,14 @@ CProbedPopup ParsePopup(const std::string& lines) {
     return popup;
 }
 
+}  // namespace
+
 std::vector<HWND> MenuWindows(DWORD processId) {
     std::vector<HWND> open;
     for (HWND hwnd : TopLevelWindows(processId, "#32768"))
         if (::IsWindowVisible(hwnd)) open.push_back(hwnd);
     return open;
 }
-
-}  // namespace
 
 CMenuProbe::CMenuProbe() {
     WNDCLASSA wc{};

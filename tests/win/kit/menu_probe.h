@@ -45,7 +45,9 @@ private:
     std::vector<CProbedPopup> popups_;
 };
 
-// The open menu window of the process (class "#32768"), waited for.
+// The open menu windows of the process (class "#32768"), the last opened last.
+std::vector<HWND> MenuWindows(DWORD processId);
+// The open menu window of the process, waited for.
 HWND WaitForMenuWindow(DWORD processId);
 // The submenu whose mnemonic is key, as the keyboard opens it.
 void PressMenuKey(HWND menuWindow, char key);

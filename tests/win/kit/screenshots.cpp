@@ -109,4 +109,28 @@ int DifferingPixels(const CImage& a, const CImage& b, int tolerance) {
                                          << expected.height << "); the screenshot is in " << actual;
 }
 
+::testing::AssertionResult ScreenAreaMatches(const RECT& area, const std::string& name, int tolerance,
+                                             int maxDiffering) {
+    CImage shot = CaptureScreenArea(area);
+    const char* update = std::getenv("TN_UPDATE_REFERENCES");
+    if (update && std::string(update) == "1") {
+        CImage previous;
+        const bool settled = WaitFor([&] {
+            previous = shot;
+            ::Sleep(200);
+            shot = CaptureScreenArea(area);
+            return DifferingPixels(previous, shot, 0) == 0;
+        });
+        if (!settled) return ::testing::AssertionFailure() << "the screen did not settle for " << name;
+    } else {
+        WaitFor(
+            [&] {
+                shot = CaptureScreenArea(area);
+                return static_cast<bool>(MatchesReference(shot, name, tolerance, maxDiffering));
+            },
+            10000);
+    }
+    return MatchesReference(shot, name, tolerance, maxDiffering);
+}
+
 }  // namespace kit

@@ -26,4 +26,11 @@ int DifferingPixels(const CImage& a, const CImage& b, int tolerance);
 ::testing::AssertionResult MatchesReference(const CImage& shot, const std::string& name, int tolerance,
                                             int maxDiffering);
 
+// The area of the screen matches the reference. The display may get the
+// drawing a moment after the program is done with it, so the area is taken
+// again until it matches, or, while the references are being written, until
+// it settles.
+::testing::AssertionResult ScreenAreaMatches(const RECT& area, const std::string& name, int tolerance,
+                                             int maxDiffering);
+
 }  // namespace kit
