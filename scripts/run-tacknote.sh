@@ -24,6 +24,8 @@ if [ -z "$home" ]; then
     if [ -n "${XDG_DATA_HOME:-}" ]; then home="$XDG_DATA_HOME/tacknote"
     else home="$HOME/.local/share/tacknote"; fi
 fi
+mkdir -p "$home"
+home="$(cd "$home" && pwd)"
 run="$home/Tacknote"
 
 "$here/prepare-run.sh" "$bin" "$run" "$earlier"
