@@ -149,7 +149,8 @@ TEST_F(MemoMergeTest, DroppedWithCtrlItAsksEachMemoBelowInListOrder) {
     EXPECT_EQ(saved[0].text, "B一\r\nB二");
     EXPECT_EQ(saved[2].text, "C\r\ndragged\r\ntext");
     EXPECT_EQ(saved[3].text, "D");
-    EXPECT_FALSE(::IsWindow(Dragged()));
+    // The memo file is written before the merged memo's window goes.
+    EXPECT_TRUE(kit::WaitFor([&] { return !::IsWindow(Dragged()); }));
 }
 
 TEST_F(MemoMergeTest, AnsweringNoToEveryMemoKeepsThemAll) {
@@ -201,7 +202,7 @@ TEST_F(MemoMergeTest, ARealDragWithCtrlHeldMergesIntoTheMemoItEndsOn) {
     kit::PressButton(box, IDYES);
     ASSERT_TRUE(kit::WaitForMemos(DataPath("Tacknote.tnd"), 1));
     EXPECT_EQ(Saved()[0].text, "target\r\nmoved");
-    EXPECT_FALSE(::IsWindow(moved));
+    EXPECT_TRUE(kit::WaitFor([&] { return !::IsWindow(moved); }));
 }
 
 }  // namespace
