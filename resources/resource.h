@@ -25,6 +25,7 @@
 // Dialogs.
 #define IDD_ABOUT              141
 #define IDD_STYLE_SAVE         143
+#define IDD_VOICE_RECORD       145
 
 // Strings.
 #define IDS_STAMP_FORMAT       103  // "%Y/%m/%d %a %H:%M"
@@ -37,6 +38,8 @@
 #define IDC_ABOUT_HELP         1030
 #define IDC_STYLE_NAME         1026
 #define IDC_STYLE_USE_FOR_NEW  1028
+#define IDC_VOICE_RECORD       1119
+#define IDC_VOICE_PROGRESS     1121
 
 // Application commands: tray menu, the common part of the memo menu, and
 // the main window's command table.
@@ -142,3 +145,4 @@
 // Timers.
 #define IDT_MEMO_REFRESH       1
 #define IDT_TIME_SIGNAL        2
+#define IDT_VOICE_PROGRESS     1  // the voice dialog's progress

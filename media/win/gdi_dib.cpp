@@ -114,6 +114,11 @@ void CGdiDib::TakeSectionBits() {
 }
 
 bool CGdiDib::CaptureScreen(const RECT& area) {
+    CWindowDc screen(nullptr);
+    return Capture(screen.Get(), area);
+}
+
+bool CGdiDib::Capture(HDC source, const RECT& area) {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0) return false;
@@ -121,14 +126,13 @@ bool CGdiDib::CaptureScreen(const RECT& area) {
     CDib dib;
     if (!dib.Create(width, height, 24)) return false;
     shot.dib_ = std::move(dib);
-    CWindowDc screen(nullptr);
-    HBITMAP section = shot.CreateSection(screen.Get());
+    HBITMAP section = shot.CreateSection(source);
     if (!section) return false;
-    CMemDcHandle memory(::CreateCompatibleDC(screen.Get()));
+    CMemDcHandle memory(::CreateCompatibleDC(source));
     if (!memory) return false;
     {
         CSelectObject select(memory.Get(), section);
-        if (!::BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), area.left, area.top, SRCCOPY)) return false;
+        if (!::BitBlt(memory.Get(), 0, 0, width, height, source, area.left, area.top, SRCCOPY)) return false;
     }
     shot.TakeSectionBits();
     Assign(std::move(shot.dib_));

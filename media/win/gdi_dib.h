@@ -43,6 +43,8 @@ public:
     // A new 24-bit bitmap of the screen area; false (the bitmap as it was)
     // when the area is empty or the bitmap cannot be made.
     bool CaptureScreen(const RECT& area);
+    // The same of an area of what the device context shows.
+    bool Capture(HDC source, const RECT& area);
 
 private:
     CDib dib_;

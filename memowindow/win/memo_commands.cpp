@@ -58,7 +58,7 @@ const CMemoCommandEntry* CMemoWnd::CommandTable(size_t& count) {
         {ID_MEMO_RUN_LINK,        ID_MEMO_RUN_LINK,      &CMemoWnd::OnRunLink},
         {ID_MEMO_LINK,            ID_MEMO_LINK,          &CMemoWnd::OnChooseLink},
         {ID_MEMO_PLAY_VOICE,      ID_MEMO_PLAY_VOICE,    &CMemoWnd::OnPlayVoice},
-        {ID_MEMO_RECORD_VOICE,    ID_MEMO_RECORD_VOICE,  nullptr},  // the voice recorder
+        {ID_MEMO_RECORD_VOICE,    ID_MEMO_RECORD_VOICE,  &CMemoWnd::OnRecordVoice},
         {ID_MEMO_VOICE,           ID_MEMO_VOICE,         &CMemoWnd::OnChooseVoice},
         {ID_MEMO_ADDRESS_NONE,    ID_MEMO_ADDRESS_NONE,  nullptr},  // the placeholder
         {ID_ADDRESS_FIRST,        ID_ADDRESS_LAST,       &CMemoWnd::OnAddress},

@@ -11,8 +11,9 @@
 // memo_commands.cpp (the command table), memo_menu_win.cpp (the context
 // menus and their state), memo_input_win.cpp (keys, mouse, icons and check
 // boxes), memo_properties.cpp (toggles and settings), memo_file_choice.cpp
-// (choosing the picture, voice and associated files), memo_content.cpp
-// (appending, the editor's hand-back, the associated file),
+// (choosing the picture, voice and associated files), memo_voice.cpp
+// (recording the voice clip), memo_content.cpp (appending, the editor's
+// hand-back, the associated file),
 // memo_clipboard.cpp, memo_drop.cpp, memo_print.cpp, memo_delete.cpp,
 // memo_duplicate_win.cpp, memo_merge_win.cpp, memo_alarm_win.cpp (ringing,
 // confirm, remind) and memo_style_commands.cpp.
@@ -216,6 +217,8 @@ private:
     void OnChoosePicture(int id);
     void OnChooseVoice(int id);
     void OnChooseLink(int id);
+    // Recording the memo's voice clip anew.
+    void OnRecordVoice(int id);
     // The associated file opened, its failure box under the dialog flag.
     void OpenLink();
     // A message box of a memo command, under the dialog-open flag.

@@ -2,6 +2,7 @@
 
 #include "resource.h"
 #include "shell/win/app.h"
+#include "shell/win/capture_command.h"
 #include "shell/win/dialog_commands.h"
 #include "shell/win/main_wnd.h"
 #include "shell/win/memo_actions.h"
@@ -10,12 +11,15 @@
 #include "store/win/group_commands.h"
 #include "store/win/memo_creation.h"
 #include "store/win/shell_helpers.h"
+#include "store/win/voice_memo.h"
 
 namespace {
 
 // clang-format off
 void NewFromClipboard(CMainWnd& main, int) { NewMemoFromClipboard(main.App(), main.NewMemoRecord()); }
 void NewFromBitmap(CMainWnd& main, int) { NewMemoFromBitmapFile(main.App(), main.NewMemoRecord()); }
+void NewFromCapture(CMainWnd& main, int) { StartCapture(main.App()); }
+void NewFromVoice(CMainWnd& main, int) { NewVoiceMemo(main.App(), main.NewMemoRecord()); }
 void SwitchGroup(CMainWnd& main, int id) { SwitchDisplayGroup(main, id); }
 void HideEveryMemo(CMainWnd& main, int) { HideAllMemos(main); }
 void ShowHidden(CMainWnd& main, int id) { ShowHiddenMemo(main.App(), id, main.HiddenMemoRefs()); }
@@ -30,8 +34,8 @@ void Exit(CMainWnd& main, int) { main.Shutdown(); }
 const CCommandEntry kCommands[] = {
     {ID_NEW_TEXT,          ID_NEW_TEXT,           nullptr},  // the memo editor
     {ID_NEW_CLIPBOARD,     ID_NEW_CLIPBOARD,      NewFromClipboard},
-    {ID_NEW_CAPTURE,       ID_NEW_CAPTURE,        nullptr},  // the screen capture
-    {ID_NEW_VOICE,         ID_NEW_VOICE,          nullptr},  // the voice recorder
+    {ID_NEW_CAPTURE,       ID_NEW_CAPTURE,        NewFromCapture},
+    {ID_NEW_VOICE,         ID_NEW_VOICE,          NewFromVoice},
     {ID_NEW_BITMAP,        ID_NEW_BITMAP,         NewFromBitmap},
     {ID_SHOW_GROUP_ALL,    ID_SHOW_GROUP_3,       SwitchGroup},
     {ID_HIDE_ALL,          ID_HIDE_ALL,           HideEveryMemo},

@@ -1,0 +1,85 @@
+#include "media/win/tip_wnd.h"
+
+#include <cstring>
+
+#include "base/cp932.h"
+#include "media/capture_identity.h"
+
+namespace {
+
+// Between the text and the border, on every side.
+constexpr int kTextInset = 3;
+constexpr DWORD kStyle = WS_POPUP | WS_BORDER;
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+
+}  // namespace
+
+bool CTipWnd::CreateTip(HINSTANCE instance, HWND owner) {
+    if (!RegisterClass(instance, TN_TIP_WINDOW_CLASS, CS_SAVEBITS, ::LoadCursorA(nullptr, IDC_ARROW),
+                       reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1), nullptr))
+        return false;
+    LOGFONTA font{};
+    if (::SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof font, &font, 0))
+        font_.Reset(::CreateFontIndirectA(&font));
+    return Create(instance, TN_TIP_WINDOW_CLASS, TN_TIP_WINDOW_TITLE, kStyle, kExStyle, 0, 0, 0, 0, owner);
+}
+
+void CTipWnd::SetText(const std::string& text) {
+    text_ = text;
+    if (text_.empty()) {
+        ::ShowWindow(Handle(), SW_HIDE);
+        return;
+    }
+    SIZE extent{};
+    {
+        CWindowDc dc(Handle());
+        CSelectObject select(dc.Get(), font_.Get());
+        ::GetTextExtentPoint32A(dc.Get(), text_.data(), static_cast<int>(text_.size()), &extent);
+    }
+    RECT r{0, 0, extent.cx + 2 * kTextInset, extent.cy + 2 * kTextInset};
+    ::AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
+    ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, r.right - r.left, r.bottom - r.top,
+                   SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+    ::UpdateWindow(Handle());
+}
+
+void CTipWnd::MoveTo(int x, int y) {
+    ::SetWindowPos(Handle(), HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+SIZE CTipWnd::Size() const {
+    RECT r{};
+    ::GetWindowRect(Handle(), &r);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+bool CTipWnd::OnPaint() {
+    CPaintDc dc(Handle());
+    CSelectObject select(dc.Get(), font_.Get());
+    ::SetTextColor(dc.Get(), ::GetSysColor(COLOR_INFOTEXT));
+    ::SetBkMode(dc.Get(), TRANSPARENT);
+    ::TextOutA(dc.Get(), kTextInset, kTextInset, text_.data(), static_cast<int>(text_.size()));
+    return true;
+}
+
+LRESULT CTipWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+        case WM_NCHITTEST:
+            // The capture below takes the mouse, even under the tip.
+            return HTTRANSPARENT;
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(text_.size());
+        case WM_GETTEXT: {
+            if (wParam == 0) return 0;
+            const size_t n = cp932::BoundaryAtOrBefore(text_, static_cast<size_t>(wParam) - 1);
+            char* out = reinterpret_cast<char*>(lParam);
+            std::memcpy(out, text_.data(), n);
+            out[n] = '\0';
+            return static_cast<LRESULT>(n);
+        }
+    }
+    return CWindow::OnMessage(msg, wParam, lParam);
+}
