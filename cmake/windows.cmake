@@ -57,7 +57,7 @@ include(GoogleTest)
 
 tn_glob(TN_WIN_UNIT_TESTS tests/win/unit/*_test.cpp tests/win/unit/support/*.cpp)
 add_executable(win_unit_tests ${TN_WIN_UNIT_TESTS} tests/win/kit/kit.cpp tests/win/kit/memo_files.cpp tests/win/kit/pixels.cpp
-               resources/tacknote.rc)
+               tests/win/kit/data_fixtures.cpp resources/tacknote.rc)
 target_link_libraries(win_unit_tests PRIVATE tn_win gtest_main)
 target_include_directories(win_unit_tests PRIVATE resources tests/win/kit tests/win/unit/support)
 target_compile_definitions(win_unit_tests PRIVATE TN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

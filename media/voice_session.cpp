@@ -22,7 +22,8 @@ void CVoiceSession::Start() {
     view_.ShowProgress(0);
     view_.ShowRecording(false);
     const uint32_t error = recorder_.Open();
-    if (error != 0) Fail(error);
+    if (error != 0) return Fail(error);
+    deviceOpen_ = true;
 }
 
 void CVoiceSession::OnRecordButton() {
@@ -87,9 +88,10 @@ void CVoiceSession::Ask() {
 void CVoiceSession::StartOver() {
     // Recording again on the same device would add to the old take rather
     // than replace it: a new recording starts from nothing.
-    recorder_.Close();
+    CloseDevice();
     const uint32_t error = recorder_.Open();
     if (error != 0) return Fail(error);
+    deviceOpen_ = true;
     state_ = EVoiceState::ready;
     stopping_ = false;
     progress_ = 0;
@@ -105,6 +107,8 @@ void CVoiceSession::Save() {
     }
     const std::string take = TakePathFor(clip);
     const uint32_t error = recorder_.Save(take);
+    // The device may hold the file it saved until it is closed.
+    CloseDevice();
     if (error != 0) {
         clips_.DropTake(take);
         view_.ShowDeviceError(error);
@@ -132,6 +136,12 @@ void CVoiceSession::Finish() {
     if (state_ == EVoiceState::ended) return;
     state_ = EVoiceState::ended;
     view_.RunProgressTimer(false);
-    recorder_.Close();
+    CloseDevice();
     view_.End();
+}
+
+void CVoiceSession::CloseDevice() {
+    if (!deviceOpen_) return;
+    deviceOpen_ = false;
+    recorder_.Close();
 }

@@ -105,6 +105,7 @@ private:
     void StartOver();
     void Fail(uint32_t code);
     void Finish();
+    void CloseDevice();
 
     IVoiceRecorder& recorder_;
     IVoiceClips& clips_;
@@ -113,6 +114,7 @@ private:
     EVoiceState state_ = EVoiceState::ready;
     // Between a stop and the device's word that the take has ended.
     bool stopping_ = false;
+    bool deviceOpen_ = false;
     int progress_ = 0;
     bool saved_ = false;
 };

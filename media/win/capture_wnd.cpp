@@ -190,7 +190,9 @@ private:
         const bool made = picture.Capture(snapshot_.Dc(), ClientRect(r));
         bool placed = made && host_->PutOnClipboard(picture.Dib());
         if (!placed) {
-            // Out of the way of the message, which must not be hidden under it.
+            // Out of the way of the message, which must neither be hidden
+            // under it nor lose its clicks to it.
+            if (mouseCaptured_) ::ReleaseCapture();
             ::ShowWindow(Handle(), SW_HIDE);
             ShowMessage(host_->MainWindow(), made ? "クリップボードを開けません" : "画面をキャプチャーできません",
                         kCaption, MB_OK | MB_ICONSTOP);

@@ -3,6 +3,15 @@
 namespace {
 
 const char kDeviceType[] = "waveaudio";
+const char kDriver[] = "mciwave.dll";
+
+// The device's driver stays loaded for good once it has been used: its
+// recording thread may still be on its way out when the device closes, and
+// Wine unloads the driver with the last device, under that thread.
+void PinDriver() {
+    HMODULE driver = nullptr;
+    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN, kDriver, &driver);
+}
 
 }  // namespace
 
@@ -11,10 +20,12 @@ uint32_t CMciRecorder::Open() {
     MCI_OPEN_PARMSA open{};
     open.lpstrDeviceType = kDeviceType;
     open.lpstrElementName = "";  // a new recording without a file
-    const MCIERROR error = ::mciSendCommandA(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT,
-                                             reinterpret_cast<DWORD_PTR>(&open));
-    if (error == 0) device_ = open.wDeviceID;
-    return error;
+    const MCIERROR error =
+        ::mciSendCommandA(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT, reinterpret_cast<DWORD_PTR>(&open));
+    if (error != 0) return error;
+    device_ = open.wDeviceID;
+    PinDriver();
+    return 0;
 }
 
 uint32_t CMciRecorder::Record(uint32_t fromMs, uint32_t toMs) {
@@ -22,8 +33,7 @@ uint32_t CMciRecorder::Record(uint32_t fromMs, uint32_t toMs) {
     record.dwCallback = reinterpret_cast<DWORD_PTR>(notify_);
     record.dwFrom = fromMs;
     record.dwTo = toMs;
-    return ::mciSendCommandA(device_, MCI_RECORD, MCI_NOTIFY | MCI_FROM | MCI_TO,
-                             reinterpret_cast<DWORD_PTR>(&record));
+    return ::mciSendCommandA(device_, MCI_RECORD, MCI_NOTIFY | MCI_FROM | MCI_TO, reinterpret_cast<DWORD_PTR>(&record));
 }
 
 uint32_t CMciRecorder::Stop() {

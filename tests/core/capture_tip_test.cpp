@@ -5,7 +5,9 @@
 #include <ostream>
 
 // gtest shows points as "(x, y)".
-void PrintTo(const CPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+void PrintTo(const CPoint& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
 
 namespace {
 
@@ -17,6 +19,7 @@ TEST(CaptureDrag, TheTipTellsThePositionOrTheSizeAndMarksWhatWouldBeIgnored) {
         const char* text;
         bool capturable;
     };
+    // clang-format off
     const Row rows[] = {
         {{100, 100}, {100, 100}, "100, 100", false},
         {{100, 100}, {300, 250}, "200 x 150", true},
@@ -28,6 +31,7 @@ TEST(CaptureDrag, TheTipTellsThePositionOrTheSizeAndMarksWhatWouldBeIgnored) {
         {{-50, -20}, {-50, -20}, "-50, -20", false},  // a monitor left of and above the primary one
         {{-50, -20}, {50, 80}, "100 x 100", true},
     };
+    // clang-format on
     for (const Row& row : rows) {
         EXPECT_EQ(CaptureTipText(row.anchor, row.point), row.text) << row.text;
         EXPECT_EQ(IsCapturable(row.anchor, row.point), row.capturable) << row.text;

@@ -73,10 +73,30 @@ public:
     std::function<void()> duringQuestion;
 };
 
+// The sound folder, noting whether the device still held its take when
+// the take was moved over the clip (a device may keep the file open).
+class CWatchedClips : public IVoiceClips {
+public:
+    CWatchedClips(IVoiceClips& inner, const CFakeRecorder& recorder) : inner_(inner), recorder_(recorder) {}
+    std::string Folder() override { return inner_.Folder(); }
+    std::string NewClipPath() override { return inner_.NewClipPath(); }
+    bool KeepTake(const std::string& take, const std::string& clip) override {
+        deviceOpenWhenKept = recorder_.open;
+        return inner_.KeepTake(take, clip);
+    }
+    void DropTake(const std::string& take) override { inner_.DropTake(take); }
+
+    bool deviceOpenWhenKept = true;
+
+private:
+    IVoiceClips& inner_;
+    const CFakeRecorder& recorder_;
+};
+
 class VoiceSession : public ::testing::Test {
 protected:
     void Begin(const std::string& clip = std::string()) {
-        session = std::make_unique<CVoiceSession>(recorder, clips, view, clip);
+        session = std::make_unique<CVoiceSession>(recorder, watched, view, clip);
         session->Start();
     }
     // Record, then the device's word that the take ended that way.
@@ -104,6 +124,7 @@ protected:
     CDataFolder data{dir.Path()};
     CSoundClips clips{fs, data};
     CFakeRecorder recorder;
+    CWatchedClips watched{clips, recorder};
     CFakeView view;
     std::unique_ptr<CVoiceSession> session;
 };
@@ -172,8 +193,7 @@ TEST_F(VoiceSession, NoDiscardsTheTakeAndStartsOverOnAFreshRecording) {
     EXPECT_EQ(view.progress, 0);
     EXPECT_FALSE(view.recording);
     EXPECT_FALSE(view.timer);
-    EXPECT_EQ(recorder.log,
-              (std::vector<std::string>{"open", "record 0 30000", "stop", "close", "open"}));
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"open", "record 0 30000", "stop", "close", "open"}));
 
     // The second take is the one kept.
     view.answer = true;
@@ -193,6 +213,7 @@ TEST_F(VoiceSession, YesKeepsATakeAsTheNextClipOfTheSoundFolder) {
     EXPECT_EQ(recorder.savedTo, Sound("~ms000005.wav"));  // under a name no clip has
     EXPECT_EQ(ReadFileBytes(Native(Sound("ms000005.wav"))), "take 1");
     EXPECT_EQ(SoundFiles().size(), 2u);  // no take left beside the clips
+    EXPECT_FALSE(watched.deviceOpenWhenKept);
     EXPECT_FALSE(recorder.open);
     EXPECT_EQ(view.ends, 1);
 }

@@ -29,7 +29,9 @@ uint16_t Le16At(const std::string& bytes, size_t offset) {
     return v;
 }
 
-std::string Point(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+std::string Point(POINT p) {
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
 
 class CaptureTest : public kit::CTacknoteTest {
 protected:
@@ -108,11 +110,11 @@ TEST_F(CaptureTest, ADraggedRectangleBecomesAPictureMemoOfExactlyThosePixels) {
     const std::string bmp = kit::ReadFileBytes(memo.imageFile);
     ASSERT_EQ(bmp.size(), 14u + 40u + height * stride);
     EXPECT_EQ(bmp.substr(0, 2), "BM");
-    EXPECT_EQ(Le32At(bmp, 10), 54u);                                   // the rows right after the header
+    EXPECT_EQ(Le32At(bmp, 10), 54u);  // the rows right after the header
     EXPECT_EQ(static_cast<int32_t>(Le32At(bmp, 18)), width);
-    EXPECT_EQ(static_cast<int32_t>(Le32At(bmp, 22)), height);          // positive: bottom-up
+    EXPECT_EQ(static_cast<int32_t>(Le32At(bmp, 22)), height);  // positive: bottom-up
     EXPECT_EQ(Le16At(bmp, 28), 24);
-    EXPECT_EQ(Le32At(bmp, 30), 0u);                                    // BI_RGB
+    EXPECT_EQ(Le32At(bmp, 30), 0u);  // BI_RGB
     int differing = 0;
     for (int row = 0; row < height; ++row) {
         const int y = from.y + height - 1 - row;
@@ -136,7 +138,11 @@ TEST_F(CaptureTest, TheTipFollowsTheDragAndASmallRectangleIsIgnored) {
     HWND tip = Tip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(kit::WindowText(tip), "tipwnd");
+    EXPECT_EQ(::GetWindow(tip, GW_OWNER), capture);
     EXPECT_FALSE(::IsWindowVisible(tip));
+    // The capture holds the dialog-open flag: the trigger makes no memo.
+    EXPECT_EQ(RunTrigger("/2"), 0);
+    EXPECT_FALSE(kit::FileExists(DataPath("Tacknote.tnd")));
 
     const POINT anchor{300, 320};
     ASSERT_TRUE(kit::Xdotool("mousemove " + Point(anchor) + " mousedown 1 mousemove 400 400 mousemove 500 470"));
@@ -168,6 +174,30 @@ TEST_F(CaptureTest, TheTipFollowsTheDragAndASmallRectangleIsIgnored) {
     ASSERT_GE(bmp.size(), 26u);
     EXPECT_EQ(Le32At(bmp, 18), 40u);
     EXPECT_EQ(Le32At(bmp, 22), 30u);
+}
+
+TEST_F(CaptureTest, AClipboardThatCannotBeTakenIsToldAndNothingChanges) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    HWND capture = StartCapture();
+    ASSERT_NE(capture, nullptr);
+    // Another program holds the clipboard open.
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ASSERT_TRUE(kit::DragWithMouse(POINT{300, 320}, POINT{500, 470}, 4));
+    HWND box = kit::FindMessageBox(Process().Id());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(kit::WindowText(box), "画面キャプチャー");
+    EXPECT_EQ(kit::MessageBoxText(box), "クリップボードを開けません");
+    EXPECT_FALSE(::IsWindowVisible(capture));  // out of the way of the message
+    // The message takes a real click: the capture let go of the mouse.
+    const CRect ok = kit::WindowRectOf(::GetDlgItem(box, IDOK));
+    ASSERT_TRUE(
+        kit::Xdotool("mousemove " + Point(POINT{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2}) + " click 1"));
+    EXPECT_TRUE(kit::WaitFor([&] { return !::IsWindow(box) && CaptureGone(); }));
+    ::CloseClipboard();
+    ASSERT_TRUE(Settled(MainWindow()));
+    EXPECT_EQ(kit::GetClipboardText(), "before the capture");
+    EXPECT_FALSE(kit::FileExists(DataPath("Tacknote.tnd")));
+    EXPECT_TRUE(kit::FileNamesIn(DataPath("PICT\\")).empty());
 }
 
 TEST_F(CaptureTest, EscapeAndTheRightButtonEndItWithTheClipboardUnchanged) {

@@ -61,12 +61,12 @@ TEST_F(TrayMenuTest, FreshStartWithNoMemosAndAnEmptyClipboard) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(OpenMenu(kAllSubmenus));
 
-    // Without hotkeys; the editor, the capture and the recorder are not
-    // there yet, and an empty clipboard has nothing to make a memo of.
+    // Without hotkeys; the editor is not there yet, and an empty clipboard
+    // has nothing to make a memo of.
     ExpectItem(ID_NEW_TEXT, "テキスト入力(&T)...\t(未設定)", true);
     ExpectItem(ID_NEW_CLIPBOARD, "クリップボード(&C)\t(未設定)", true);
-    ExpectItem(ID_NEW_CAPTURE, "画面キャプチャー(&P)...\t(未設定)", true);
-    ExpectItem(ID_NEW_VOICE, "音声メモ(&V)...\t(未設定)", true);
+    ExpectItem(ID_NEW_CAPTURE, "画面キャプチャー(&P)...\t(未設定)", false);
+    ExpectItem(ID_NEW_VOICE, "音声メモ(&V)...\t(未設定)", false);
     ExpectItem(ID_NEW_BITMAP, "画像指定(&B)...", false);
 
     ExpectItem(ID_SHOW_GROUP_ALL, "全グループ(&G)\t0件", false);
@@ -140,8 +140,8 @@ TEST_F(TrayMenuWithMemos, CountsHotkeysGroupsAndHiddenMemos) {
 
     ExpectItem(ID_NEW_TEXT, "テキスト入力(&T)...\tCtrl+(未設定)", true);
     ExpectItem(ID_NEW_CLIPBOARD, "クリップボード(&C)\tCtrl+Shift+A", false);
-    ExpectItem(ID_NEW_CAPTURE, "画面キャプチャー(&P)...\tAlt+10key 0", true);
-    ExpectItem(ID_NEW_VOICE, "音声メモ(&V)...\t(未設定)", true);
+    ExpectItem(ID_NEW_CAPTURE, "画面キャプチャー(&P)...\tAlt+10key 0", false);
+    ExpectItem(ID_NEW_VOICE, "音声メモ(&V)...\t(未設定)", false);
 
     // Outside secret counts hidden memos too; group 1 holds two.
     ExpectItem(ID_SHOW_GROUP_ALL, "全グループ(&G)\t5件", false);

@@ -15,38 +15,22 @@ uint32_t PatternRgb(int x, int y) {
     return (static_cast<uint32_t>(x) & 0xFF) << 16 | (static_cast<uint32_t>(y) & 0xFF) << 8 | high;
 }
 
-CPatternWindow::CPatternWindow(const RECT& area) : area_(area) {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    dc_ = ::CreateCompatibleDC(nullptr);
-    bitmap_ = ::CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = ::SelectObject(dc_, bitmap_);
-    auto* pixels = static_cast<uint32_t*>(bits);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels[y * width + x] = PatternRgb(area.left + x, area.top + y);
-
+CPatternWindow::CPatternWindow(const RECT& area)
+    : area_(area), pattern_(area.right - area.left, area.bottom - area.top, 0) {
+    for (int y = 0; y < pattern_.Height(); ++y)
+        for (int x = 0; x < pattern_.Width(); ++x) pattern_.SetRgb(x, y, PatternRgb(area.left + x, area.top + y));
     WNDCLASSA wc{};
     wc.lpfnWndProc = &CPatternWindow::Proc;
     wc.hInstance = ::GetModuleHandleA(nullptr);
     wc.lpszClassName = kClass;
     ::RegisterClassA(&wc);
-    hwnd_ = ::CreateWindowExA(0, kClass, "pattern", WS_POPUP, area.left, area.top, width, height, nullptr, nullptr,
-                              wc.hInstance, this);
+    hwnd_ = ::CreateWindowExA(0, kClass, "pattern", WS_POPUP, area.left, area.top, pattern_.Width(), pattern_.Height(),
+                              nullptr, nullptr, wc.hInstance, this);
     ::ShowWindow(hwnd_, SW_SHOW);
 }
 
 CPatternWindow::~CPatternWindow() {
     if (hwnd_) ::DestroyWindow(hwnd_);
-    ::SelectObject(dc_, old_);
-    ::DeleteObject(bitmap_);
-    ::DeleteDC(dc_);
 }
 
 bool CPatternWindow::WaitShown() {
@@ -69,8 +53,7 @@ LRESULT CALLBACK CPatternWindow::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     if (msg == WM_PAINT && self) {
         PAINTSTRUCT ps;
         HDC dc = ::BeginPaint(hwnd, &ps);
-        ::BitBlt(dc, 0, 0, self->area_.right - self->area_.left, self->area_.bottom - self->area_.top, self->dc_, 0, 0,
-                 SRCCOPY);
+        ::BitBlt(dc, 0, 0, self->pattern_.Width(), self->pattern_.Height(), self->pattern_.Dc(), 0, 0, SRCCOPY);
         ::EndPaint(hwnd, &ps);
         return 0;
     }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "pixels.h"
+
 namespace kit {
 
 // 0x00RRGGBB of the pattern's pixel at the screen point.
@@ -28,10 +30,8 @@ private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
     RECT area_;
+    CPixelSurface pattern_;
     HWND hwnd_ = nullptr;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
 };
 
 }  // namespace kit

@@ -36,6 +36,10 @@ void CPixelSurface::CopyFrom(HBITMAP bitmap) {
     ::DeleteDC(memory);
 }
 
+void CPixelSurface::SetRgb(int x, int y, uint32_t rgb) {
+    bits_[static_cast<size_t>(y) * width_ + x] = rgb & 0x00FFFFFF;
+}
+
 uint32_t CPixelSurface::Rgb(int x, int y) const {
     ::GdiFlush();
     return bits_[static_cast<size_t>(y) * width_ + x] & 0x00FFFFFF;

@@ -26,6 +26,7 @@ public:
     // Copies the top-left of a bitmap here.
     void CopyFrom(HBITMAP bitmap);
 
+    void SetRgb(int x, int y, uint32_t rgb);  // 0x00RRGGBB
     uint32_t Rgb(int x, int y) const;         // 0x00RRGGBB
     COLORREF At(int x, int y) const;          // 0x00BBGGRR
     std::vector<uint32_t> RgbPixels() const;  // row by row
