@@ -57,7 +57,7 @@ fuzz: deps
 bench: deps win
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTN_BENCH=ON >/dev/null
 	@cmake --build $(BENCH) -j $(JOBS)
-	@TN_WIN_BUILD=$(SRC)/$(WIN) ./scripts/winebench.sh --xvfb $(WIN) -- ./scripts/run-benchmarks.sh $(BENCH) $(WIN)/bin
+	@TN_WIN_BUILD=$(SRC)/$(WIN) ./scripts/wine-env.sh --xvfb $(WIN) -- ./scripts/run-benchmarks.sh $(BENCH) $(WIN)/bin
 
 # The run folder lives outside the build tree (TACKNOTE_HOME, else
 # $XDG_DATA_HOME/tacknote, else ~/.local/share/tacknote): `make clean`
@@ -77,7 +77,7 @@ test-fuzz: fuzz
 	@./scripts/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS)
 
 test-win: win samples
-	@TN_WIN_BUILD=$(SRC)/$(WIN) ./scripts/winebench.sh --xvfb --null-sound $(WIN) -- \
+	@TN_WIN_BUILD=$(SRC)/$(WIN) ./scripts/wine-env.sh --xvfb --null-sound $(WIN) -- \
 	    ctest --test-dir $(WIN) --output-on-failure
 
 # The Windows tests run last so that the output ends with their summary.

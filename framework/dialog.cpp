@@ -1,10 +1,15 @@
 #include "framework/dialog.h"
 
+#include <optional>
+
 INT_PTR CDialog::DoModal(HINSTANCE instance, HWND owner, CDialogOpenFlag* flag) {
-    if (flag) flag->Raise();
-    INT_PTR result = ::DialogBoxParamA(instance, MAKEINTRESOURCEA(templateId_), owner, &CDialog::StaticProc,
-                                       reinterpret_cast<LPARAM>(this));
-    if (flag) flag->Lower();
+    INT_PTR result = 0;
+    {
+        std::optional<CDialogOpenScope> open;
+        if (flag) open.emplace(*flag);
+        result = ::DialogBoxParamA(instance, MAKEINTRESOURCEA(templateId_), owner, &CDialog::StaticProc,
+                                   reinterpret_cast<LPARAM>(this));
+    }
     hwnd_ = nullptr;
     return result;
 }

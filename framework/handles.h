@@ -1,6 +1,8 @@
 // Owners of Win32 handles. Each frees its handle in its destructor, can be
-// moved but not copied (so nothing is freed twice). Window wrappers never
-// own their HWND; these own everything else.
+// moved but not copied (so nothing is freed twice). Windows are not held
+// here: a window lives as long as the user or the program keeps it, and a
+// CWindow object only destroys its window when the object itself goes first
+// (see ~CWindow).
 #pragma once
 
 #include <windows.h>

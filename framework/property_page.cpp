@@ -1,5 +1,7 @@
 #include "framework/property_page.h"
 
+#include <optional>
+
 HPROPSHEETPAGE CPropertyPage::CreatePage(HINSTANCE instance) {
     PROPSHEETPAGEA psp{};
     psp.dwSize = sizeof psp;
@@ -50,8 +52,8 @@ INT_PTR CPropertySheet::DoModal(HINSTANCE instance, HWND owner, int startPage, C
     psh.nPages = static_cast<UINT>(handles.size());
     psh.nStartPage = startPage < 0 || startPage >= static_cast<int>(handles.size()) ? 0 : static_cast<UINT>(startPage);
     psh.phpage = handles.data();
-    if (flag) flag->Raise();
-    INT_PTR result = ::PropertySheetA(&psh);
-    if (flag) flag->Lower();
+    std::optional<CDialogOpenScope> open;
+    if (flag) open.emplace(*flag);
+    const INT_PTR result = ::PropertySheetA(&psh);
     return result > 0 ? IDOK : IDCANCEL;
 }

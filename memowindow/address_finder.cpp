@@ -64,7 +64,7 @@ std::string FindAddress(const std::string& s) {
 
 std::vector<CAddressItem> AddressItems(const std::string& text) {
     std::vector<CAddressItem> items;
-    for (const std::string& line : SplitLines(text)) {
+    for (const std::string& line : SplitAtLineBreaks(text)) {
         if (items.size() == kMaxAddressItems) break;
         std::string address = FindAddress(line);
         if (address.empty()) continue;

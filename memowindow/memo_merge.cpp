@@ -21,7 +21,7 @@ std::vector<size_t> MergeTargets(const std::vector<CMergeCandidate>& memos, size
 }
 
 std::string MergePreview(const std::string& displayText) {
-    const std::vector<std::string> lines = SplitLines(displayText);
+    const std::vector<std::string> lines = SplitAtLineBreaks(displayText);
     std::string preview;
     for (size_t i = 0; i < lines.size() && i < kPreviewLines; ++i) preview += "\r" + lines[i];
     if (lines.size() > kPreviewLines) preview += "\r（省略）";

@@ -11,7 +11,7 @@ namespace {
 
 // Display lines of a text: split at LF, each without trailing white space
 // (its CR included), an empty line kept as one space so it keeps its height.
-std::vector<std::string> SplitLines(const std::string& text) {
+std::vector<std::string> DisplayLines(const std::string& text) {
     const std::string body = cp932::TrimRight(text);
     std::vector<std::string> lines;
     size_t start = 0;
@@ -112,7 +112,7 @@ CTextLayout LayoutText(const ITextMeasure& measure, const std::string& text, con
     const int64_t width = int64_t{r.right} - r.left;
     const bool unwrapped = width == 0;
     CPlacer placer(out, r, spacing, !unwrapped);
-    for (const std::string& line : SplitLines(text)) {
+    for (const std::string& line : DisplayLines(text)) {
         const CExtent size = measure.MeasureLine(line);
         if (unwrapped || size.cx <= width) {
             if (!placer.Place(line, size)) break;

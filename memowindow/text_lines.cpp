@@ -1,6 +1,6 @@
 #include "memowindow/text_lines.h"
 
-std::vector<std::string> SplitLines(const std::string& text) {
+std::vector<std::string> SplitAtLineBreaks(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {

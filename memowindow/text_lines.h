@@ -6,4 +6,4 @@
 #include <string>
 #include <vector>
 
-std::vector<std::string> SplitLines(const std::string& text);
+std::vector<std::string> SplitAtLineBreaks(const std::string& text);

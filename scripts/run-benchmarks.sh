@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs every benchmark of a benchmark build and prints its figures; with a
 # second folder, also the Windows benchmarks in it, under Wine (run this
-# inside the Wine bench then).
+# inside the Wine environment then).
 dir="$1"
 for b in "$dir"/*_bench; do
     [ -x "$b" ] || continue

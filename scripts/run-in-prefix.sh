@@ -1,8 +1,8 @@
 #!/bin/sh
-# Inside the Wine bench of `make run`: makes Wine's notepad the program for
-# text files (a new prefix has no handler for ".txt", and Tacknote opens
-# its log and input-assist files with the file's program), then starts
-# Tacknote from the run folder.
+# Inside the Wine environment of `make run`: makes Wine's notepad the
+# program for text files (a new prefix has no handler for ".txt", and
+# Tacknote opens its log and input-assist files with the file's program),
+# then starts Tacknote from the run folder.
 run="$1"
 stamp="$WINEPREFIX/.tacknote-txt-handler"
 if [ ! -f "$stamp" ]; then

@@ -34,4 +34,4 @@ if [ "$prepare_only" = 1 ]; then
     exit 0
 fi
 
-TN_BENCH_SAY="Tacknote runs from $run" exec "$here/winebench.sh" "$home" -- "$here/run-in-prefix.sh" "$run"
+TN_WINE_ENV_SAY="Tacknote runs from $run" exec "$here/wine-env.sh" "$home" -- "$here/run-in-prefix.sh" "$run"

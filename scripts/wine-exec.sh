@@ -1,9 +1,9 @@
 #!/bin/bash
 # CTest's cross-compiling emulator: runs one Windows program under Wine,
-# inside the bench when one is active, else in a bench of its own.
-if [ -z "${TN_BENCH_ACTIVE:-}" ]; then
+# inside the Wine environment when one is active, else in one of its own.
+if [ -z "${TN_WINE_ENV_ACTIVE:-}" ]; then
     here="$(cd "$(dirname "$0")" && pwd)"
-    exec "$here/winebench.sh" --xvfb "${TN_WIN_BUILD:-$here/../build/win}" -- wine "$@"
+    exec "$here/wine-env.sh" --xvfb "${TN_WIN_BUILD:-$here/../build/win}" -- wine "$@"
 fi
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT

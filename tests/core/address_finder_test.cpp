@@ -83,11 +83,11 @@ TEST(HalfWidth, FullWidthAsciiFormsOnly) {
 }
 
 TEST(TextLines, AnyBreakEndsALine) {
-    EXPECT_EQ(SplitLines("a\r\nb\rc\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(SplitLines("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_EQ(SplitLines("a\n\r"), (std::vector<std::string>{"a", ""}));
-    EXPECT_EQ(SplitLines("x\r"), (std::vector<std::string>{"x"}));
-    EXPECT_TRUE(SplitLines("").empty());
+    EXPECT_EQ(SplitAtLineBreaks("a\r\nb\rc\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitAtLineBreaks("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(SplitAtLineBreaks("a\n\r"), (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(SplitAtLineBreaks("x\r"), (std::vector<std::string>{"x"}));
+    EXPECT_TRUE(SplitAtLineBreaks("").empty());
 }
 
 TEST(AddressItems, OneItemPerLineWithAnAddress) {

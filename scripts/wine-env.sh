@@ -1,9 +1,9 @@
 #!/bin/bash
-# The Wine bench: runs a command with a private Wine prefix inside the build
+# The Wine environment: runs a command with a private Wine prefix inside the build
 # tree, Japanese locale (ANSI code page 932), fonts mapped, DPI 96, and an X
 # display (a private Xvfb when asked or when there is none).
 #
-#   winebench.sh [--xvfb] [--null-sound] BUILD_DIR -- COMMAND [ARGS...]
+#   wine-env.sh [--xvfb] [--null-sound] BUILD_DIR -- COMMAND [ARGS...]
 #
 # On exit it stops only what it started: its Xvfb and the wineserver of its
 # own prefix. The user's own prefix (~/.wine) is never touched.
@@ -20,7 +20,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 if [ -z "${build_dir:-}" ] || [ $# -eq 0 ]; then
-    echo "usage: winebench.sh [--xvfb] [--null-sound] BUILD_DIR -- COMMAND [ARGS...]" >&2
+    echo "usage: wine-env.sh [--xvfb] [--null-sound] BUILD_DIR -- COMMAND [ARGS...]" >&2
     exit 2
 fi
 
@@ -34,13 +34,13 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ja_JP.UTF-8
 export LC_ALL=ja_JP.UTF-8
-export TN_BENCH_ACTIVE=1
+export TN_WINE_ENV_ACTIVE=1
 
 xvfb_pid=""
 cleanup() {
     # Only our own prefix's wineserver: other prefixes keep running.
     wineserver -k >/dev/null 2>&1
-    # Wait until it is really gone, so a bench started right after on the
+    # Wait until it is really gone, so a run started right after on the
     # same prefix does not meet a server that is still shutting down.
     wineserver -w >/dev/null 2>&1
     if [ -n "$xvfb_pid" ]; then
@@ -73,7 +73,7 @@ start_xvfb() {
         wait "$xvfb_pid" 2>/dev/null
         xvfb_pid=""
     done
-    echo "winebench: could not start Xvfb" >&2
+    echo "wine-env: could not start Xvfb" >&2
     return 1
 }
 
@@ -83,19 +83,19 @@ fi
 
 if [ "$null_sound" = 1 ]; then
     # No sound card here: an ALSA null device lets recording and playback run.
-    export HOME="$build_dir/benchhome"
+    export HOME="$build_dir/winehome"
     mkdir -p "$HOME"
     printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' > "$HOME/.asoundrc"
 fi
 
-stamp="$WINEPREFIX/.tacknote-bench-1"
+stamp="$WINEPREFIX/.tacknote-prefix-1"
 if [ ! -f "$stamp" ]; then
-    echo "winebench: preparing Wine prefix $WINEPREFIX" >&2
+    echo "wine-env: preparing Wine prefix $WINEPREFIX" >&2
     wineboot -i >/dev/null 2>&1
     wineserver -w
     # Japanese value names need the Unicode form of a registry file.
-    reg="$build_dir/bench-settings.reg"
-    iconv -f UTF-8 -t UTF-16LE "$here/bench-settings.reg.in" | { printf '\xff\xfe'; cat; } > "$reg"
+    reg="$build_dir/wine-settings.reg"
+    iconv -f UTF-8 -t UTF-16LE "$here/wine-settings.reg.in" | { printf '\xff\xfe'; cat; } > "$reg"
     wine reg import "$(winepath -w "$reg")" >/dev/null 2>&1
     wineserver -w
     touch "$stamp"
@@ -120,5 +120,5 @@ wineserver -p >/dev/null 2>&1
 # Start Wine's background services now, detached from our output: started
 # later by a test, they would hold CTest's output pipe open after the test.
 wine cmd /c exit </dev/null >/dev/null 2>&1
-[ -n "${TN_BENCH_SAY:-}" ] && echo "winebench: $TN_BENCH_SAY (display $DISPLAY; Ctrl+C ends it)" >&2
+[ -n "${TN_WINE_ENV_SAY:-}" ] && echo "wine-env: $TN_WINE_ENV_SAY (display $DISPLAY; Ctrl+C ends it)" >&2
 "$@"
