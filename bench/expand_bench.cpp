@@ -3,7 +3,7 @@
 // is the share of one core that a thousand such memos take.
 #include <benchmark/benchmark.h>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/fake_clock.h"
 #include "timekeeping/macros.h"
 

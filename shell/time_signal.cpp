@@ -1,6 +1,6 @@
 #include "shell/time_signal.h"
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "records/memo_record.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "timekeeping/date_format.h"
 #include "timekeeping/macros.h"
 

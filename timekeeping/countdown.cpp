@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/cp932.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "timekeeping/alarm.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "timekeeping/macros.h"
 
 #include "base/cp932.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "timekeeping/alarm.h"
 #include "timekeeping/countdown.h"
 #include "timekeeping/date_format.h"

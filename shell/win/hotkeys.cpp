@@ -3,9 +3,9 @@
 #include <string>
 
 #include "resource.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
 #include "shell/actions.h"
-#include "shell/settings.h"
-#include "shell/settings_store.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/memo_record.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/fake_clock.h"
 #include "timekeeping/macros.h"
 

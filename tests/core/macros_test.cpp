@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/cp932.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/fake_clock.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "shell/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 
 namespace {
 

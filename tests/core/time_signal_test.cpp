@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "timekeeping/date_format.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/cp932.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tests/support/fake_clock.h"
 #include "timekeeping/date_format.h"
 #include "timekeeping/date_parse.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "resource.h"
-#include "shell/memory_settings_store.h"
-#include "shell/settings.h"
+#include "settings/memory_settings_store.h"
+#include "settings/settings.h"
 #include "shell/win/hotkeys.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/win/registry_store.h"
+#include "settings/win/registry_store.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

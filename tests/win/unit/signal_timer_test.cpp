@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "resource.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "shell/win/signal_timer.h"
 
 namespace {

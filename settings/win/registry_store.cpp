@@ -1,4 +1,4 @@
-#include "shell/win/registry_store.h"
+#include "settings/win/registry_store.h"
 
 #include <windows.h>
 

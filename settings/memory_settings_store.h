@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
 
 class CMemorySettingsStore : public ISettingsStore {
 public:

@@ -1,4 +1,4 @@
-#include "shell/memory_settings_store.h"
+#include "settings/memory_settings_store.h"
 
 std::optional<int32_t> CMemorySettingsStore::GetInt(const std::string& section, const std::string& key) const {
     auto it = values_.find(CName(section, key));

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
 
 class CRegistryStore : public ISettingsStore {
 public:

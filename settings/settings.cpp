@@ -1,9 +1,9 @@
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 #include <limits>
 #include <vector>
 
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace {
 
