@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/memo_record.h"
+
 namespace memo {
 
 namespace {
@@ -20,7 +22,7 @@ struct CFrameKind {
 };
 
 // Rings from the outside in.
-const CFrameKind kFrames[] = {
+constexpr CFrameKind kFrames[] = {
     {5, {{LT, DK}, {HL, SH}, {LT, LT}, {SH, HL}, {DK, LT}}, false, BG, BG},
     {3, {{HL, SH}, {LT, LT}, {SH, HL}}, false, BG, BG},
     {2, {{HL, SH}, {SH, HL}}, false, BG, BG},
@@ -42,6 +44,7 @@ const CFrameKind kFrames[] = {
 };
 
 const int32_t kFrameKinds = static_cast<int32_t>(sizeof kFrames / sizeof kFrames[0]);
+static_assert(kFrames[frame_kind::kNone].width == 0, "the kind without a frame draws no ring");
 const int32_t kSquare = 5;
 
 ColorRef ToneColor(Tone t, ColorRef back, const CSystemColors& sys) {

@@ -24,7 +24,8 @@ ColorRef Lightened(ColorRef c);  // each channel v -> min(255, v + (255 - v) / 2
 ColorRef Darkened(ColorRef c);   // each channel v -> v / 2
 ColorRef Inverted(ColorRef c);   // each channel v -> 255 - v
 
-// Number of rings of a frame kind; 0 for kind 11 and for unknown kinds.
+// Number of rings of a frame kind; 0 for frame_kind::kNone and for unknown
+// kinds.
 int32_t FrameWidth(int32_t kind);
 
 // One ring along the edges of r: top and left edges in topLeft, right and

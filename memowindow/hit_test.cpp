@@ -1,5 +1,7 @@
 #include "memowindow/hit_test.h"
 
+#include "records/memo_record.h"
+
 namespace memo {
 
 namespace {
@@ -17,7 +19,7 @@ HitArea Zone(int64_t v, int64_t low, int64_t high, int64_t reach, HitArea first,
 
 HitArea HitTest(CPoint p, const CRect& window, const CBorderMetrics& metrics, bool pinned, int32_t sizeMode) {
     if (pinned) return HitArea::client;
-    if (sizeMode != 0) return HitArea::caption;
+    if (sizeMode != size_mode::kManual) return HitArea::caption;
     const int64_t l = window.left, t = window.top, r = window.right, b = window.bottom;
     const int64_t fx = metrics.frameX, fy = metrics.frameY, c = metrics.cornerReach;
     if (p.x >= l + fx && p.x < r - fx && p.y >= t + fy && p.y < b - fy) return HitArea::caption;

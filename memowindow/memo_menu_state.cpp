@@ -52,7 +52,7 @@ CMenuState MemoMenuState(const CMemoData& memo, const CMemoMenuInput& input) {
     s.Radio(ID_MEMO_EFFECT_PLAIN, 3, memo.textEffect);
     s.Radio(ID_MEMO_PLACE_NORMAL, 3, memo.placement);
     s.Radio(ID_MEMO_SIZE_MANUAL, 3, memo.sizeMode);
-    s.Radio(ID_MEMO_GROUP_COMMON, 5, memo.group);
+    s.Radio(ID_MEMO_GROUP_COMMON, memo_group::kCount, memo.group);
 
     for (int id : kNeedText) s.Gray(id, noText);
     s.Gray(ID_MEMO_TEXT_ADD_CLIP, noText || !input.clipboardText);

@@ -2,6 +2,7 @@
 
 #include "base/int_math.h"
 #include "memowindow/text_layout.h"
+#include "records/memo_record.h"
 
 namespace memo {
 
@@ -14,9 +15,9 @@ const ColorRef kShadowOfLightText = 0x000000;
 
 CTextEffect TextEffectFor(ColorRef textColor, int32_t effect) {
     CTextEffect out;
-    if (effect == 0) return out;
+    if (effect == text_effect::kPlain) return out;
     const bool dark = (RedOf(textColor) + GreenOf(textColor) + BlueOf(textColor)) / 3 < 128;
-    const bool raised = effect == 1;
+    const bool raised = effect == text_effect::kRaised;
     out.shadow = true;
     out.shadowColor = dark ? kShadowOfDarkText : kShadowOfLightText;
     // Dark raised text and light sunken text sit one pixel below-right of

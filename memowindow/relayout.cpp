@@ -5,6 +5,7 @@
 #include "base/int_math.h"
 #include "memowindow/check_rows.h"
 #include "memowindow/snap.h"
+#include "records/memo_record.h"
 
 namespace memo {
 
@@ -15,7 +16,7 @@ CRelayout ComputeRelayout(const CRelayoutInput& in) {
     int64_t width = int64_t{r0.right} - r0.left;
     int64_t height = int64_t{r0.bottom} - r0.top;
     const int64_t b = in.frameWidth;
-    if (in.sizeMode == 1) {
+    if (in.sizeMode == size_mode::kFitText) {
         width = in.textSize.cx + 2 * (b + in.marginX);
         height = in.textSize.cy + 2 * (b + in.marginY);
         if (in.iconColumn) width += kIconColumnWidth;
@@ -24,13 +25,13 @@ CRelayout ComputeRelayout(const CRelayoutInput& in) {
         const int64_t workHeight = int64_t{in.workArea.bottom} - in.workArea.top;
         if (width > workWidth) {
             width = workWidth;
-            out.sizeMode = 0;
+            out.sizeMode = size_mode::kManual;
         }
         if (height > workHeight) {
             height = workHeight;
-            out.sizeMode = 0;
+            out.sizeMode = size_mode::kManual;
         }
-    } else if (in.sizeMode == 2) {
+    } else if (in.sizeMode == size_mode::kFitPicture) {
         width = in.pictureSize.cx + 2 * b;
         height = in.pictureSize.cy + 2 * b;
     }

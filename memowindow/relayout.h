@@ -6,14 +6,15 @@
 
 #include "base/geometry.h"
 #include "memowindow/canvas.h"
+#include "records/memo_record.h"
 
 namespace memo {
 
 const int32_t kIconColumnWidth = 18;
 
 struct CRelayoutInput {
-    CRect current;         // the window rectangle now
-    int32_t sizeMode = 0;  // 0 manual, 1 fit text, 2 fit picture
+    CRect current;  // the window rectangle now
+    int32_t sizeMode = size_mode::kManual;
     int32_t frameWidth = 0;
     int32_t marginX = 0;
     int32_t marginY = 0;
@@ -32,9 +33,9 @@ struct CRelayoutInput {
 // keep it inside the desktop), capture the background when asked, set the
 // skip-capture flag in any case and invalidate the area, erasing or not.
 struct CRelayout {
-    CRect rect;            // the new window rectangle
-    int32_t sizeMode = 0;  // becomes 0 when the text outgrows the work area
-    bool moved = false;    // rect differs: move the window and keep it inside the desktop
+    CRect rect;                             // the new window rectangle
+    int32_t sizeMode = size_mode::kManual;  // manual once the text outgrows the work area
+    bool moved = false;                     // rect differs: move the window and keep it inside the desktop
     bool captureBackground = false;
     CRect invalidate;  // in client coordinates
     bool erase = false;

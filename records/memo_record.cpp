@@ -7,10 +7,6 @@ namespace {
 
 std::unique_ptr<CSerializable> CreateMemo() { return std::make_unique<CMemoData>(); }
 
-// The secret flag of schemas 1 and 2 became the group.
-constexpr int32_t kGroupSecret = 1;
-constexpr int32_t kGroupOne = 2;
-
 }  // namespace
 
 const CRuntimeClass CMemoData::runtimeClass = {"CMemoWnd", CMemoData::kSchema, true, CreateMemo};
@@ -58,12 +54,13 @@ void CMemoData::Load(CArchive& ar) {
     lineSpacing = schema >= 4 ? ar.ReadLong() : 0;
     font = ReadFont(ar);
     pinned = ReadBool(ar);
+    // The secret flag of schemas 1 and 2 became the group.
     int32_t secret = schema <= 2 ? ar.ReadLong() : 0;
     transparent = ReadBool(ar);
     showComment = ReadBool(ar);
     ReadMargins(ar, marginX, marginY);
     frameKind = ar.ReadLong();
-    group = schema >= 3 ? ar.ReadLong() : (secret != 0 ? kGroupSecret : kGroupOne);
+    group = schema >= 3 ? ar.ReadLong() : (secret != 0 ? memo_group::kSecret : memo_group::kGroup1);
     // Stored as raw 4-byte blocks; a cut-short block fails like a LONG.
     sizeMode = ar.ReadLong();
     placement = ar.ReadLong();

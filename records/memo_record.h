@@ -11,6 +11,46 @@
 #include "base/geometry.h"
 #include "records/serializable.h"
 
+// The stored values of the memo's enum-like fields.
+namespace memo_group {
+constexpr int32_t kCommon = 0;
+constexpr int32_t kSecret = 1;
+constexpr int32_t kGroup1 = 2;  // groups 1 to 3 are 2 to 4
+constexpr int32_t kGroup2 = 3;
+constexpr int32_t kGroup3 = 4;
+constexpr int32_t kCount = 5;
+}  // namespace memo_group
+
+namespace size_mode {
+constexpr int32_t kManual = 0;
+constexpr int32_t kFitText = 1;
+constexpr int32_t kFitPicture = 2;
+}  // namespace size_mode
+
+namespace placement_kind {
+constexpr int32_t kNormal = 0;
+constexpr int32_t kOnTop = 1;
+constexpr int32_t kDesktop = 2;  // stuck to the desktop, under every other window
+}  // namespace placement_kind
+
+namespace text_effect {
+constexpr int32_t kPlain = 0;
+constexpr int32_t kRaised = 1;
+constexpr int32_t kSunken = 2;
+}  // namespace text_effect
+
+namespace frame_kind {
+constexpr int32_t kNone = 11;  // the one kind without rings
+}  // namespace frame_kind
+
+// The year of alarmTime gives the alarm's kind: these three repeat, any
+// other year rings once.
+namespace alarm_kind {
+constexpr int kWeekdayPattern = 9996;  // the day (1 to 12) is the pattern
+constexpr int kMonthly = 9997;         // on the day
+constexpr int kYearly = 9998;          // on the month and day
+}  // namespace alarm_kind
+
 // In the memo file each record is an object of the class "CMemoWnd",
 // schema 4; schemas 1 to 3 are read too.
 class CMemoData : public CSerializable {
@@ -37,11 +77,11 @@ public:
     int32_t showComment = 0;
     int32_t marginX = 0;
     int32_t marginY = 0;
-    int32_t frameKind = 0;
-    int32_t group = 0;      // 0 common, 1 secret, 2..4 group 1..3
-    int32_t sizeMode = 0;   // 0 manual, 1 fit text, 2 fit picture
-    int32_t placement = 0;  // 0 normal, 1 on top, 2 stuck to the desktop
-    int32_t textEffect = 0; // 0 plain, 1 raised, 2 sunken
+    int32_t frameKind = 0;                        // 0 to 17; frame_kind::kNone has no frame
+    int32_t group = memo_group::kCommon;          // memo_group
+    int32_t sizeMode = size_mode::kManual;        // size_mode
+    int32_t placement = placement_kind::kNormal;  // placement_kind
+    int32_t textEffect = text_effect::kPlain;     // text_effect
     CDateTime alarmTime;
     CDateTime alarmCheckedAt;
     CDateTime updatedAt;
@@ -49,7 +89,7 @@ public:
     // Runtime only, never written.
     CDateTime nextAlarm;
     std::string displayText;
-    int32_t requestedWidth = 1;   // size asked for when the memo is created
+    int32_t requestedWidth = 1;  // size asked for when the memo is created
     int32_t requestedHeight = 1;
 
 protected:

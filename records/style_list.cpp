@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "records/memo_record.h"
 #include "records/record_list.h"
 
 CStyle DefaultStyle() {
@@ -12,7 +13,7 @@ CStyle DefaultStyle() {
     style.marginX = 1;
     style.marginY = 1;
     style.frameKind = 1;
-    style.textEffect = 0;
+    style.textEffect = text_effect::kPlain;
     style.lineSpacing = 0;
     style.font.height = -15;
     style.font.charSet = 128;  // SHIFTJIS_CHARSET

@@ -1,5 +1,6 @@
 #include "shell/actions.h"
 
+#include "records/memo_record.h"
 #include "resource.h"
 
 namespace {
@@ -27,8 +28,8 @@ int ActionToRun(int id, bool dialogOpen) {
 }
 
 int NextDisplayGroupCommand(int32_t displayGroup) {
-    if (displayGroup == 2) return ID_SHOW_GROUP_2;
-    if (displayGroup == 3) return ID_SHOW_GROUP_3;
+    if (displayGroup == memo_group::kGroup1) return ID_SHOW_GROUP_2;
+    if (displayGroup == memo_group::kGroup2) return ID_SHOW_GROUP_3;
     return ID_SHOW_GROUP_1;
 }
 
@@ -42,7 +43,7 @@ CShowAllToggle ToggleShowAll(int memosShown) {
 std::vector<size_t> MemosToActivate(const std::vector<CMemoSummary>& memos) {
     std::vector<size_t> order;
     for (size_t i = 0; i < memos.size(); ++i)
-        if (memos[i].placement == 0) order.push_back(i);
+        if (memos[i].placement == placement_kind::kNormal) order.push_back(i);
     return order;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/cp932.h"
 #include "base/text_format.h"
+#include "records/memo_record.h"
 #include "resource.h"
 #include "shell/actions.h"
 
@@ -30,11 +31,12 @@ CTrayCounts CountMemos(const std::vector<CMemoSummary>& memos) {
         } else {
             ++counts.hidden;
         }
-        if (memo.group == 1)
+        if (memo.group == memo_group::kSecret)
             ++counts.secret;
         else
             ++counts.outsideSecret;
-        if (memo.group >= 2 && memo.group <= 4) ++counts.group[memo.group - 2];
+        if (memo.group >= memo_group::kGroup1 && memo.group <= memo_group::kGroup3)
+            ++counts.group[memo.group - memo_group::kGroup1];
     }
     return counts;
 }

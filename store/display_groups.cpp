@@ -3,15 +3,17 @@
 #include "resource.h"
 
 bool IsShownInDisplayGroup(int32_t group, int32_t displayGroup) {
-    return group == displayGroup || (displayGroup == 0 && group != 1) || group == 0;
+    return group == displayGroup || (displayGroup == kDisplayAllGroups && group != memo_group::kSecret) ||
+           group == memo_group::kCommon;
 }
 
 int32_t DisplayGroupIndex(int32_t displayGroup) {
-    return displayGroup >= 0 && displayGroup < kDisplayGroupCount ? displayGroup : 0;
+    return displayGroup >= 0 && displayGroup < kDisplayGroupCount ? displayGroup : kDisplayAllGroups;
 }
 
 bool HidesAfterGroupChange(int32_t group, int32_t displayGroup) {
-    return (group == 1 && displayGroup != 1) || (group >= 2 && displayGroup != 0 && displayGroup != group);
+    return (group == memo_group::kSecret && displayGroup != memo_group::kSecret) ||
+           (group >= memo_group::kGroup1 && displayGroup != kDisplayAllGroups && displayGroup != group);
 }
 
 CDisplayGroupChange SetDisplayGroup(int id, int32_t currentDisplayGroup, const std::vector<CMemoSummary>& memos) {

@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "records/memo_record.h"
 #include "store/memo_summary.h"
 
+// "DisplayGrp": 0 shows all groups; any other value d shows the memos of
+// group d (memo_group) and the common ones.
+const int32_t kDisplayAllGroups = 0;
 const int kDisplayGroupCount = 5;  // all, secret, group 1..3
 const size_t kMaxHiddenMemoItems = 500;
 const size_t kNoMemo = SIZE_MAX;

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "records/memo_record.h"
+
 struct CMemoSummary {
     uint64_t key = 0;
     bool visible = false;  // the memo window is visible
     bool pinned = false;
-    int32_t group = 0;
-    int32_t placement = 0;
+    int32_t group = memo_group::kCommon;
+    int32_t placement = placement_kind::kNormal;
     std::string displayText;  // macros expanded, cut at the comment mark unless shown
     std::string imageFile;
     std::string alarmSummary;  // empty without an alarm

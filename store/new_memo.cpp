@@ -18,13 +18,13 @@ void PrepareNewMemo(CMemoData& record, const CNewMemoInput& input) {
     record.transparent = 0;
     record.showComment = 0;
     record.group = DisplayGroupIndex(input.displayGroup);
-    record.placement = 0;
+    record.placement = placement_kind::kNormal;
     record.alarmTime = CDateTime::NoAlarm();
     record.alarmCheckedAt = CDateTime::NoAlarm();
     record.updatedAt = input.now;
     const bool fixedSize = !input.picture && input.newHand != 0;
     record.text = input.picture ? std::string() : input.expandedTemplate;
-    record.sizeMode = input.picture ? 2 : fixedSize ? 0 : 1;
+    record.sizeMode = input.picture ? size_mode::kFitPicture : fixedSize ? size_mode::kManual : size_mode::kFitText;
     if (fixedSize) {
         // A stored size of 0 or less would make a window nobody can grab.
         record.requestedWidth = std::max(input.newX, 1);

@@ -77,7 +77,7 @@ bool IsYearlyOrMonthly(const CDateTime& a) {
 }
 
 bool HidesSecretMemo(const CMemoData& memo, const CSettings& settings) {
-    return memo.group == 1 && settings.EffectiveDisplayGrp() != 1;
+    return memo.group == memo_group::kSecret && settings.EffectiveDisplayGrp() != memo_group::kSecret;
 }
 
 }  // namespace
@@ -116,7 +116,8 @@ bool NeedsRefreshTimer(const CMemoData& memo, bool ringing, const CSettings& set
 CAlarmReply ConfirmAlarm(CMemoData& memo, const CDateTime& now, const CSettings& settings) {
     memo.alarmCheckedAt = now;
     SetAlarm(memo, memo.alarmTime, now);
-    if (memo.alarmTime.GetYear() < alarm_kind::kWeekdayPattern && memo.group == 1) memo.group = 0;
+    if (memo.alarmTime.GetYear() < alarm_kind::kWeekdayPattern && memo.group == memo_group::kSecret)
+        memo.group = memo_group::kCommon;
     CAlarmReply reply;
     reply.save = true;
     reply.askToHide = HidesSecretMemo(memo, settings);

@@ -1,22 +1,16 @@
-// Memo alarms. The year of an alarm value gives its kind: 9998 yearly
-// (month, day), 9997 monthly (day), 9996 a weekday pattern (day 1-12),
-// 1899-12-30 a time of day only (macro bodies), any other year once. A
-// time of 00:00 means no time of day. The memo window keeps the ringing
-// flag and acts on what these functions return.
+// Memo alarms. The year of an alarm value gives its kind (alarm_kind in
+// the memo record: yearly, monthly, a weekday pattern), 1899-12-30 a time
+// of day only (macro bodies), any other year once. A time of
+// 00:00 means no time of day. The memo window keeps the ringing flag and
+// acts on what these functions return.
 #pragma once
 
 #include <string>
 
 #include "base/datetime.h"
+#include "records/memo_record.h"
 
-class CMemoData;
 class CSettings;
-
-namespace alarm_kind {
-const int kWeekdayPattern = 9996;
-const int kMonthly = 9997;
-const int kYearly = 9998;
-}  // namespace alarm_kind
 
 // The moment of alarm as seen on the day of reference; afterToday asks for
 // the first occurrence after that day where the day itself would qualify.

@@ -34,7 +34,7 @@ void CMemoWnd::ForgetPictureImage() {
 void CMemoWnd::DropUnreadPicture() {
     // Named by the memo only just now, so not its own to delete.
     data_.imageFile.clear();
-    if (data_.sizeMode == 2) data_.sizeMode = 0;
+    if (data_.sizeMode == size_mode::kFitPicture) data_.sizeMode = size_mode::kManual;
     ForgetPictureImage();
     Relayout(false);
 }

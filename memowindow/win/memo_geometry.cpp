@@ -114,7 +114,7 @@ void CMemoWnd::OnMoved() {
 void CMemoWnd::OnWindowPosChanging(WINDOWPOS* pos) {
     // A memo stuck to the desktop stays at the bottom, even when it is
     // clicked; only its own placement request may restack it.
-    if (data_.placement == 2 && !zOrderPass_) pos->flags |= SWP_NOZORDER;
+    if (data_.placement == placement_kind::kDesktop && !zOrderPass_) pos->flags |= SWP_NOZORDER;
     zOrderPass_ = false;
 }
 
@@ -122,7 +122,7 @@ void CMemoWnd::OnActivated() {
     // Some window systems raise the window they activate without asking it
     // (Wine does, once the activation is over): a memo stuck to the
     // desktop goes back down after that.
-    if (data_.placement == 2) ::PostMessageA(Handle(), TNM_MEMO_TO_BOTTOM, 0, 0);
+    if (data_.placement == placement_kind::kDesktop) ::PostMessageA(Handle(), TNM_MEMO_TO_BOTTOM, 0, 0);
 }
 
 void CMemoWnd::Relayout(bool forced) {
@@ -132,7 +132,7 @@ void CMemoWnd::Relayout(bool forced) {
     in.frameWidth = memo::FrameWidth(data_.frameKind);
     in.marginX = data_.marginX;
     in.marginY = data_.marginY;
-    if (data_.sizeMode == 1) {
+    if (data_.sizeMode == size_mode::kFitText) {
         UpdateDisplayText();
         CWindowDc dc(Handle());
         CSelectObject select(dc.Get(), font_.Get());
@@ -182,10 +182,10 @@ void CMemoWnd::RememberNewMemoPosition() {
 
 void CMemoWnd::ApplyPlacement() {
     switch (data_.placement) {
-        case 1:
+        case placement_kind::kOnTop:
             ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
             break;
-        case 2:
+        case placement_kind::kDesktop:
             zOrderPass_ = true;
             ::SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, kKeepPlace);
             break;

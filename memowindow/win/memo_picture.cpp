@@ -61,7 +61,7 @@ void CMemoWnd::RemovePicture() {
     if (!data_.imageFile.empty())
         ReleaseMediaFile(app_.Files(), app_.Data(), MediaKind::picture, data_.imageFile, app_.MediaUsers(this));
     data_.imageFile.clear();
-    if (data_.sizeMode == 2) data_.sizeMode = 0;
+    if (data_.sizeMode == size_mode::kFitPicture) data_.sizeMode = size_mode::kManual;
     picture_.Empty();
     pictureSize_ = memo::CExtent{1, 1};
     Relayout(false);

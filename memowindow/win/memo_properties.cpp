@@ -42,7 +42,7 @@ void CMemoWnd::OnCheckBoxes(int) {
 void CMemoWnd::OnSizeMode(int id) {
     data_.sizeMode = id - ID_MEMO_SIZE_MANUAL;
     // Manual keeps the size the memo has.
-    if (data_.sizeMode != 0) Relayout(false);
+    if (data_.sizeMode != size_mode::kManual) Relayout(false);
     app_.SaveMemos();
 }
 

@@ -31,7 +31,7 @@ void CMemoWnd::PasteStyle() {
     RebuildBrushAndFont();
     ForgetPictureImage();
     if (data_.imageFile.empty()) {
-        if (data_.sizeMode == 2) data_.sizeMode = 0;
+        if (data_.sizeMode == size_mode::kFitPicture) data_.sizeMode = size_mode::kManual;
     } else {
         CDialogOpenScope open(app_.DialogOpen());
         const bool loaded = LoadPicture();

@@ -36,7 +36,7 @@ bool CMemoWnd::CreateMemo(HWND owner) {
     const CRect& r = data_.windowRect;
     bool visible = IsShownInDisplayGroup(data_.group, app_.Settings().displayGrp);
     DWORD style = WS_POPUP | (visible ? WS_VISIBLE : 0);
-    DWORD exStyle = WS_EX_TOOLWINDOW | (data_.placement == 1 ? WS_EX_TOPMOST : 0);
+    DWORD exStyle = WS_EX_TOOLWINDOW | (data_.placement == placement_kind::kOnTop ? WS_EX_TOPMOST : 0);
     // A window that fails after WM_NCCREATE is destroyed inside Create; the
     // caller still owns the object then and deletes it, so it must not go
     // with the window.
@@ -48,7 +48,7 @@ bool CMemoWnd::CreateMemo(HWND owner) {
     if (!created) return false;
     // Only once it is created and shown does the window have a place in the
     // z-order that the bottom can be asked for.
-    if (data_.placement == 2) ApplyPlacement();
+    if (data_.placement == placement_kind::kDesktop) ApplyPlacement();
     return true;
 }
 
@@ -61,7 +61,7 @@ bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
         else
             data_.text = kPictureLoadError;
         data_.imageFile.clear();
-        data_.sizeMode = 1;
+        data_.sizeMode = size_mode::kFitText;
     }
     if (data_.transparent) SetTransparent(true);
     UpdateRefreshTimer();
@@ -168,7 +168,7 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (LOWORD(wParam) != WA_INACTIVE) OnActivated();
             break;
         case TNM_MEMO_TO_BOTTOM:
-            if (data_.placement == 2) ApplyPlacement();
+            if (data_.placement == placement_kind::kDesktop) ApplyPlacement();
             return 0;
         case TNM_MEMO_DROPPED:
             TakeDrops();
