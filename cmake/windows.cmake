@@ -28,7 +28,7 @@ target_include_directories(tacknote PRIVATE resources)
 # The trigger links with nothing of the main program.
 add_executable(notetrigger WIN32 trigger/notetrigger.cpp)
 target_link_libraries(notetrigger PRIVATE user32)
-target_include_directories(notetrigger PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(notetrigger PRIVATE ${CMAKE_SOURCE_DIR}/resources)
 
 # The help file beside the program, compiled from the pages in help/; the
 # build lists what the compiled file holds in help/Tacknote.chm.txt.

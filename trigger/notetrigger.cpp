@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "shell/window_identity.h"
+#include "window_identity.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 #include "shell/win/app.h"
-#include "shell/window_identity.h"
+#include "window_identity.h"
 
 namespace {
 

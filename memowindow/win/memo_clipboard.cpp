@@ -1,7 +1,7 @@
 // The memo and the clipboard: its display text out, alone or added to the
 // clipboard's text; clipboard text or a picture in; its picture out.
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 #include "store/media_files.h"
 #include "store/win/clipboard_picture.h"
 #include "store/win/clipboard_text.h"
@@ -26,14 +26,14 @@ void CMemoWnd::OnClipboardToMemo(int) {
     if (!::IsClipboardFormatAvailable(CF_DIB)) return;
     // The new file first: the memo changes to it only once it is written,
     // and a picture that could not be saved leaves the memo as it was.
-    EnsureMediaFolder(app_.Files(), app_.Data(), MediaKind::picture);
-    const std::string path = NextMediaFileName(app_.Files(), app_.Data(), MediaKind::picture);
+    EnsureMediaFolder(host_.Files(), host_.Data(), MediaKind::picture);
+    const std::string path = NextMediaFileName(host_.Files(), host_.Data(), MediaKind::picture);
     if (path.empty()) return;
-    CDialogOpenScope open(app_.DialogOpen());
-    if (!SaveClipboardPicture(app_.MainHandle(), app_.Files(), path)) return;
+    CDialogOpenScope open(host_.DialogOpen());
+    if (!SaveClipboardPicture(host_.MainHandle(), host_.Files(), path)) return;
     if (!Alive()) {
         // Nothing names the picture now.
-        app_.Files().Remove(path);
+        host_.Files().Remove(path);
         return;
     }
     // One picture for another: a memo fitted to its picture stays fitted.

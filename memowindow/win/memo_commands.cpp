@@ -3,10 +3,9 @@
 // id belongs to the common part of the menu and goes to the main window.
 #include "base/cp932.h"
 #include "framework/message_box.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
-#include "shell/win/app.h"
-#include "shell/win/main_wnd.h"
 #include "store/win/shell_helpers.h"
 
 struct CMemoCommandEntry {
@@ -86,24 +85,24 @@ bool CMemoWnd::OnCommand(int id, int, HWND) {
 void CMemoWnd::RunCommand(int id) {
     // A command that comes out of a modal loop after the shutdown began
     // would work on memos that are going.
-    if (!Alive() || app_.ShuttingDown()) return;
+    if (!Alive() || host_.ShuttingDown()) return;
     const CMemoCommandEntry* entry = FindCommand(id);
     if (entry) {
         if (entry->run) (this->*entry->run)(id);
         return;
     }
     // The common part of the menu: the tray menu's commands.
-    if (CMainWnd* main = app_.MainWindow()) main->RunCommand(id);
+    host_.RunApplicationCommand(id);
 }
 
 int CMemoWnd::Ask(const std::string& text, const char* caption, UINT flags) {
-    CDialogOpenScope open(app_.DialogOpen());
+    CDialogOpenScope open(host_.DialogOpen());
     return ShowMessage(Handle(), text, caption, flags);
 }
 
 void CMemoWnd::OpenLink() {
-    CDialogOpenScope open(app_.DialogOpen());
-    OpenWithShell(app_.MainHandle(), app_.Data(), data_.linkFile);
+    CDialogOpenScope open(host_.DialogOpen());
+    OpenWithShell(host_.MainHandle(), host_.Data(), data_.linkFile);
 }
 
 void CMemoWnd::OnDeleteCommand(int id) {
@@ -131,15 +130,15 @@ void CMemoWnd::OnRunLink(int) {
 }
 
 void CMemoWnd::OnPlayVoice(int) {
-    if (!data_.voiceFile.empty()) PlaySoundFile(app_.Data(), data_.voiceFile);
+    if (!data_.voiceFile.empty()) PlaySoundFile(host_.Data(), data_.voiceFile);
 }
 
 void CMemoWnd::OnAddress(int id) {
     for (const CAddressItem& item : addressItems_) {
         if (item.id != id) continue;
-        CDialogOpenScope open(app_.DialogOpen());
+        CDialogOpenScope open(host_.DialogOpen());
         // The address is the file to open, never part of a command line.
-        OpenWithShell(app_.MainHandle(), app_.Data(), item.address);
+        OpenWithShell(host_.MainHandle(), host_.Data(), item.address);
         return;
     }
 }

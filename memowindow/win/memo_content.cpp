@@ -2,8 +2,8 @@
 // by a paste, a drop or a merge, the editor's edited copy, and the
 // associated file.
 #include "base/cp932.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 #include "store/media_files.h"
 #include "store/win/arrange_commands.h"
 #include "timekeeping/alarm.h"
@@ -11,16 +11,16 @@
 void CMemoWnd::AppendText(const std::string& s) {
     if (!data_.text.empty()) data_.text += "\r\n";
     data_.text = cp932::TrimRight(data_.text + s);
-    data_.updatedAt = app_.Now();
+    data_.updatedAt = host_.Now();
     UpdateRefreshTimer();
     Relayout(false);
-    if (app_.Settings().sortMod) AutoArrange(app_);
-    app_.SaveMemos();
+    ArrangeAfterChange(host_, EMemoChange::edited);
+    host_.SaveMemos();
 }
 
 void CMemoWnd::SetLinkFile(const std::string& path) {
     data_.linkFile = path;
-    app_.SaveMemos();
+    host_.SaveMemos();
     LoadLinkIcon();
     if (path.empty()) ClearLinkIconRect();
     Relayout(false);
@@ -49,7 +49,7 @@ bool CMemoWnd::ShowNewPicture(const std::string& path, bool made) {
         RemovePicture();
     else
         DropUnreadPicture();
-    app_.SaveMemos();
+    host_.SaveMemos();
     return true;
 }
 
@@ -57,7 +57,7 @@ void CMemoWnd::ApplyEdit(const CMemoData& record) {
     const CMemoData old = data_;
     const std::string& oldPicture = old.imageFile;
     const bool wasTransparent = old.transparent != 0;
-    CopyMemoRecord(data_, record, app_.Now());
+    CopyMemoRecord(data_, record, host_.Now());
     RebuildBrushAndFont();
     if (data_.linkFile != old.linkFile) {
         LoadLinkIcon();
@@ -70,9 +70,9 @@ void CMemoWnd::ApplyEdit(const CMemoData& record) {
     if (pictureChanged && !oldPicture.empty()) {
         // The old file goes unless something else, the new record included,
         // still names it; the new picture and its size mode stay.
-        CMediaUsers users = app_.MediaUsers(this);
+        CMediaUsers users = host_.MediaUsers(this);
         users.memos.push_back(&data_);
-        ReleaseMediaFile(app_.Files(), app_.Data(), MediaKind::picture, oldPicture, users);
+        ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::picture, oldPicture, users);
     }
     if (pictureChanged || wasTransparent != (data_.transparent != 0)) ForgetPictureImage();
     if (pictureChanged && !data_.imageFile.empty()) {
@@ -84,6 +84,6 @@ void CMemoWnd::ApplyEdit(const CMemoData& record) {
     UpdateRefreshTimer();
     // Forced: a transparent memo takes its snapshot again.
     Relayout(true);
-    if (app_.Settings().sortMod) AutoArrange(app_);
-    app_.SaveMemos();
+    ArrangeAfterChange(host_, EMemoChange::edited);
+    host_.SaveMemos();
 }

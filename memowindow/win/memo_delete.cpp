@@ -1,10 +1,9 @@
 // Appending the memo's text to a file, deleting a memo with or without its
 // text appended to the delete log, and taking a memo out of the program.
 #include "base/text_format.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
-#include "shell/win/app.h"
-#include "shell/win/dialog_commands.h"
 #include "store/media_files.h"
 #include "store/win/arrange_commands.h"
 
@@ -17,13 +16,13 @@ const char kDeleteCaption[] = "メモの削除";
 
 bool CMemoWnd::AppendToTextFile() {
     // Over the file dialog and the message about a file that cannot be written.
-    CDialogOpenScope open(app_.DialogOpen());
-    CSettings& settings = app_.Settings();
+    CDialogOpenScope open(host_.DialogOpen());
+    CSettings& settings = host_.Settings();
     std::string outFile = settings.outFile;
     // A copy: the text is written from it even if the memo went meanwhile.
     const CMemoData record = data_;
-    const bool written = AppendMemoText(TextCommandContext(app_), record, outFile);
-    if (outFile != settings.outFile) settings.Set(app_.Profile(), &CSettings::outFile, outFile);
+    const bool written = AppendMemoText(host_.TextCommands(), record, outFile);
+    if (outFile != settings.outFile) settings.Set(host_.Profile(), &CSettings::outFile, outFile);
     return written;
 }
 
@@ -33,7 +32,7 @@ void CMemoWnd::OnTextToFile(int) {
 
 bool CMemoWnd::DeleteMemo(bool withLog) {
     CKeepAlive keep(*this);
-    if (app_.Settings().delConfirm) {
+    if (host_.Settings().delConfirm) {
         const std::string question = FormatPercent1(kDeleteQuestion, withLog ? "ログに保存" : "廃棄");
         const int answer = Ask(question, kDeleteCaption, MB_OKCANCEL | MB_ICONWARNING);
         if (answer != IDOK || !Alive()) return false;
@@ -46,14 +45,14 @@ bool CMemoWnd::DeleteMemo(bool withLog) {
 
 void CMemoWnd::RemoveMemo() {
     CKeepAlive keep(*this);
-    app_.ForgetMemo(this);
-    if (app_.Settings().sortDel) AutoArrange(app_);
+    host_.ForgetMemo(this);
+    ArrangeAfterChange(host_, EMemoChange::removed);
     // The files the memo owned go only once the memo file no longer names
     // them: a failed save leaves the memo in the file, and its files with it.
-    if (app_.SaveMemos()) {
-        const CMediaUsers users = app_.MediaUsers(this);
-        ReleaseMediaFile(app_.Files(), app_.Data(), MediaKind::sound, data_.voiceFile, users);
-        ReleaseMediaFile(app_.Files(), app_.Data(), MediaKind::picture, data_.imageFile, users);
+    if (host_.SaveMemos()) {
+        const CMediaUsers users = host_.MediaUsers(this);
+        ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::sound, data_.voiceFile, users);
+        ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::picture, data_.imageFile, users);
     }
     Destroy();
 }

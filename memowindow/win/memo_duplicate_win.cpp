@@ -2,8 +2,8 @@
 // copy owns copies of the picture and sound files this memo owns.
 #include "base/text_format.h"
 #include "memowindow/memo_duplicate.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 #include "store/media_files.h"
 #include "store/win/memo_creation.h"
 
@@ -21,11 +21,11 @@ bool CMemoWnd::CopyOwnedFiles(CMemoData& copy, std::vector<std::string>& made) {
     const COwned owned[] = {{MediaKind::picture, &CMemoData::imageFile}, {MediaKind::sound, &CMemoData::voiceFile}};
     for (const COwned& file : owned) {
         const std::string& source = data_.*file.field;
-        if (!IsInMediaFolder(app_.Data(), file.kind, source)) continue;
+        if (!IsInMediaFolder(host_.Data(), file.kind, source)) continue;
         std::string target;
-        if (CopyToNewMediaFile(app_.Files(), app_.Data(), file.kind, source, target).Failed()) {
+        if (CopyToNewMediaFile(host_.Files(), host_.Data(), file.kind, source, target).Failed()) {
             // Nothing is made: no copy stays behind.
-            for (const std::string& path : made) app_.Files().Remove(path);
+            for (const std::string& path : made) host_.Files().Remove(path);
             Ask(FormatPercent1(kCannotCopy, source), nullptr, MB_OK | MB_ICONSTOP);
             return false;
         }
@@ -38,10 +38,10 @@ bool CMemoWnd::CopyOwnedFiles(CMemoData& copy, std::vector<std::string>& made) {
 void CMemoWnd::Duplicate() {
     CKeepAlive keep(*this);
     const CRect r = WindowRect();
-    CMemoData copy = DuplicateRecord(data_, app_.Settings().displayGrp, app_.Now(), r.Width(), r.Height());
+    CMemoData copy = DuplicateRecord(data_, host_.Settings().displayGrp, host_.Now(), r.Width(), r.Height());
     std::vector<std::string> made;
     if (!CopyOwnedFiles(copy, made)) return;
-    if (::CreateMemo(app_, copy)) return;
+    if (::CreateMemo(host_, copy)) return;
     // The window could not be made: the copies belong to nobody.
-    for (const std::string& path : made) app_.Files().Remove(path);
+    for (const std::string& path : made) host_.Files().Remove(path);
 }

@@ -4,8 +4,8 @@
 #include <commdlg.h>
 
 #include "base/cp932.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 #include "store/media_files.h"
 
 namespace {
@@ -22,13 +22,13 @@ const CFileChoice kLink{"実行ﾌｧｲﾙ (*.*)\0*.*\0", nullptr, &CSettings::
 
 // The chosen full path, or empty when the dialog was cancelled. The
 // caller holds the dialog-open flag.
-std::string AskForFile(CTacknoteApp& app, const CFileChoice& choice) {
+std::string AskForFile(IMemoHost& host, const CFileChoice& choice) {
     char path[MAX_PATH] = {};
-    const std::string& stored = app.Settings().*choice.folder;
-    const std::string folder = stored.empty() ? app.Data().DataFolder() : stored;
+    const std::string& stored = host.Settings().*choice.folder;
+    const std::string folder = stored.empty() ? host.Data().DataFolder() : stored;
     OPENFILENAMEA ofn{};
     ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = app.MainHandle();
+    ofn.hwndOwner = host.MainHandle();
     ofn.lpstrFilter = choice.filter;
     ofn.lpstrFile = path;
     ofn.nMaxFile = MAX_PATH;
@@ -39,52 +39,52 @@ std::string AskForFile(CTacknoteApp& app, const CFileChoice& choice) {
 }
 
 // The next dialog of the kind starts where this file was found.
-void RememberFolder(CTacknoteApp& app, const CFileChoice& choice, const std::string& path) {
+void RememberFolder(IMemoHost& host, const CFileChoice& choice, const std::string& path) {
     const std::string folder = cp932::FolderOf(path);
-    if (folder != app.Settings().*choice.folder) app.Settings().Set(app.Profile(), choice.folder, folder);
+    if (folder != host.Settings().*choice.folder) host.Settings().Set(host.Profile(), choice.folder, folder);
 }
 
 }  // namespace
 
 void CMemoWnd::OnChoosePicture(int) {
-    CDialogOpenScope open(app_.DialogOpen());
+    CDialogOpenScope open(host_.DialogOpen());
     if (!data_.imageFile.empty()) {
         RemovePicture();
-        app_.SaveMemos();
+        host_.SaveMemos();
         return;
     }
-    const std::string path = AskForFile(app_, kPicture);
+    const std::string path = AskForFile(host_, kPicture);
     if (path.empty() || !Alive()) return;
-    if (ShowNewPicture(path, false)) RememberFolder(app_, kPicture, path);
+    if (ShowNewPicture(path, false)) RememberFolder(host_, kPicture, path);
 }
 
 void CMemoWnd::OnChooseVoice(int) {
-    CDialogOpenScope open(app_.DialogOpen());
+    CDialogOpenScope open(host_.DialogOpen());
     if (!data_.voiceFile.empty()) {
         const std::string old = data_.voiceFile;
         data_.voiceFile.clear();
         // The clip goes only once the memo file no longer names it.
-        if (app_.SaveMemos()) ReleaseMediaFile(app_.Files(), app_.Data(), MediaKind::sound, old, app_.MediaUsers(this));
+        if (host_.SaveMemos()) ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::sound, old, host_.MediaUsers(this));
         Relayout(true);
         ClearVoiceIconRect();
         return;
     }
-    const std::string path = AskForFile(app_, kVoice);
+    const std::string path = AskForFile(host_, kVoice);
     if (path.empty() || !Alive()) return;
     data_.voiceFile = path;
-    app_.SaveMemos();
+    host_.SaveMemos();
     Relayout(false);
-    RememberFolder(app_, kVoice, path);
+    RememberFolder(host_, kVoice, path);
 }
 
 void CMemoWnd::OnChooseLink(int) {
-    CDialogOpenScope open(app_.DialogOpen());
+    CDialogOpenScope open(host_.DialogOpen());
     if (!data_.linkFile.empty()) {
         SetLinkFile(std::string());
         return;
     }
-    const std::string path = AskForFile(app_, kLink);
+    const std::string path = AskForFile(host_, kLink);
     if (path.empty() || !Alive()) return;
     SetLinkFile(path);
-    RememberFolder(app_, kLink, path);
+    RememberFolder(host_, kLink, path);
 }

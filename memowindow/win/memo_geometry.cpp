@@ -14,9 +14,9 @@
 #include "memowindow/text_layout.h"
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/gdi_canvas.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
-#include "shell/win/app.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void CMemoWnd::OnEnterSizeMove() {
     // Only a move is confined. A resize is never touched: taking a
     // confinement back in the middle of a drag also ends the display's
     // hold on the pointer, and the button's release would go astray.
-    if (app_.Settings().insideDTP && lastHitArea_ == memo::HitArea::caption) {
+    if (host_.Settings().insideDTP && lastHitArea_ == memo::HitArea::caption) {
         const RECT clip = ToRECT(memo::MoveConfinement(WorkArea(), grab_, w.Width(), w.Height()));
         cursorConfined_ = ::ClipCursor(&clip) != FALSE;
     }
@@ -79,7 +79,7 @@ void CMemoWnd::OnEnterSizeMove() {
 
 void CMemoWnd::OnMoving(RECT* proposed) {
     if (!proposed) return;
-    *proposed = ToRECT(memo::SnapMove(ToCRect(*proposed), CursorPos(), grab_, app_.Settings().EffectiveGridSize()));
+    *proposed = ToRECT(memo::SnapMove(ToCRect(*proposed), CursorPos(), grab_, host_.Settings().EffectiveGridSize()));
 }
 
 void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
@@ -91,14 +91,14 @@ void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
     aspect.pictureWidth = pictureSize_.cx;
     aspect.pictureHeight = pictureSize_.cy;
     *proposed = ToRECT(memo::SnapSize(ToCRect(*proposed), static_cast<memo::SizeSide>(side),
-                                      app_.Settings().EffectiveGridSize(), aspect));
+                                      host_.Settings().EffectiveGridSize(), aspect));
 }
 
 void CMemoWnd::OnExitSizeMove() {
     inMoveLoop_ = false;
     ReleaseCursor();
     if (data_.transparent) CaptureBackground();
-    app_.SaveMemos();
+    host_.SaveMemos();
     // Dropped with Ctrl held onto other memos: the merge may remove this
     // memo, and nothing may follow it here.
     if (CtrlDown()) Perform(MemoMouseAction(EMemoMouse::dragEnd, InputState()));
@@ -161,7 +161,7 @@ void CMemoWnd::Relayout(bool forced) {
 }
 
 bool CMemoWnd::KeepInsideDesktop() {
-    if (!app_.Settings().insideDTP) return false;
+    if (!host_.Settings().insideDTP) return false;
     const CRect r = WindowRect();
     const CRect inside = memo::KeepInsideDesktop(r, WorkArea());
     if (inside == r) return false;
@@ -171,12 +171,12 @@ bool CMemoWnd::KeepInsideDesktop() {
 
 void CMemoWnd::RememberNewMemoPosition() {
     const CRect r = WindowRect();
-    CSettings& settings = app_.Settings();
-    settings.Set(app_.Profile(), &CSettings::posX, r.left);
-    settings.Set(app_.Profile(), &CSettings::posY, r.top);
+    CSettings& settings = host_.Settings();
+    settings.Set(host_.Profile(), &CSettings::posX, r.left);
+    settings.Set(host_.Profile(), &CSettings::posY, r.top);
     char place[64];
     std::snprintf(place, sizeof place, "(X:%d, Y:%d)", static_cast<int>(r.left), static_cast<int>(r.top));
-    CDialogOpenScope open(app_.DialogOpen());
+    CDialogOpenScope open(host_.DialogOpen());
     ShowMessage1(Handle(), kPositionRemembered, place, nullptr, MB_OK | MB_ICONINFORMATION);
 }
 

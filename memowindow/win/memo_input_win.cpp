@@ -5,8 +5,8 @@
 #include <windowsx.h>
 
 #include "memowindow/check_rows.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 #include "store/win/arrange_commands.h"
 #include "store/win/shell_helpers.h"
 
@@ -28,7 +28,7 @@ CMemoInputState CMemoWnd::InputState() {
     state.ctrl = KeyDown(VK_CONTROL);
     state.shift = KeyDown(VK_SHIFT);
     state.ringing = ringing_;
-    state.dialogOpen = app_.DialogOpen().IsSet();
+    state.dialogOpen = host_.DialogOpen().IsSet();
     state.hasVoice = !data_.voiceFile.empty();
     state.hasLink = !data_.linkFile.empty();
     state.transparent = data_.transparent != 0;
@@ -100,7 +100,7 @@ void CMemoWnd::ToggleCheckBox(int32_t row) {
                      static_cast<int32_t>(checkColumn_.origin.y + int64_t{row} * checkColumn_.rowHeight)};
     skipCapture_ = true;
     Invalidate(CRect{box.x, box.y, box.x + memo::kCheckBoxSize, box.y + memo::kCheckBoxSize}, ErasesOnRepaint());
-    app_.SaveMemos();
+    host_.SaveMemos();
 }
 
 void CMemoWnd::Perform(const CMemoAction& action) {
@@ -109,7 +109,7 @@ void CMemoWnd::Perform(const CMemoAction& action) {
             RunCommand(action.command);
             break;
         case EMemoAction::moveFocus:
-            FocusNeighbour(app_, *this, action.vKey);
+            FocusNeighbour(host_, *this, action.vKey);
             break;
         case EMemoAction::recapture:
             CaptureBackground();
@@ -118,7 +118,7 @@ void CMemoWnd::Perform(const CMemoAction& action) {
             ShowContextMenu();
             break;
         case EMemoAction::playVoice:
-            PlaySoundFile(app_.Data(), data_.voiceFile);
+            PlaySoundFile(host_.Data(), data_.voiceFile);
             break;
         case EMemoAction::openLink:
             OpenLink();

@@ -2,14 +2,11 @@
 // alarm rings, tracked at the cursor and brought up to date submenu by
 // submenu as they open. The common part of the memo menu holds the tray
 // menu's items and is kept by the main window.
-#include <optional>
-
 #include "framework/menu_apply.h"
 #include "memowindow/memo_menu_state.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
-#include "shell/win/app.h"
-#include "shell/win/main_wnd.h"
 
 namespace {
 
@@ -42,16 +39,11 @@ void CMemoWnd::ShowContextMenu() {
     addressItems_.clear();
     commonPopups_.clear();
     blinkMenu_ = ringing_;
-    menu_.Reset(::LoadMenuA(app_.Instance(), MAKEINTRESOURCEA(blinkMenu_ ? IDR_BLINK_MENU : IDR_MEMO_MENU)));
+    menu_.Reset(::LoadMenuA(host_.Instance(), MAKEINTRESOURCEA(blinkMenu_ ? IDR_BLINK_MENU : IDR_MEMO_MENU)));
     if (!menu_) return;
     HMENU popup = ::GetSubMenu(menu_.Get(), 0);
     if (!blinkMenu_) commonPopups_ = CommonPopups(popup);
-    int id = 0;
-    {
-        std::optional<CMainWnd::CMenuLoopScope> loop;
-        if (CMainWnd* main = app_.MainWindow()) loop.emplace(*main);
-        id = ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, Handle(), nullptr);
-    }
+    const int id = host_.TrackMenu(popup, Handle(), at);
     // The end of the session may have closed the menu and the memos
     // meanwhile: the command then does nothing.
     if (id != 0) RunCommand(id);
@@ -65,21 +57,21 @@ bool CMemoWnd::IsCommonPopup(HMENU popup) const {
 
 void CMemoWnd::OnInitMenuPopup(HMENU popup) {
     if (IsCommonPopup(popup)) {
-        if (CMainWnd* main = app_.MainWindow()) main->UpdateApplicationMenu(popup);
+        host_.UpdateApplicationMenu(popup);
         return;
     }
-    const CSettings& settings = app_.Settings();
+    const CSettings& settings = host_.Settings();
     CMemoMenuInput input;
     input.ringing = blinkMenu_;
     input.displayTextEmpty = UpdateDisplayText().empty();
     input.clipboardText = ::IsClipboardFormatAvailable(CF_TEXT) != FALSE;
     input.clipboardDib = ::IsClipboardFormatAvailable(CF_DIB) != FALSE;
-    input.styleClipboardFilled = app_.StyleClipboard().HasStyle();
+    input.styleClipboardFilled = host_.StyleClipboard().HasStyle();
     input.groupNames[0] = settings.groupName1;
     input.groupNames[1] = settings.groupName2;
     input.groupNames[2] = settings.groupName3;
     input.recallMinutes = settings.EffectiveRecallTime();
-    input.expandedLinkFile = app_.Data().ExpandExeDir(data_.linkFile);
+    input.expandedLinkFile = host_.Data().ExpandExeDir(data_.linkFile);
     CMenuState state = MemoMenuState(data_, input);
     if (!blinkMenu_)
         for (int id : UnavailableCommands()) state.Gray(id, true);

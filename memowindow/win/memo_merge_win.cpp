@@ -3,8 +3,8 @@
 // the dragged memo goes.
 #include "framework/message_box.h"
 #include "memowindow/memo_merge.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ const char kMergeCaption[] = "メモの合成";
 void CMemoWnd::OfferMerge() {
     CKeepAlive keep(*this);
     // The memo being merged away may be the one an open window works on.
-    if (data_.text.empty() || app_.DialogOpen().IsSet()) return;
-    CDialogOpenScope open(app_.DialogOpen());
+    if (data_.text.empty() || host_.DialogOpen().IsSet()) return;
+    CDialogOpenScope open(host_.DialogOpen());
 
-    const std::vector<CMemoWnd*> memos = app_.Memos();
+    const std::vector<CMemoWnd*> memos = host_.Memos();
     std::vector<CMergeCandidate> candidates;
     size_t self = memos.size();
     for (size_t i = 0; i < memos.size(); ++i) {
@@ -29,11 +29,11 @@ void CMemoWnd::OfferMerge() {
     for (size_t target : MergeTargets(candidates, self)) {
         CMemoWnd* other = memos[target];
         // Each question is a modal loop: a memo may have gone meanwhile.
-        if (!app_.HasMemo(other)) continue;
+        if (!host_.HasMemo(other)) continue;
         const std::string question = MergeQuestion(other->UpdateDisplayText());
         const int answer = ShowMessage(Handle(), question, kMergeCaption, MB_YESNO | MB_ICONQUESTION);
-        if (!Alive() || app_.ShuttingDown()) return;
-        if (answer != IDYES || !app_.HasMemo(other)) continue;
+        if (!Alive() || host_.ShuttingDown()) return;
+        if (answer != IDYES || !host_.HasMemo(other)) continue;
         other->AppendText(data_.text);
         RemoveMemo();
         return;

@@ -2,11 +2,11 @@
 #include "memowindow/memo_paint.h"
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/gdi_canvas.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 
 CMemoArt CMemoWnd::Art() const {
-    const CSharedBitmaps& shared = app_.Bitmaps();
+    const CSharedBitmaps& shared = host_.Bitmaps();
     CMemoArt art;
     art.voice = shared.voice.Get();
     art.voiceMask = shared.voiceMask.Get();

@@ -6,8 +6,8 @@
 #include "framework/message_box.h"
 #include "memowindow/frames.h"
 #include "memowindow/win/desktop.h"
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 #include "store/media_files.h"
 
 namespace {
@@ -35,17 +35,17 @@ bool ReadWhole(IByteStream& in, std::vector<uint8_t>& bytes) {
 
 bool CMemoWnd::LoadPicture() {
     if (data_.imageFile.empty()) return false;
-    const std::string path = app_.Data().ExpandExeDir(data_.imageFile);
+    const std::string path = host_.Data().ExpandExeDir(data_.imageFile);
     SetTransparent(false);
     std::unique_ptr<IByteStream> file;
-    if (app_.Files().OpenRead(path, file).Failed() || !file) {
-        ShowMessage1(app_.MainHandle(), kCannotOpen, path, kLoadCaption, MB_OK | MB_ICONSTOP);
+    if (host_.Files().OpenRead(path, file).Failed() || !file) {
+        ShowMessage1(host_.MainHandle(), kCannotOpen, path, kLoadCaption, MB_OK | MB_ICONSTOP);
         return false;
     }
     std::vector<uint8_t> bytes;
     CDib dib;
     if (!ReadWhole(*file, bytes) || !dib.Read(bytes.data(), bytes.size())) {
-        ShowMessage1(app_.MainHandle(), kCannotRead, path, kLoadCaption, MB_OK | MB_ICONSTOP);
+        ShowMessage1(host_.MainHandle(), kCannotRead, path, kLoadCaption, MB_OK | MB_ICONSTOP);
         return false;
     }
     const CDibSize size = dib.GetDimensions();
@@ -59,7 +59,7 @@ bool CMemoWnd::LoadPicture() {
 void CMemoWnd::RemovePicture() {
     if (data_.imageFile.empty() && !data_.transparent && picture_.IsEmpty()) return;
     if (!data_.imageFile.empty())
-        ReleaseMediaFile(app_.Files(), app_.Data(), MediaKind::picture, data_.imageFile, app_.MediaUsers(this));
+        ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::picture, data_.imageFile, host_.MediaUsers(this));
     data_.imageFile.clear();
     if (data_.sizeMode == size_mode::kFitPicture) data_.sizeMode = size_mode::kManual;
     picture_.Empty();
@@ -114,7 +114,7 @@ void CMemoWnd::WaitForRepaints(const CRect& area) {
     // now, reusing their own snapshots, and the display is given what they
     // drew (Wine hands a window's drawing to the display only while the
     // thread looks at its queue).
-    for (CMemoWnd* other : app_.Memos()) {
+    for (CMemoWnd* other : host_.Memos()) {
         if (other == this || !other->Handle() || !other->IsShown() || !other->WindowRect().Intersects(area)) continue;
         other->SkipNextCapture();
         ::RedrawWindow(other->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

@@ -3,9 +3,9 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_print.h"
 #include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 
 namespace {
 
@@ -35,17 +35,17 @@ RECT DrawPrintedText(HDC dc, const std::string& text, const RECT& page) {
 
 void CMemoWnd::Print() {
     CKeepAlive keep(*this);
-    CDialogOpenScope open(app_.DialogOpen());
+    CDialogOpenScope open(host_.DialogOpen());
     CPrintResult printer;
     PRINTDLGA pd{};
     pd.lStructSize = sizeof pd;
-    pd.hwndOwner = app_.MainHandle();
+    pd.hwndOwner = host_.MainHandle();
     pd.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE;
     const BOOL ok = ::PrintDlgA(&pd);
     printer.devMode.Reset(pd.hDevMode);
     printer.devNames.Reset(pd.hDevNames);
     printer.dc.Reset(pd.hDC);
-    if (!ok || !printer.dc || !Alive() || app_.ShuttingDown()) return;
+    if (!ok || !printer.dc || !Alive() || host_.ShuttingDown()) return;
     HDC dc = printer.dc.Get();
     DOCINFOA doc{};
     doc.cbSize = sizeof doc;

@@ -1,8 +1,8 @@
 // The refresh timer: live dates, times and countdowns in the text follow
 // the clock, and a ringing alarm blinks.
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
-#include "shell/win/app.h"
 #include "timekeeping/alarm.h"
 
 namespace {
@@ -13,7 +13,7 @@ const UINT kRefreshMs = 900;
 
 void CMemoWnd::UpdateRefreshTimer() {
     if (!Handle()) return;
-    if (NeedsRefreshTimer(data_, ringing_, app_.Settings()))
+    if (NeedsRefreshTimer(data_, ringing_, host_.Settings()))
         ::SetTimer(Handle(), IDT_MEMO_REFRESH, kRefreshMs, nullptr);
     else
         ::KillTimer(Handle(), IDT_MEMO_REFRESH);
@@ -45,5 +45,5 @@ bool CMemoWnd::OnTimer(UINT_PTR) {
 }
 
 void CMemoWnd::RingWhenDue() {
-    if (StartsRinging(data_, ringing_, app_.Now())) StartRinging();
+    if (StartsRinging(data_, ringing_, host_.Now())) StartRinging();
 }

@@ -1,22 +1,22 @@
 // Recording the memo's voice clip anew: over the clip when it lies in the
 // sound folder, else as a new clip there that the memo then names.
+#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 #include "store/win/voice_memo.h"
 
 void CMemoWnd::OnRecordVoice(int) {
     CKeepAlive keep(*this);
     const std::string old = data_.voiceFile;
     // Owned by the memo, which cannot be used meanwhile.
-    const CVoiceRecording recording{app_.Instance(), Handle(), app_.DialogOpen(), app_.Files(), app_.Data()};
+    const CVoiceRecording recording{host_.Instance(), Handle(), host_.DialogOpen(), host_.Files(), host_.Data()};
     std::string clip;
     if (!RecordVoiceClip(recording, old, clip)) return;
     if (!Alive()) {
         // Gone meanwhile (the end of the session): a new clip nobody names goes too.
-        if (clip != old) app_.Files().Remove(clip);
+        if (clip != old) host_.Files().Remove(clip);
         return;
     }
     data_.voiceFile = clip;
-    app_.SaveMemos();
+    host_.SaveMemos();
     Relayout(true);
 }

@@ -5,12 +5,12 @@
 #include "memowindow/snap.h"
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/memo_drop_target.h"
+#include "memowindow/win/memo_host.h"
 #include "resource.h"
-#include "shell/win/app.h"
-#include "shell/window_identity.h"
 #include "store/display_groups.h"
 #include "store/win/shell_helpers.h"
 #include "timekeeping/macros.h"
+#include "window_identity.h"
 
 namespace {
 
@@ -18,11 +18,17 @@ const char kPictureLoadError[] = "画像ロードエラー";
 
 }  // namespace
 
-CMemoWnd::CMemoWnd(CTacknoteApp& app, const CMemoData& record) : app_(app), data_(record) {
+CMemoWnd::CMemoWnd(IMemoHost& host, const CMemoData& record) : host_(host), data_(record) {
     RebuildBrushAndFont();
 }
 
 CMemoWnd::~CMemoWnd() = default;
+
+bool CMemoWnd::RegisterWindowClass(HINSTANCE instance) {
+    return CWindow::RegisterClass(instance, TN_MEMO_WINDOW_CLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                  ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                                  nullptr);
+}
 
 void CMemoWnd::RebuildBrushAndFont() {
     brush_.Reset(::CreateSolidBrush(data_.backColor));
@@ -34,14 +40,14 @@ void CMemoWnd::RebuildBrushAndFont() {
 
 bool CMemoWnd::CreateMemo(HWND owner) {
     const CRect& r = data_.windowRect;
-    bool visible = IsShownInDisplayGroup(data_.group, app_.Settings().displayGrp);
+    bool visible = IsShownInDisplayGroup(data_.group, host_.Settings().displayGrp);
     DWORD style = WS_POPUP | (visible ? WS_VISIBLE : 0);
     DWORD exStyle = WS_EX_TOOLWINDOW | (data_.placement == placement_kind::kOnTop ? WS_EX_TOPMOST : 0);
     // A window that fails after WM_NCCREATE is destroyed inside Create; the
     // caller still owns the object then and deletes it, so it must not go
     // with the window.
     ++keepAlive_;
-    bool created = Create(app_.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top,
+    bool created = Create(host_.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top,
                           r.right - r.left, r.bottom - r.top, owner);
     --keepAlive_;
     deletePending_ = false;
@@ -87,12 +93,12 @@ void CMemoWnd::OnDestroy() {
 }
 
 void CMemoWnd::LoadLinkIcon() {
-    linkIcon_ = data_.linkFile.empty() ? CIconHandle() : GetFileIcon(app_.Data(), data_.linkFile);
+    linkIcon_ = data_.linkFile.empty() ? CIconHandle() : GetFileIcon(host_.Data(), data_.linkFile);
 }
 
 const std::string& CMemoWnd::UpdateDisplayText() {
     std::string result;
-    ExpandText(data_.text, data_.showComment != 0, data_.nextAlarm, app_.Clock(), app_.Settings(), result);
+    ExpandText(data_.text, data_.showComment != 0, data_.nextAlarm, host_.Clock(), host_.Settings(), result);
     data_.displayText = result;
     return data_.displayText;
 }
@@ -109,6 +115,18 @@ void CMemoWnd::SyncWindowRect() {
 
 void CMemoWnd::Show(bool show) {
     if (Handle()) ::ShowWindow(Handle(), show ? SW_SHOW : SW_HIDE);
+}
+
+void CMemoWnd::BringToTop() {
+    ::SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void CMemoWnd::Focus() {
+    ::SetFocus(Handle());
+}
+
+void CMemoWnd::Redraw() {
+    ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 CMemoWnd::CKeepAlive::~CKeepAlive() {
@@ -181,7 +199,7 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void CMemoWnd::OnFinalDestroy() {
-    app_.ForgetMemo(this);
+    host_.ForgetMemo(this);
     // Destroyed from inside one of its own handlers: that handler still
     // runs, and the object goes when it returns.
     if (keepAlive_ > 0) {

@@ -39,16 +39,20 @@
 #include "memowindow/hit_test.h"
 #include "memowindow/memo_input.h"
 #include "records/memo_record.h"
+#include "store/memo_window.h"
 
-class CTacknoteApp;
+class IMemoHost;
 class CMemoDropTarget;
 struct CMemoArt;
 struct CMemoCommandEntry;
 
-class CMemoWnd : public CWindow {
+class CMemoWnd : public CWindow, public IMemoWindow {
 public:
-    CMemoWnd(CTacknoteApp& app, const CMemoData& record);
+    CMemoWnd(IMemoHost& host, const CMemoData& record);
     ~CMemoWnd() override;
+
+    // The window class every memo window is made of.
+    static bool RegisterWindowClass(HINSTANCE instance);
 
     // Creates the window at the record's rectangle, owned by the main
     // window, visible when the display group shows its group.
@@ -56,27 +60,32 @@ public:
     // object then.
     bool CreateMemo(HWND owner);
 
-    CMemoData& Data() { return data_; }
-    const CMemoData& Data() const { return data_; }
+    CMemoData& Data() override { return data_; }
+    const CMemoData& Data() const override { return data_; }
+    // The window handle.
+    uint64_t Key() const override { return reinterpret_cast<uintptr_t>(Handle()); }
     // The window is there: false once the memo was removed or destroyed
     // (the object may still be finishing a handler).
     bool Alive() const { return Handle() != nullptr; }
 
     // The record's rectangle from the live window, before a save.
     void SyncWindowRect();
-    CRect WindowRect() const;
-    bool IsShown() const { return Handle() && ::IsWindowVisible(Handle()); }
-    void Show(bool show);
+    CRect WindowRect() const override;
+    bool IsShown() const override { return Handle() && ::IsWindowVisible(Handle()); }
+    void Show(bool show) override;
     // Moves the window, keeping its size and z-order, through the memo's
     // own handling of position changes.
-    void MoveTo(CPoint topLeft);
+    void MoveTo(CPoint topLeft) override;
+    void BringToTop() override;
+    void Focus() override;
+    void Redraw() override;
 
     // Brush and font made again from backColor and font.
     void RebuildBrushAndFont();
     HFONT Font() const { return font_.Get(); }
 
     // displayText computed afresh from text, showComment and nextAlarm.
-    const std::string& UpdateDisplayText();
+    const std::string& UpdateDisplayText() override;
 
     // Geometry and placement.
     // The rectangle for the size mode, applied; forced when the look
@@ -99,7 +108,7 @@ public:
     void SetTransparent(bool on);
     // A new snapshot of the desktop under the memo, for transparency, shown
     // by the next paint.
-    void CaptureBackground();
+    void CaptureBackground() override;
     const CGdiDib& Picture() const { return picture_; }
     memo::CExtent PictureSize() const { return pictureSize_; }
     // The small shell icon of linkFile, fetched again.
@@ -289,7 +298,7 @@ private:
     // The refresh tick's alarm step: a due alarm starts ringing here.
     void RingWhenDue();
 
-    CTacknoteApp& app_;
+    IMemoHost& host_;
     CMemoData data_;
     CBrushHandle brush_;
     CFontHandle font_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <optional>
 
 #include <ole2.h>
 
@@ -10,31 +11,11 @@
 #include "framework/window.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
+#include "shell/win/dialog_commands.h"
 #include "shell/win/main_wnd.h"
-#include "shell/window_identity.h"
 #include "store/win/data_files.h"
 #include "timekeeping/alarm.h"
-
-void CSharedBitmaps::Load(HINSTANCE instance) {
-    voice.Reset(::LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_VOICE)));
-    checkOn.Reset(::LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_CHECK_ON)));
-    checkOff.Reset(::LoadBitmapA(instance, MAKEINTRESOURCEA(IDB_CHECK_OFF)));
-    if (!voice) return;
-    BITMAP info{};
-    ::GetObjectA(voice.Get(), sizeof info, &info);
-    // Pixels of the top-left pixel's colour become 1 (transparent) in the mask.
-    HDC screen = ::GetDC(nullptr);
-    CMemDcHandle source(::CreateCompatibleDC(screen));
-    CMemDcHandle target(::CreateCompatibleDC(screen));
-    ::ReleaseDC(nullptr, screen);
-    voiceMask.Reset(::CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, nullptr));
-    {
-        CSelectObject selectSource(source.Get(), voice.Get());
-        CSelectObject selectTarget(target.Get(), voiceMask.Get());
-        ::SetBkColor(source.Get(), ::GetPixel(source.Get(), 0, 0));
-        ::BitBlt(target.Get(), 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY);
-    }
-}
+#include "window_identity.h"
 
 CTacknoteApp::CTacknoteApp(HINSTANCE instance)
     : instance_(instance), data_(std::string()) {}
@@ -70,8 +51,43 @@ void CTacknoteApp::ForgetMemo(CMemoWnd* memo) {
     memos_.erase(std::remove(memos_.begin(), memos_.end(), memo), memos_.end());
 }
 
-bool CTacknoteApp::HasMemo(const CMemoWnd* memo) const {
+bool CTacknoteApp::HasMemo(const IMemoWindow* memo) const {
     return std::find(memos_.begin(), memos_.end(), memo) != memos_.end();
+}
+
+std::vector<IMemoWindow*> CTacknoteApp::MemoWindows() const {
+    return std::vector<IMemoWindow*>(memos_.begin(), memos_.end());
+}
+
+CMemoWnd* CTacknoteApp::MakeMemoWindow(const CMemoData& record) {
+    auto* memo = new CMemoWnd(*this, record);
+    if (memo->CreateMemo(MainHandle())) return memo;
+    delete memo;
+    return nullptr;
+}
+
+IMemoWindow* CTacknoteApp::AddMemoWindow(const CMemoData& record) {
+    CMemoWnd* memo = MakeMemoWindow(record);
+    if (memo) memos_.push_back(memo);
+    return memo;
+}
+
+CTextCommandContext CTacknoteApp::TextCommands() {
+    return TextCommandContext(*this);
+}
+
+void CTacknoteApp::RunApplicationCommand(int id) {
+    if (mainWnd_) mainWnd_->RunCommand(id);
+}
+
+void CTacknoteApp::UpdateApplicationMenu(HMENU popup) {
+    if (mainWnd_) mainWnd_->UpdateApplicationMenu(popup);
+}
+
+int CTacknoteApp::TrackMenu(HMENU popup, HWND owner, POINT at) {
+    std::optional<CMainWnd::CMenuLoopScope> loop;
+    if (mainWnd_) loop.emplace(*mainWnd_);
+    return ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr);
 }
 
 CMediaUsers CTacknoteApp::MediaUsers(const CMemoWnd* except) const {
@@ -91,12 +107,7 @@ void CTacknoteApp::LoadData() {
     CDateTime now = Now();
     for (CMemoData& record : records) {
         SetAlarm(record, record.alarmTime, now);
-        auto* memo = new CMemoWnd(*this, record);
-        if (!memo->CreateMemo(MainHandle())) {
-            delete memo;
-            continue;
-        }
-        memos_.push_back(memo);
+        AddMemoWindow(record);
     }
     ::LoadStyles(MainHandle(), *styleFile_, styles_);
 }
@@ -133,9 +144,7 @@ void CTacknoteApp::UseDataFolder(const std::string& folder) {
 
 void CTacknoteApp::PrepareMemoWindows() {
     bitmaps_.Load(instance_);
-    CWindow::RegisterClass(instance_, TN_MEMO_WINDOW_CLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                           ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
-                           nullptr);
+    CMemoWnd::RegisterWindowClass(instance_);
 }
 
 int CTacknoteApp::Run() {

@@ -2,7 +2,8 @@
 // whole program: the instance mutex, the settings and their store, the data
 // folder and its files, the memo list, the style list and style clipboard,
 // the shared bitmaps, the dialog-open flag and the main window. It runs
-// start-up, the message loop and the exit.
+// start-up, the message loop and the exit, and is the host of every memo
+// window (IMemoHost) and of the store's memo commands (IMemoStore).
 #pragma once
 
 #include <windows.h>
@@ -13,6 +14,7 @@
 
 #include "framework/dialog_open.h"
 #include "framework/handles.h"
+#include "memowindow/win/memo_host.h"
 #include "records/style_list.h"
 #include "settings/settings.h"
 #include "settings/win/registry_store.h"
@@ -25,16 +27,7 @@
 class CMainWnd;
 class CMemoWnd;
 
-// The bitmaps every memo draws with, loaded once.
-struct CSharedBitmaps {
-    CBitmapHandle voice;      // the loudspeaker of memos with a voice clip
-    CBitmapHandle voiceMask;  // monochrome: the top-left pixel's colour is transparent
-    CBitmapHandle checkOn;
-    CBitmapHandle checkOff;
-    void Load(HINSTANCE instance);
-};
-
-class CTacknoteApp {
+class CTacknoteApp : public IMemoHost {
 public:
     explicit CTacknoteApp(HINSTANCE instance);
     ~CTacknoteApp();
@@ -44,34 +37,40 @@ public:
     // Start-up, message loop, exit. Returns the process exit code.
     int Run();
 
-    HINSTANCE Instance() const { return instance_; }
+    HINSTANCE Instance() const override { return instance_; }
     CMainWnd* MainWindow() const { return mainWnd_; }
     void MainWindowGone(CMainWnd* wnd) {
         if (mainWnd_ == wnd) mainWnd_ = nullptr;
     }
-    HWND MainHandle() const;
+    HWND MainHandle() const override;
 
-    const CDataFolder& Data() const { return data_; }
-    IFileSystem& Files() { return files_; }
-    ISettingsStore& Profile() { return profile_; }
-    CSettings& Settings() { return settings_; }
-    const CSettings& Settings() const { return settings_; }
-    const IClock& Clock() const { return clock_; }
-    CDateTime Now() const { return clock_.Now(); }
-    CDialogOpenFlag& DialogOpen() { return dialogOpen_; }
-    const CSharedBitmaps& Bitmaps() const { return bitmaps_; }
+    const CDataFolder& Data() const override { return data_; }
+    IFileSystem& Files() override { return files_; }
+    ISettingsStore& Profile() override { return profile_; }
+    CSettings& Settings() override { return settings_; }
+    const CSettings& Settings() const override { return settings_; }
+    const IClock& Clock() const override { return clock_; }
+    CDialogOpenFlag& DialogOpen() override { return dialogOpen_; }
+    const CSharedBitmaps& Bitmaps() const override { return bitmaps_; }
 
     // The memo list, in memo-file order.
-    const std::vector<CMemoWnd*>& Memos() const { return memos_; }
+    const std::vector<CMemoWnd*>& Memos() const override { return memos_; }
+    std::vector<IMemoWindow*> MemoWindows() const override;
     void AddMemo(CMemoWnd* memo) { memos_.push_back(memo); }
-    // Takes a memo out of the list (its window stays until destroyed).
-    void ForgetMemo(CMemoWnd* memo);
-    bool HasMemo(const CMemoWnd* memo) const;
+    IMemoWindow* AddMemoWindow(const CMemoData& record) override;
+    void ForgetMemo(CMemoWnd* memo) override;
+    bool HasMemo(const IMemoWindow* memo) const override;
 
-    CStyleList& Styles() { return styles_; }
-    CStyleClipboard& StyleClipboard() { return styleClipboard_; }
-    // Everything besides `except` that may name a picture or sound file.
-    CMediaUsers MediaUsers(const CMemoWnd* except) const;
+    CStyleList& Styles() override { return styles_; }
+    CStyleClipboard& StyleClipboard() override { return styleClipboard_; }
+    CMediaUsers MediaUsers(const CMemoWnd* except) const override;
+
+    CTextCommandContext TextCommands() override;
+    // The main window's part of a memo's menu; without a main window (a
+    // test process) the commands do nothing and the menu is tracked alone.
+    void RunApplicationCommand(int id) override;
+    void UpdateApplicationMenu(HMENU popup) override;
+    int TrackMenu(HMENU popup, HWND owner, POINT at) override;
 
     // Start-up steps, also used alone by the tests and benchmarks that run
     // memo windows inside their own process: the data folder with its
@@ -85,11 +84,11 @@ public:
     // Write the whole memo list (each memo's rectangle from its window) or
     // style list. False when the file could not be written (the user has
     // been told) and always false once the shutdown has begun.
-    bool SaveMemos();
-    bool SaveStyles();
+    bool SaveMemos() override;
+    bool SaveStyles() override;
 
     // Shutdown, step by step: nothing saves once it has begun.
-    bool ShuttingDown() const { return shuttingDown_; }
+    bool ShuttingDown() const override { return shuttingDown_; }
     void BeginShutdown() { shuttingDown_ = true; }
     void DestroyMemos();
     void FreeStyles() { styles_ = CStyleList(); }
@@ -100,6 +99,8 @@ public:
 private:
     bool AcquireInstance();
     static std::string FindDataFolder();
+    // The window of record, created; null when it could not be made.
+    CMemoWnd* MakeMemoWindow(const CMemoData& record);
 
     HINSTANCE instance_;
     CKernelHandle mutex_;

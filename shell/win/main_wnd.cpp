@@ -8,7 +8,7 @@
 #include "shell/win/hotkeys.h"
 #include "shell/win/memo_actions.h"
 #include "shell/win/tray_menu.h"
-#include "shell/window_identity.h"
+#include "window_identity.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "shell/win/memo_actions.h"
 
-#include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 #include "shell/actions.h"
 #include "shell/win/app.h"
@@ -29,8 +28,8 @@ void ToggleShowAll(CMainWnd& main) {
 }
 
 void ActivateAll(CTacknoteApp& app) {
-    for (size_t index : MemosToActivate(SummarizeMemos(app)))
-        ::SetWindowPos(app.Memos()[index]->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    const std::vector<IMemoWindow*> memos = app.MemoWindows();
+    for (size_t index : MemosToActivate(SummarizeMemos(app))) memos[index]->BringToTop();
 }
 
 void ArrangeAndActivate(CTacknoteApp& app) {

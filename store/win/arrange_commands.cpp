@@ -1,16 +1,15 @@
 #include "store/win/arrange_commands.h"
 
-#include "memowindow/win/memo_wnd.h"
-#include "shell/win/app.h"
 #include "store/arrange.h"
 #include "store/win/japanese_collation.h"
+#include "store/win/memo_store.h"
 
-void ArrangeMemos(CTacknoteApp& app, int mode) {
-    const std::vector<CMemoWnd*> memos = app.Memos();
+void ArrangeMemos(IMemoStore& store, int mode) {
+    const std::vector<IMemoWindow*> memos = store.MemoWindows();
     const bool byContent = ArrangesByContent(mode);
     std::vector<CArrangeMemo> column;
     column.reserve(memos.size());
-    for (CMemoWnd* memo : memos) {
+    for (IMemoWindow* memo : memos) {
         CArrangeMemo m;
         m.rect = memo->WindowRect();
         m.visible = memo->IsShown();
@@ -19,7 +18,7 @@ void ArrangeMemos(CTacknoteApp& app, int mode) {
         if (byContent && m.visible && !m.pinned) m.displayText = memo->UpdateDisplayText();
         column.push_back(m);
     }
-    const CSettings& settings = app.Settings();
+    const CSettings& settings = store.Settings();
     CArrangeSettings how;
     how.grid = settings.sortGrid != 0;
     how.gap = settings.sortGap;
@@ -28,19 +27,27 @@ void ArrangeMemos(CTacknoteApp& app, int mode) {
     if (moves.empty()) return;
 
     for (const CArrangeMove& move : moves)
-        if (app.HasMemo(memos[move.memo])) memos[move.memo]->MoveTo(move.topLeft);
-    app.SaveMemos();
+        if (store.HasMemo(memos[move.memo])) memos[move.memo]->MoveTo(move.topLeft);
+    store.SaveMemos();
     // Every transparent memo may now have another memo under it, or none.
-    for (CMemoWnd* memo : app.Memos())
+    for (IMemoWindow* memo : store.MemoWindows())
         if (memo->Data().transparent) memo->CaptureBackground();
 }
 
-void AutoArrange(CTacknoteApp& app) {
-    ArrangeMemos(app, app.Settings().sortAuto);
+void AutoArrange(IMemoStore& store) {
+    ArrangeMemos(store, store.Settings().sortAuto);
 }
 
-void FocusNeighbour(CTacknoteApp& app, const CMemoWnd& from, int key) {
-    const std::vector<CMemoWnd*>& memos = app.Memos();
+void ArrangeAfterChange(IMemoStore& store, EMemoChange change) {
+    const CSettings& settings = store.Settings();
+    const int32_t asked = change == EMemoChange::created  ? settings.sortNew
+                          : change == EMemoChange::edited ? settings.sortMod
+                                                          : settings.sortDel;
+    if (asked) AutoArrange(store);
+}
+
+void FocusNeighbour(IMemoStore& store, const IMemoWindow& from, int key) {
+    const std::vector<IMemoWindow*> memos = store.MemoWindows();
     std::vector<CNeighbourMemo> places;
     places.reserve(memos.size());
     size_t self = memos.size();
@@ -50,5 +57,5 @@ void FocusNeighbour(CTacknoteApp& app, const CMemoWnd& from, int key) {
         if (memos[i] == &from) self = i;
     }
     const int32_t target = FocusNeighbour(places, self, key);
-    if (target >= 0) ::SetFocus(memos[static_cast<size_t>(target)]->Handle());
+    if (target >= 0) memos[static_cast<size_t>(target)]->Focus();
 }

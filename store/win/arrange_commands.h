@@ -2,13 +2,23 @@
 // the focus to the neighbouring memo.
 #pragma once
 
-class CTacknoteApp;
-class CMemoWnd;
+class IMemoStore;
+class IMemoWindow;
 
 // mode: one of the four arrange command ids (32834..32837); any other
 // value arranges right-aligned by position.
-void ArrangeMemos(CTacknoteApp& app, int mode);
+void ArrangeMemos(IMemoStore& store, int mode);
 // Arrange in the mode of the "SortAuto" setting.
-void AutoArrange(CTacknoteApp& app);
+void AutoArrange(IMemoStore& store);
+
+// What changed in the memo list, for the automatic arrangement.
+enum class EMemoChange {
+    created,  // "SortNew"
+    edited,   // "SortMod": text added or the memo edited
+    removed,  // "SortDel"
+};
+// AutoArrange when the setting for the change asks for it.
+void ArrangeAfterChange(IMemoStore& store, EMemoChange change);
+
 // key: VK_LEFT, VK_UP, VK_RIGHT or VK_DOWN.
-void FocusNeighbour(CTacknoteApp& app, const CMemoWnd& from, int key);
+void FocusNeighbour(IMemoStore& store, const IMemoWindow& from, int key);

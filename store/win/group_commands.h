@@ -7,19 +7,19 @@
 
 #include "store/display_groups.h"
 
-class CTacknoteApp;
+class IMemoStore;
 
 // A display-group command (32878..32882): every memo shown or hidden by the
 // group rule. True when the display group changed and was stored; the
 // caller then shows the group's tray icon.
-bool SetDisplayGroup(CTacknoteApp& app, int id);
+bool SetDisplayGroup(IMemoStore& store, int id);
 
 // Hides every visible memo window.
-void HideAll(CTacknoteApp& app);
+void HideAll(IMemoStore& store);
 
 // A hidden-memo item (35000..35499) chosen from a menu filled with refs:
 // the memo it was made for is shown when it is still there and hidden.
-void ShowHiddenMemo(CTacknoteApp& app, int id, const std::vector<CHiddenMemoRef>& refs);
+void ShowHiddenMemo(IMemoStore& store, int id, const std::vector<CHiddenMemoRef>& refs);
 
 // 32789 pins, 32790 unpins every visible memo; then the memo file is saved.
-void PinAll(CTacknoteApp& app, int id);
+void PinAll(IMemoStore& store, int id);

@@ -5,24 +5,24 @@
 
 #include "records/memo_record.h"
 
-class CTacknoteApp;
-class CMemoWnd;
+class IMemoStore;
+class IMemoWindow;
 
 // Fills record with the head style's look, the display group, the current
 // time and either the style's template (its macros filled once) or, for a
 // picture memo, no text; the size follows "NewHand" for text memos.
-void PrepareNewMemo(CTacknoteApp& app, CMemoData& record, bool picture);
+void PrepareNewMemo(IMemoStore& store, CMemoData& record, bool picture);
 
 // Places record at the new-memo position, makes its window, appends it to
 // the memo list, arranges when "SortNew" asks for it and saves the memo
 // file. Null, with nothing added or saved, when the window cannot be made
 // or the shutdown has begun.
-CMemoWnd* CreateMemo(CTacknoteApp& app, CMemoData& record);
+IMemoWindow* CreateMemo(IMemoStore& store, CMemoData& record);
 
 // Command 32773: the clipboard's text, else its bitmap (written as the
 // next picture file), becomes a new memo in record.
-void NewMemoFromClipboard(CTacknoteApp& app, CMemoData& record);
+void NewMemoFromClipboard(IMemoStore& store, CMemoData& record);
 
 // Command 32775: a bitmap file chosen in a file dialog becomes a new
 // picture memo that refers to the file where it is.
-void NewMemoFromBitmapFile(CTacknoteApp& app, CMemoData& record);
+void NewMemoFromBitmapFile(IMemoStore& store, CMemoData& record);

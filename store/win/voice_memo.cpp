@@ -6,10 +6,10 @@
 #include "media/win/mci_recorder.h"
 #include "media/win/voice_dialog.h"
 #include "resource.h"
-#include "shell/win/app.h"
 #include "store/media_files.h"
 #include "store/sound_clips.h"
 #include "store/win/memo_creation.h"
+#include "store/win/memo_store.h"
 #include "timekeeping/date_format.h"
 
 bool RecordVoiceClip(const CVoiceRecording& recording, const std::string& clip, std::string& kept) {
@@ -22,14 +22,15 @@ bool RecordVoiceClip(const CVoiceRecording& recording, const std::string& clip, 
     return true;
 }
 
-void NewVoiceMemo(CTacknoteApp& app, CMemoData& record) {
+void NewVoiceMemo(IMemoStore& store, CMemoData& record) {
     std::string clip;
-    const CVoiceRecording recording{app.Instance(), app.MainHandle(), app.DialogOpen(), app.Files(), app.Data()};
+    const CVoiceRecording recording{store.Instance(), store.MainHandle(), store.DialogOpen(), store.Files(),
+                                    store.Data()};
     if (!RecordVoiceClip(recording, std::string(), clip)) return;
-    PrepareNewMemo(app, record, false);
-    record.text = FormatDateTime(LoadStr(app.Instance(), IDS_STAMP_FORMAT), app.Now());
+    PrepareNewMemo(store, record, false);
+    record.text = FormatDateTime(LoadStr(store.Instance(), IDS_STAMP_FORMAT), store.Now());
     record.voiceFile = clip;
     // A clip nobody names would stay in the folder for good (the shutdown
     // may also have come while the dialog was open).
-    if (!CreateMemo(app, record)) app.Files().Remove(clip);
+    if (!CreateMemo(store, record)) store.Files().Remove(clip);
 }

@@ -12,7 +12,7 @@
 #include "store/data_folder.h"
 #include "store/file_system.h"
 
-class CTacknoteApp;
+class IMemoStore;
 
 struct CVoiceRecording {
     HINSTANCE instance;
@@ -30,4 +30,4 @@ bool RecordVoiceClip(const CVoiceRecording& recording, const std::string& clip, 
 
 // Command 32864 and action 3: a recording becomes a new memo in record,
 // its text the time of its making.
-void NewVoiceMemo(CTacknoteApp& app, CMemoData& record);
+void NewVoiceMemo(IMemoStore& store, CMemoData& record);

@@ -4,7 +4,7 @@
 #include "memo_files.h"
 #include "memo_windows.h"
 
-#include "shell/window_identity.h"
+#include "window_identity.h"
 
 namespace {
 

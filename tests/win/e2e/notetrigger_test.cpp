@@ -3,7 +3,7 @@
 // program when it is not running.
 #include "kit.h"
 
-#include "shell/window_identity.h"
+#include "window_identity.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "kit.h"
 
 #include "resource.h"
-#include "shell/window_identity.h"
+#include "window_identity.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "pixels.h"
 #include "resource.h"
-#include "shell/window_identity.h"
+#include "window_identity.h"
 
 namespace kit {
 

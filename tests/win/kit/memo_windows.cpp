@@ -5,7 +5,7 @@
 
 #include "framework/handles.h"
 #include "kit.h"
-#include "shell/window_identity.h"
+#include "window_identity.h"
 
 namespace kit {
 

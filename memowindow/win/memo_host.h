@@ -1,0 +1,56 @@
+// What a memo window needs of the program. The memo list, the memo file,
+// the settings, the clock, the data folder, the dialog-open flag and the
+// store's commands (creating and arranging memos) come with IMemoStore;
+// a memo window adds the shared bitmaps, its fellow memo windows, the
+// users of the media files, the styles and the style clipboard, the text
+// commands' context and the main window's part of the memo menu.
+//
+// The application object implements it, and a memo window reaches the
+// program through nothing else. A window of its own that a memo opens (the
+// editor, a dialog) gets what it needs from the memo, not from the host.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "memowindow/win/shared_bitmaps.h"
+#include "records/style_list.h"
+#include "store/media_files.h"
+#include "store/win/memo_store.h"
+#include "store/win/text_commands.h"
+
+class CMemoWnd;
+
+class IMemoHost : public IMemoStore {
+public:
+    virtual const CSharedBitmaps& Bitmaps() const = 0;
+
+    // The memo windows, in memo-file order: the other memos a memo merges
+    // into and repaints before a snapshot.
+    virtual const std::vector<CMemoWnd*>& Memos() const = 0;
+    // Takes a memo out of the list; its window stays until it is destroyed.
+    virtual void ForgetMemo(CMemoWnd* memo) = 0;
+    // Everything besides except that may name a picture or sound file.
+    virtual CMediaUsers MediaUsers(const CMemoWnd* except) const = 0;
+
+    virtual CStyleClipboard& StyleClipboard() = 0;
+    // Writes the whole style list; false as SaveMemos.
+    virtual bool SaveStyles() = 0;
+
+    // What the memo's text-file commands work with: the main window as the
+    // owner, the files, "OutPath", the clock and the stamp format.
+    virtual CTextCommandContext TextCommands() = 0;
+
+    // The common part of the memo menu holds the tray menu's items, which
+    // the main window runs and brings up to date.
+    virtual void RunApplicationCommand(int id) = 0;
+    virtual void UpdateApplicationMenu(HMENU popup) = 0;
+    // Tracks popup for owner at the screen point at; the chosen command,
+    // or 0. A shutdown that comes meanwhile closes the menu and waits for
+    // it to be gone.
+    virtual int TrackMenu(HMENU popup, HWND owner, POINT at) = 0;
+
+protected:
+    ~IMemoHost() = default;
+};
