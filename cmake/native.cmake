@@ -53,6 +53,9 @@ if(NOT TN_FUZZ AND NOT TN_BENCH)
                  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
         set_tests_properties(release.${script} PROPERTIES ENVIRONMENT TN_SOURCE_DIR=${CMAKE_SOURCE_DIR} TIMEOUT 300)
     endforeach()
+
+    # Every include against the folder graph in CONTRIBUTING.md.
+    add_test(NAME include_graph COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/check-includes.py ${CMAKE_SOURCE_DIR})
 endif()
 
 if(TN_FUZZ)
