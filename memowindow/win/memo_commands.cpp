@@ -1,44 +1,26 @@
 // The memo's command table: one entry per command or range of ids of the
 // memo and blink menus, which the keys and the mouse reach too. Any other
 // id belongs to the common part of the menu and goes to the main window.
+#include <algorithm>
+
 #include "base/cp932.h"
+#include "framework/command_table.h"
 #include "framework/message_box.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 #include "store/win/shell_helpers.h"
 
-struct CMemoCommandEntry {
-    int first;
-    int last;
-    // Null while the window the command opens is not part of the program:
-    // the menus gray the item, and its keys and clicks do nothing.
-    void (CMemoWnd::*run)(int id);
-};
-
-const CMemoCommandEntry* CMemoWnd::FindCommand(int id) {
-    size_t count = 0;
-    const CMemoCommandEntry* table = CommandTable(count);
-    for (size_t i = 0; i < count; ++i)
-        if (id >= table[i].first && id <= table[i].last) return &table[i];
-    return nullptr;
-}
-
 std::vector<int> CMemoWnd::UnavailableCommands() {
-    size_t count = 0;
-    const CMemoCommandEntry* table = CommandTable(count);
-    std::vector<int> ids;
-    for (size_t i = 0; i < count; ++i) {
-        // The resource grays the address placeholder itself.
-        if (table[i].run || table[i].first == ID_MEMO_ADDRESS_NONE) continue;
-        for (int id = table[i].first; id <= table[i].last; ++id) ids.push_back(id);
-    }
+    std::vector<int> ids = Commands().Unavailable();
+    // The resource grays the address placeholder itself.
+    ids.erase(std::remove(ids.begin(), ids.end(), ID_MEMO_ADDRESS_NONE), ids.end());
     return ids;
 }
 
-const CMemoCommandEntry* CMemoWnd::CommandTable(size_t& count) {
+const CCommandTable<CMemoWnd::CCommand>& CMemoWnd::Commands() {
     // clang-format off
-    static const CMemoCommandEntry kCommands[] = {
+    static const CCommandEntry<CCommand> kCommands[] = {
         {ID_MEMO_DELETE_LOG,      ID_MEMO_DELETE,        &CMemoWnd::OnDeleteCommand},
         {ID_MEMO_DUPLICATE,       ID_MEMO_DUPLICATE,     &CMemoWnd::OnDuplicate},
         {ID_MEMO_HIDE,            ID_MEMO_HIDE,          &CMemoWnd::OnHide},
@@ -73,8 +55,8 @@ const CMemoCommandEntry* CMemoWnd::CommandTable(size_t& count) {
         {ID_ALARM_CONFIRM,        ID_ALARM_REMIND,       &CMemoWnd::OnAlarmCommand},
     };
     // clang-format on
-    count = sizeof kCommands / sizeof kCommands[0];
-    return kCommands;
+    static const CCommandTable<CCommand> table(kCommands);
+    return table;
 }
 
 bool CMemoWnd::OnCommand(int id, int, HWND) {
@@ -86,7 +68,7 @@ void CMemoWnd::RunCommand(int id) {
     // A command that comes out of a modal loop after the shutdown began
     // would work on memos that are going.
     if (!Alive() || host_.ShuttingDown()) return;
-    const CMemoCommandEntry* entry = FindCommand(id);
+    const auto* entry = Commands().Find(id);
     if (entry) {
         if (entry->run) (this->*entry->run)(id);
         return;

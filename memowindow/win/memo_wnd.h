@@ -44,7 +44,8 @@
 class IMemoHost;
 class CMemoDropTarget;
 struct CMemoArt;
-struct CMemoCommandEntry;
+template <typename THandler>
+class CCommandTable;
 
 class CMemoWnd : public CWindow, public IMemoWindow {
 public:
@@ -190,8 +191,8 @@ private:
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
 
     // Commands.
-    static const CMemoCommandEntry* CommandTable(size_t& count);
-    static const CMemoCommandEntry* FindCommand(int id);
+    using CCommand = void (CMemoWnd::*)(int id);
+    static const CCommandTable<CCommand>& Commands();
     // The memo commands whose windows are not part of the program yet: the
     // menus gray them, and their keys and clicks do nothing.
     static std::vector<int> UnavailableCommands();

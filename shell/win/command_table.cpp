@@ -31,7 +31,7 @@ void ViewLogFile(CMainWnd& main, int) { ViewLog(main.App()); }
 void HelpContents(CMainWnd& main, int) { ShowHelpTopic(main.App().Data(), kHelpIntro); }
 void About(CMainWnd& main, int) { ShowAboutBox(main.App()); }
 void Exit(CMainWnd& main, int) { main.Shutdown(); }
-const CCommandEntry kCommands[] = {
+const CCommandEntry<CApplicationCommand> kCommands[] = {
     {ID_NEW_TEXT,          ID_NEW_TEXT,           nullptr},  // the memo editor
     {ID_NEW_CLIPBOARD,     ID_NEW_CLIPBOARD,      NewFromClipboard},
     {ID_NEW_CAPTURE,       ID_NEW_CAPTURE,        NewFromCapture},
@@ -56,16 +56,7 @@ const CCommandEntry kCommands[] = {
 
 }  // namespace
 
-const CCommandEntry* FindCommand(int id) {
-    for (const CCommandEntry& entry : kCommands)
-        if (id >= entry.first && id <= entry.last) return &entry;
-    return nullptr;
-}
-
-std::vector<int> UnavailableCommands() {
-    std::vector<int> ids;
-    for (const CCommandEntry& entry : kCommands)
-        if (!entry.run)
-            for (int id = entry.first; id <= entry.last; ++id) ids.push_back(id);
-    return ids;
+const CCommandTable<CApplicationCommand>& ApplicationCommands() {
+    static const CCommandTable<CApplicationCommand> table(kCommands);
+    return table;
 }

@@ -81,7 +81,7 @@ CMainWnd::CMenuLoopScope::~CMenuLoopScope() {
 }
 
 bool CMainWnd::RunCommand(int id) {
-    const CCommandEntry* entry = FindCommand(id);
+    const auto* entry = ApplicationCommands().Find(id);
     // Once the shutdown has begun, a command coming out of a modal loop
     // would work on memos that are going.
     if (!entry || !entry->run || app_.ShuttingDown()) return false;

@@ -51,7 +51,7 @@ void ShowTrayMenu(HWND owner, HINSTANCE instance) {
 void UpdateApplicationMenu(HMENU popup, CTacknoteApp& app, std::vector<CHiddenMemoRef>& refs) {
     const bool hiddenSubmenu = MenuPosition(popup, ID_HIDDEN_NONE) == kHiddenPlaceholderPosition;
     CTrayMenu menu = TrayMenuState(SummarizeMemos(app, hiddenSubmenu), MenuInput(app.Settings()));
-    for (int id : UnavailableCommands()) menu.state.Gray(id, true);
+    for (int id : ApplicationCommands().Unavailable()) menu.state.Gray(id, true);
     ApplyMenuState(popup, menu.state);
     if (!menu.hiddenItems.empty() && FillHiddenMemoItems(popup, menu.hiddenItems)) refs = menu.HiddenRefs();
 }
