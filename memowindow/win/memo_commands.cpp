@@ -77,6 +77,11 @@ void CMemoWnd::RunCommand(int id) {
     host_.RunApplicationCommand(id);
 }
 
+void CMemoWnd::ShowContextMenu() {
+    CKeepAlive keep(*this);
+    contextMenu_.Show();
+}
+
 int CMemoWnd::Ask(const std::string& text, const char* caption, UINT flags) {
     CDialogOpenScope open(host_.DialogOpen());
     return ShowMessage(Handle(), text, caption, flags);
@@ -116,13 +121,11 @@ void CMemoWnd::OnPlayVoice(int) {
 }
 
 void CMemoWnd::OnAddress(int id) {
-    for (const CAddressItem& item : addressItems_) {
-        if (item.id != id) continue;
-        CDialogOpenScope open(host_.DialogOpen());
-        // The address is the file to open, never part of a command line.
-        OpenWithShell(host_.MainHandle(), host_.Data(), item.address);
-        return;
-    }
+    const CAddressItem* item = contextMenu_.AddressItem(id);
+    if (!item) return;
+    CDialogOpenScope open(host_.DialogOpen());
+    // The address is the file to open, never part of a command line.
+    OpenWithShell(host_.MainHandle(), host_.Data(), item->address);
 }
 
 void CMemoWnd::OnStyleCommand(int id) {

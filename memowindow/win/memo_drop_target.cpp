@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "framework/handles.h"
-#include "memowindow/win/memo_wnd.h"
+#include "memowindow/win/memo_drops.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ HRESULT CMemoDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
     if (effect) *effect = DROPEFFECT_COPY;
     try {
         CDropContent content = ReadDropContent(data);
-        if (memo_) memo_->Dropped(content.text, content.files);
+        if (drops_) drops_->Dropped(content.text, content.files);
     } catch (...) {
         // Nothing may unwind into the caller; the drop is simply lost.
     }

@@ -1,7 +1,6 @@
 // The OLE drop target of a memo window. It always answers with the copy
-// effect and hands what was dropped to its memo, which carries it out once
-// the drop has returned: a question asked inside the drop would hold the
-// program the drag came from until it was answered.
+// effect and hands what was dropped to the memo's drops, which carry it out
+// once the drop has returned.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class CMemoWnd;
+class CMemoDrops;
 
 // What a data object offers to a memo: its plain text, else its file list.
 struct CDropContent {
@@ -22,12 +21,12 @@ CDropContent ReadDropContent(IDataObject* data);
 class CMemoDropTarget : public IDropTarget {
 public:
     // Starts with one reference, the memo's.
-    explicit CMemoDropTarget(CMemoWnd& memo) : memo_(&memo) {}
+    explicit CMemoDropTarget(CMemoDrops& drops) : drops_(&drops) {}
     CMemoDropTarget(const CMemoDropTarget&) = delete;
     CMemoDropTarget& operator=(const CMemoDropTarget&) = delete;
 
     // The memo is going: later calls reach nothing.
-    void Detach() { memo_ = nullptr; }
+    void Detach() { drops_ = nullptr; }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
@@ -42,5 +41,5 @@ private:
     virtual ~CMemoDropTarget() = default;
 
     LONG refs_ = 1;
-    CMemoWnd* memo_;
+    CMemoDrops* drops_;
 };

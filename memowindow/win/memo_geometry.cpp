@@ -24,12 +24,6 @@ bool CtrlDown() {
     return (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
 }
 
-CPoint CursorPos() {
-    POINT p{};
-    ::GetCursorPos(&p);
-    return CPoint{p.x, p.y};
-}
-
 const char kPositionRemembered[] = "新規メモの作成位置を %1 に設定しました";
 
 const UINT kKeepZOrder = SWP_NOZORDER | SWP_NOACTIVATE;
@@ -46,19 +40,12 @@ void CMemoWnd::MoveTo(CPoint topLeft) {
 }
 
 LRESULT CMemoWnd::OnNcHitTest(LPARAM lParam) {
-    lastHit_ = CPoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    lastHitArea_ = memo::HitTest(lastHit_, WindowRect(), BorderMetrics(), data_.pinned != 0, data_.sizeMode);
-    return static_cast<LRESULT>(lastHitArea_);
-}
-
-void CMemoWnd::ReleaseCursor() {
-    if (!cursorConfined_) return;
-    cursorConfined_ = false;
-    ::ClipCursor(nullptr);
+    const CPoint at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    return static_cast<LRESULT>(moveLoop_.HitTest(at, WindowRect(), data_.pinned != 0, data_.sizeMode));
 }
 
 void CMemoWnd::OnEnterSizeMove() {
-    inMoveLoop_ = true;
+    moveLoop_.Begin(WindowRect(), host_.Settings().insideDTP != 0);
     if (data_.transparent) {
         // While it moves the memo shows its plain background: the snapshot
         // belongs to the old place.
@@ -66,37 +53,18 @@ void CMemoWnd::OnEnterSizeMove() {
         skipCapture_ = true;
         ::InvalidateRect(Handle(), nullptr, TRUE);
     }
-    const CRect w = WindowRect();
-    grab_ = CPoint{lastHit_.x - w.left, lastHit_.y - w.top};
-    // Only a move is confined. A resize is never touched: taking a
-    // confinement back in the middle of a drag also ends the display's
-    // hold on the pointer, and the button's release would go astray.
-    if (host_.Settings().insideDTP && lastHitArea_ == memo::HitArea::caption) {
-        const RECT clip = ToRECT(memo::MoveConfinement(WorkArea(), grab_, w.Width(), w.Height()));
-        cursorConfined_ = ::ClipCursor(&clip) != FALSE;
-    }
-}
-
-void CMemoWnd::OnMoving(RECT* proposed) {
-    if (!proposed) return;
-    *proposed = ToRECT(memo::SnapMove(ToCRect(*proposed), CursorPos(), grab_, host_.Settings().EffectiveGridSize()));
 }
 
 void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
-    // A resize may leave the work area; only moves are confined.
-    ReleaseCursor();
-    if (!proposed) return;
     memo::CAspect aspect;
     aspect.keep = !data_.imageFile.empty() && CtrlDown();
     aspect.pictureWidth = pictureSize_.cx;
     aspect.pictureHeight = pictureSize_.cy;
-    *proposed = ToRECT(memo::SnapSize(ToCRect(*proposed), static_cast<memo::SizeSide>(side),
-                                      host_.Settings().EffectiveGridSize(), aspect));
+    moveLoop_.Sizing(side, proposed, host_.Settings().EffectiveGridSize(), aspect);
 }
 
 void CMemoWnd::OnExitSizeMove() {
-    inMoveLoop_ = false;
-    ReleaseCursor();
+    moveLoop_.End();
     if (data_.transparent) CaptureBackground();
     host_.SaveMemos();
     // Dropped with Ctrl held onto other memos: the merge may remove this
@@ -105,7 +73,7 @@ void CMemoWnd::OnExitSizeMove() {
 }
 
 void CMemoWnd::OnMoved() {
-    if (inMoveLoop_) return;
+    if (InMoveLoop()) return;
     // A shift back inside comes here again and takes the snapshot there.
     if (KeepInsideDesktop()) return;
     if (data_.transparent) CaptureBackground();
@@ -145,7 +113,7 @@ void CMemoWnd::Relayout(bool forced) {
     in.forced = forced;
     in.transparent = data_.transparent != 0;
     in.hasPicture = !data_.imageFile.empty();
-    in.inMoveLoop = inMoveLoop_;
+    in.inMoveLoop = InMoveLoop();
 
     const memo::CRelayout out = memo::ComputeRelayout(in);
     data_.sizeMode = out.sizeMode;

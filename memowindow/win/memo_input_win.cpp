@@ -27,7 +27,7 @@ CMemoInputState CMemoWnd::InputState() {
     // The keys as they are now, not as the message queue last saw them.
     state.ctrl = KeyDown(VK_CONTROL);
     state.shift = KeyDown(VK_SHIFT);
-    state.ringing = ringing_;
+    state.ringing = Ringing();
     state.dialogOpen = host_.DialogOpen().IsSet();
     state.hasVoice = !data_.voiceFile.empty();
     state.hasLink = !data_.linkFile.empty();

@@ -18,7 +18,7 @@ CMemoArt CMemoWnd::Art() const {
 }
 
 bool CMemoWnd::ErasesOnRepaint() const {
-    return !(!data_.imageFile.empty() || (data_.transparent && !inMoveLoop_));
+    return !(!data_.imageFile.empty() || (data_.transparent && !InMoveLoop()));
 }
 
 void CMemoWnd::Invalidate(const CRect& r, bool erase) {
@@ -47,14 +47,14 @@ bool CMemoWnd::OnPaint() {
     ::GetClientRect(Handle(), &client);
     memo::CPaintState state;
     state.client = ToCRect(client);
-    state.inMoveLoop = inMoveLoop_;
+    state.inMoveLoop = InMoveLoop();
     state.skipCapture = skipCapture_;
     state.focused = ::GetForegroundWindow() == Handle();
-    state.ringing = ringing_;
-    state.blinkPhase = blinkPhase_;
+    state.ringing = Ringing();
+    state.blinkPhase = ringing_.BlinkPhase();
     const memo::CPaintPlan plan = memo::PlanPaint(data_, state);
     skipCapture_ = plan.skipCapture;
-    blinkPhase_ = plan.blinkPhase;
+    ringing_.SetBlinkPhase(plan.blinkPhase);
     // Before the paint begins: the snapshot moves the window away and back.
     if (plan.capture) TakeSnapshot();
 

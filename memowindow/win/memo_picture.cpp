@@ -88,10 +88,10 @@ void CMemoWnd::CaptureBackground() {
 
 void CMemoWnd::TakeSnapshot() {
     ++snapshotCount_;
-    const bool wasInLoop = inMoveLoop_;
+    const bool wasAway = awayForSnapshot_;
     // The memo's own paints while it is away must not start another snapshot.
     skipCapture_ = true;
-    inMoveLoop_ = true;
+    awayForSnapshot_ = true;
     const CRect r = WindowRect();
     // Parked beyond the top-left corner of all monitors together: at
     // (-width, -height) it could sit on another monitor.
@@ -105,7 +105,7 @@ void CMemoWnd::TakeSnapshot() {
         pictureSize_ = memo::CExtent{size.cx, size.cy};
     }
     MoveTo(CPoint{r.left, r.top});
-    inMoveLoop_ = wasInLoop;
+    awayForSnapshot_ = wasAway;
 }
 
 void CMemoWnd::WaitForRepaints(const CRect& area) {

@@ -13,14 +13,14 @@ const UINT kRefreshMs = 900;
 
 void CMemoWnd::UpdateRefreshTimer() {
     if (!Handle()) return;
-    if (NeedsRefreshTimer(data_, ringing_, host_.Settings()))
+    if (NeedsRefreshTimer(data_, Ringing(), host_.Settings()))
         ::SetTimer(Handle(), IDT_MEMO_REFRESH, kRefreshMs, nullptr);
     else
         ::KillTimer(Handle(), IDT_MEMO_REFRESH);
 }
 
 void CMemoWnd::SetRinging(bool on) {
-    ringing_ = on;
+    ringing_.SetOn(on);
     if (!on) {
         skipCapture_ = true;
         ::InvalidateRect(Handle(), nullptr, TRUE);
@@ -29,14 +29,14 @@ void CMemoWnd::SetRinging(bool on) {
 }
 
 bool CMemoWnd::OnTimer(UINT_PTR) {
-    RingWhenDue();
+    ringing_.RingWhenDue();
     // Opening the associated file may have asked a question, and the
     // session may have ended meanwhile.
     if (!Alive()) return true;
     const std::string shown = data_.displayText;
     if (UpdateDisplayText() != shown) {
         Relayout(false);
-    } else if (ringing_) {
+    } else if (Ringing()) {
         // Each tick repaints, and every second paint is inverted.
         skipCapture_ = true;
         ::InvalidateRect(Handle(), nullptr, TRUE);
@@ -44,6 +44,16 @@ bool CMemoWnd::OnTimer(UINT_PTR) {
     return false;
 }
 
-void CMemoWnd::RingWhenDue() {
-    if (StartsRinging(data_, ringing_, host_.Now())) StartRinging();
+void CMemoWnd::StartRinging() {
+    CKeepAlive keep(*this);
+    ringing_.Start();
+}
+
+void CMemoWnd::ConfirmAlarm() {
+    CKeepAlive keep(*this);
+    ringing_.Confirm();
+}
+
+void CMemoWnd::RemindAgain() {
+    ringing_.Remind();
 }

@@ -4,7 +4,6 @@
 
 #include "memowindow/snap.h"
 #include "memowindow/win/desktop.h"
-#include "memowindow/win/memo_drop_target.h"
 #include "memowindow/win/memo_host.h"
 #include "resource.h"
 #include "store/display_groups.h"
@@ -18,7 +17,8 @@ const char kPictureLoadError[] = "画像ロードエラー";
 
 }  // namespace
 
-CMemoWnd::CMemoWnd(IMemoHost& host, const CMemoData& record) : host_(host), data_(record) {
+CMemoWnd::CMemoWnd(IMemoHost& host, const CMemoData& record)
+    : host_(host), data_(record), ringing_(*this, host), contextMenu_(*this, host), drops_(*this) {
     RebuildBrushAndFont();
 }
 
@@ -71,25 +71,12 @@ bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
     }
     if (data_.transparent) SetTransparent(true);
     UpdateRefreshTimer();
-    // Without OLE (a test process that did not start it) the memo simply
-    // takes no drops.
-    dropTarget_ = new CMemoDropTarget(*this);
-    if (FAILED(::RegisterDragDrop(Handle(), dropTarget_))) {
-        dropTarget_->Detach();
-        dropTarget_->Release();
-        dropTarget_ = nullptr;
-    }
+    drops_.Register();
     return true;
 }
 
 void CMemoWnd::OnDestroy() {
-    if (!dropTarget_) return;
-    // A drop source elsewhere may hold the target a little longer: it must
-    // no longer reach this memo.
-    dropTarget_->Detach();
-    ::RevokeDragDrop(Handle());
-    dropTarget_->Release();
-    dropTarget_ = nullptr;
+    drops_.Revoke();
 }
 
 void CMemoWnd::LoadLinkIcon() {
@@ -165,7 +152,7 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
             OnEnterSizeMove();
             return 0;
         case WM_MOVING:
-            OnMoving(reinterpret_cast<RECT*>(lParam));
+            moveLoop_.Moving(reinterpret_cast<RECT*>(lParam), host_.Settings().EffectiveGridSize());
             return TRUE;
         case WM_SIZING:
             OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
@@ -189,10 +176,10 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (data_.placement == placement_kind::kDesktop) ApplyPlacement();
             return 0;
         case TNM_MEMO_DROPPED:
-            TakeDrops();
+            drops_.TakeDrops();
             return 0;
         case WM_INITMENUPOPUP:
-            if (!HIWORD(lParam)) OnInitMenuPopup(reinterpret_cast<HMENU>(wParam));
+            if (!HIWORD(lParam)) contextMenu_.InitPopup(reinterpret_cast<HMENU>(wParam));
             return 0;
     }
     return CWindow::OnMessage(msg, wParam, lParam);

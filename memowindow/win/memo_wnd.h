@@ -1,22 +1,25 @@
 // One memo on the desktop: a borderless popup window that carries the memo
 // record. The window owns its record and everything made from it (brush,
-// font, picture, icon) and deletes itself when the window is gone.
+// font, picture, icon) and deletes itself when the window is gone. It
+// reaches the program only through its host (memo_host.h), and the store's
+// commands see it as an IMemoWindow.
 //
 // The window turns messages into calls on the memo core (hit test, snap,
-// relayout, paint plan) and draws what it returns. Its handlers live in
-// one file per concern: memo_wnd.cpp (creation, state, dispatch),
-// memo_geometry.cpp (hit test, move and size loop, relayout, placement),
+// relayout, paint plan) and draws what it returns. Its parts with a state
+// of their own are small classes it owns: the move and size loop
+// (memo_move_loop), the ringing alarm (memo_ringing), the context menu
+// (memo_context_menu) and the drops (memo_drops, memo_drop_target). Its
+// handlers live in one file per concern: memo_wnd.cpp (creation, state,
+// dispatch), memo_geometry.cpp (placement, relayout, position changes),
 // memo_paint_win.cpp (painting), memo_picture.cpp (pictures and the
-// transparent background), memo_refresh.cpp (the refresh timer),
-// memo_commands.cpp (the command table), memo_menu_win.cpp (the context
-// menus and their state), memo_input_win.cpp (keys, mouse, icons and check
-// boxes), memo_properties.cpp (toggles and settings), memo_file_choice.cpp
-// (choosing the picture, voice and associated files), memo_voice.cpp
-// (recording the voice clip), memo_content.cpp (appending, the editor's
-// hand-back, the associated file),
-// memo_clipboard.cpp, memo_drop.cpp, memo_print.cpp, memo_delete.cpp,
-// memo_duplicate_win.cpp, memo_merge_win.cpp, memo_alarm_win.cpp (ringing,
-// confirm, remind) and memo_style_commands.cpp.
+// transparent background), memo_refresh.cpp (the refresh timer and the
+// display text), memo_commands.cpp (the command table), memo_input_win.cpp
+// (keys, mouse, icons and check boxes), memo_properties.cpp (toggles and
+// settings), memo_file_choice.cpp (choosing the picture, voice and
+// associated files), memo_voice.cpp (recording the voice clip),
+// memo_content.cpp (appending, the editor's hand-back, the associated
+// file), memo_clipboard.cpp, memo_print.cpp, memo_delete.cpp,
+// memo_duplicate_win.cpp, memo_merge_win.cpp and memo_style_commands.cpp.
 //
 // Any handler may end in the window's destruction (a delete, a merge, the
 // end of the session inside a modal loop). The object then stays until the
@@ -26,7 +29,6 @@
 
 #include <windows.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -35,14 +37,15 @@
 #include "media/win/gdi_dib.h"
 #include "memowindow/canvas.h"
 #include "memowindow/check_rows.h"
-#include "memowindow/address_finder.h"
-#include "memowindow/hit_test.h"
 #include "memowindow/memo_input.h"
+#include "memowindow/win/memo_context_menu.h"
+#include "memowindow/win/memo_drops.h"
+#include "memowindow/win/memo_move_loop.h"
+#include "memowindow/win/memo_ringing.h"
 #include "records/memo_record.h"
 #include "store/memo_window.h"
 
 class IMemoHost;
-class CMemoDropTarget;
 struct CMemoArt;
 template <typename THandler>
 class CCommandTable;
@@ -60,17 +63,15 @@ public:
     // False when the window could not be made; the caller still owns the
     // object then.
     bool CreateMemo(HWND owner);
-
-    CMemoData& Data() override { return data_; }
-    const CMemoData& Data() const override { return data_; }
-    // The window handle.
-    uint64_t Key() const override { return reinterpret_cast<uintptr_t>(Handle()); }
     // The window is there: false once the memo was removed or destroyed
     // (the object may still be finishing a handler).
     bool Alive() const { return Handle() != nullptr; }
 
-    // The record's rectangle from the live window, before a save.
-    void SyncWindowRect();
+    // The memo as the store's commands see it.
+    CMemoData& Data() override { return data_; }
+    const CMemoData& Data() const override { return data_; }
+    // The window handle.
+    uint64_t Key() const override { return reinterpret_cast<uintptr_t>(Handle()); }
     CRect WindowRect() const override;
     bool IsShown() const override { return Handle() && ::IsWindowVisible(Handle()); }
     void Show(bool show) override;
@@ -80,13 +81,18 @@ public:
     void BringToTop() override;
     void Focus() override;
     void Redraw() override;
+    // A new snapshot of the desktop under the memo, for transparency, shown
+    // by the next paint.
+    void CaptureBackground() override;
+    // displayText computed afresh from text, showComment and nextAlarm.
+    const std::string& UpdateDisplayText() override;
+
+    // The record's rectangle from the live window, before a save.
+    void SyncWindowRect();
 
     // Brush and font made again from backColor and font.
     void RebuildBrushAndFont();
     HFONT Font() const { return font_.Get(); }
-
-    // displayText computed afresh from text, showComment and nextAlarm.
-    const std::string& UpdateDisplayText() override;
 
     // Geometry and placement.
     // The rectangle for the size mode, applied; forced when the look
@@ -107,22 +113,20 @@ public:
     // Drops the picture (deleting a picture file nothing else names).
     void RemovePicture();
     void SetTransparent(bool on);
-    // A new snapshot of the desktop under the memo, for transparency, shown
-    // by the next paint.
-    void CaptureBackground() override;
     const CGdiDib& Picture() const { return picture_; }
     memo::CExtent PictureSize() const { return pictureSize_; }
+    // The next paint reuses the snapshot of a transparent memo.
+    void SkipNextCapture() { skipCapture_ = true; }
     // The small shell icon of linkFile, fetched again.
     void LoadLinkIcon();
 
     // The refresh timer runs while the text holds a macro, the alarm rings
     // or an alarm is set.
     void UpdateRefreshTimer();
-    bool Ringing() const { return ringing_; }
+    // The alarm (memo_ringing).
+    bool Ringing() const { return ringing_.On(); }
     // While ringing, every second paint inverts the inside of the memo.
     void SetRinging(bool on);
-    // The next paint reuses the snapshot of a transparent memo.
-    void SkipNextCapture() { skipCapture_ = true; }
     // The alarm rings: sound, associated file, shown and in front.
     void StartRinging();
     // "■■ 確認 ■■" and "n分後に再通知".
@@ -150,12 +154,17 @@ public:
     void Duplicate();
     void Print();
 
+    // Commands.
     // A memo command, a command of the common part of the menu (passed to
     // the main window) or an address item.
     void RunCommand(int id);
-    // Takes what was dropped: text, else a file list, else nothing it knows.
-    // Called by the drop target; carried out once the drop has returned.
-    void Dropped(const std::string& text, const std::vector<std::string>& files);
+    // The memo commands whose windows are not part of the program yet: the
+    // menus gray them, and their keys and clicks do nothing.
+    static std::vector<int> UnavailableCommands();
+    // The associated file opened, its failure box under the dialog flag.
+    void OpenLink();
+    // A message box of a memo command, under the dialog-open flag.
+    int Ask(const std::string& text, const char* caption, UINT flags);
 
     // Where the last paint put the icons and check boxes, for mouse hits
     // (client coordinates).
@@ -190,12 +199,9 @@ private:
 
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
 
-    // Commands.
+    // The command table and its handlers.
     using CCommand = void (CMemoWnd::*)(int id);
     static const CCommandTable<CCommand>& Commands();
-    // The memo commands whose windows are not part of the program yet: the
-    // menus gray them, and their keys and clicks do nothing.
-    static std::vector<int> UnavailableCommands();
     void OnDeleteCommand(int id);
     void OnHide(int id);
     void OnRememberPosition(int id);
@@ -229,21 +235,13 @@ private:
     void OnChooseLink(int id);
     // Recording the memo's voice clip anew.
     void OnRecordVoice(int id);
-    // The associated file opened, its failure box under the dialog flag.
-    void OpenLink();
-    // A message box of a memo command, under the dialog-open flag.
-    int Ask(const std::string& text, const char* caption, UINT flags);
 
     // Style commands.
     void CopyStyle();
     void PasteStyle();
     void SaveAsStyle();
 
-    // Context menus.
     void ShowContextMenu();
-    void OnInitMenuPopup(HMENU popup);
-    bool IsCommonPopup(HMENU popup) const;
-    void FillAddressItems(HMENU popup);
 
     // Keys and mouse.
     bool OnInput(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -253,9 +251,6 @@ private:
     bool OnLeftDown(CPoint screen);
     void Perform(const CMemoAction& action);
     void ToggleCheckBox(int32_t row);
-
-    // Drops, carried out after the drop target has returned.
-    void TakeDrops();
 
     // Copies the picture and voice files the memo owns for its copy, listed
     // in made; false, with none left behind and the user told, when one
@@ -271,18 +266,18 @@ private:
     // when the memo went meanwhile.
     bool ShowNewPicture(const std::string& path, bool made);
 
-    // Move and size loop, and position changes.
+    // The move and size loop, and position changes.
     LRESULT OnNcHitTest(LPARAM lParam);
     void OnEnterSizeMove();
-    void OnMoving(RECT* proposed);
     void OnSizing(WPARAM side, RECT* proposed);
     void OnExitSizeMove();
     void OnMoved();
     void OnWindowPosChanging(WINDOWPOS* pos);
     void OnActivated();
     void SetWindowRect(const CRect& r, UINT flags);
-    // Ends the confinement of a move, when there is one.
-    void ReleaseCursor();
+    // In the move loop, or parked away for a snapshot: paints take no
+    // snapshot and moves are not the user's.
+    bool InMoveLoop() const { return moveLoop_.Running() || awayForSnapshot_; }
 
     // Painting.
     bool OnEraseBackground(HDC dc);
@@ -296,47 +291,33 @@ private:
     bool ErasesOnRepaint() const;
     void Invalidate(const CRect& r, bool erase);
 
-    // The refresh tick's alarm step: a due alarm starts ringing here.
-    void RingWhenDue();
-
     IMemoHost& host_;
     CMemoData data_;
+
+    // Made from the record.
     CBrushHandle brush_;
     CFontHandle font_;
     CIconHandle linkIcon_;
-
     CGdiDib picture_;
     memo::CExtent pictureSize_{1, 1};
 
-    CPoint lastHit_;  // screen point of the last hit test
-    memo::HitArea lastHitArea_ = memo::HitArea::client;
-    bool cursorConfined_ = false;
-    CPoint grab_;  // cursor less the window's top-left when a move or resize starts
-    bool inMoveLoop_ = false;
-    bool zOrderPass_ = false;
+    // The parts.
+    CMemoMoveLoop moveLoop_;
+    CMemoRinging ringing_;
+    CMemoContextMenu contextMenu_;
+    CMemoDrops drops_;
+
+    // The snapshot of a transparent memo and the z-order.
+    bool awayForSnapshot_ = false;
     bool skipCapture_ = false;
     unsigned snapshotCount_ = 0;
-    bool ringing_ = false;
-    bool blinkPhase_ = false;
+    bool zOrderPass_ = false;
 
+    // What the last paint drew where.
     CRect voiceIconRect_;
     CRect linkIconRect_;
     memo::CCheckColumn checkColumn_;
 
     int keepAlive_ = 0;
     bool deletePending_ = false;
-
-    // The context menu last shown, kept until the next one: the address
-    // items it was given and its common part (the main window's items).
-    CMenuHandle menu_;
-    bool blinkMenu_ = false;
-    std::vector<HMENU> commonPopups_;
-    std::vector<CAddressItem> addressItems_;
-
-    CMemoDropTarget* dropTarget_ = nullptr;  // one reference, held while registered
-    struct CDrop {
-        std::string text;
-        std::vector<std::string> files;
-    };
-    std::deque<CDrop> drops_;
 };

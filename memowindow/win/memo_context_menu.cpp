@@ -1,7 +1,5 @@
-// The memo's context menus: the memo menu, or the blink menu while the
-// alarm rings, tracked at the cursor and brought up to date submenu by
-// submenu as they open. The common part of the memo menu holds the tray
-// menu's items and is kept by the main window.
+#include "memowindow/win/memo_context_menu.h"
+
 #include "framework/menu_apply.h"
 #include "memowindow/memo_menu_state.h"
 #include "memowindow/win/memo_host.h"
@@ -31,39 +29,39 @@ std::vector<HMENU> CommonPopups(HMENU root) {
 
 }  // namespace
 
-void CMemoWnd::ShowContextMenu() {
-    CKeepAlive keep(*this);
+void CMemoContextMenu::Show() {
     POINT at{};
     ::GetCursorPos(&at);
     // The items of the last menu, the address items among them, go with it.
     addressItems_.clear();
     commonPopups_.clear();
-    blinkMenu_ = ringing_;
+    blinkMenu_ = memo_.Ringing();
     menu_.Reset(::LoadMenuA(host_.Instance(), MAKEINTRESOURCEA(blinkMenu_ ? IDR_BLINK_MENU : IDR_MEMO_MENU)));
     if (!menu_) return;
     HMENU popup = ::GetSubMenu(menu_.Get(), 0);
     if (!blinkMenu_) commonPopups_ = CommonPopups(popup);
-    const int id = host_.TrackMenu(popup, Handle(), at);
+    const int id = host_.TrackMenu(popup, memo_.Handle(), at);
     // The end of the session may have closed the menu and the memos
     // meanwhile: the command then does nothing.
-    if (id != 0) RunCommand(id);
+    if (id != 0) memo_.RunCommand(id);
 }
 
-bool CMemoWnd::IsCommonPopup(HMENU popup) const {
+bool CMemoContextMenu::IsCommonPopup(HMENU popup) const {
     for (HMENU common : commonPopups_)
         if (common == popup) return true;
     return false;
 }
 
-void CMemoWnd::OnInitMenuPopup(HMENU popup) {
+void CMemoContextMenu::InitPopup(HMENU popup) {
     if (IsCommonPopup(popup)) {
         host_.UpdateApplicationMenu(popup);
         return;
     }
     const CSettings& settings = host_.Settings();
+    const CMemoData& data = memo_.Data();
     CMemoMenuInput input;
     input.ringing = blinkMenu_;
-    input.displayTextEmpty = UpdateDisplayText().empty();
+    input.displayTextEmpty = memo_.UpdateDisplayText().empty();
     input.clipboardText = ::IsClipboardFormatAvailable(CF_TEXT) != FALSE;
     input.clipboardDib = ::IsClipboardFormatAvailable(CF_DIB) != FALSE;
     input.styleClipboardFilled = host_.StyleClipboard().HasStyle();
@@ -71,21 +69,27 @@ void CMemoWnd::OnInitMenuPopup(HMENU popup) {
     input.groupNames[1] = settings.groupName2;
     input.groupNames[2] = settings.groupName3;
     input.recallMinutes = settings.EffectiveRecallTime();
-    input.expandedLinkFile = host_.Data().ExpandExeDir(data_.linkFile);
-    CMenuState state = MemoMenuState(data_, input);
+    input.expandedLinkFile = host_.Data().ExpandExeDir(data.linkFile);
+    CMenuState state = MemoMenuState(data, input);
     if (!blinkMenu_)
-        for (int id : UnavailableCommands()) state.Gray(id, true);
+        for (int id : CMemoWnd::UnavailableCommands()) state.Gray(id, true);
     ApplyMenuState(popup, state);
     if (!blinkMenu_) FillAddressItems(popup);
 }
 
-void CMemoWnd::FillAddressItems(HMENU popup) {
+void CMemoContextMenu::FillAddressItems(HMENU popup) {
     // Only the address submenu starts with the placeholder, and only until
     // it has been filled once.
     if (::GetMenuItemID(popup, 0) != static_cast<UINT>(ID_MEMO_ADDRESS_NONE)) return;
-    std::vector<CAddressItem> items = AddressItems(data_.text);
+    std::vector<CAddressItem> items = AddressItems(memo_.Data().text);
     if (items.empty()) return;
     while (::GetMenuItemCount(popup) > 0) ::DeleteMenu(popup, 0, MF_BYPOSITION);
     for (const CAddressItem& item : items) ::AppendMenuA(popup, MF_STRING, item.id, item.line.c_str());
     addressItems_ = std::move(items);
+}
+
+const CAddressItem* CMemoContextMenu::AddressItem(int id) const {
+    for (const CAddressItem& item : addressItems_)
+        if (item.id == id) return &item;
+    return nullptr;
 }
