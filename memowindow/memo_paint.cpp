@@ -3,6 +3,7 @@
 #include "base/int_math.h"
 #include "memowindow/memo_text.h"
 #include "memowindow/relayout.h"
+#include "memowindow/text_layout.h"
 
 namespace memo {
 
@@ -16,6 +17,15 @@ const ColorRef kActiveDotColor = 0x0000FF;
 
 CRect RectAt(int64_t left, int64_t top, int64_t right, int64_t bottom) {
     return CRect{ClampToInt32(left), ClampToInt32(top), ClampToInt32(right), ClampToInt32(bottom)};
+}
+
+// Inside the frame and the margins, less the icon and check-box columns.
+CRect TextRect(const CMemoData& memo, const CRect& client) {
+    const int64_t b = FrameWidth(memo.frameKind);
+    CRect t = DeflatedClamped(client, b + memo.marginX, b + memo.marginY);
+    if (!memo.voiceFile.empty() || !memo.linkFile.empty()) t.right = ClampToInt32(int64_t{t.right} - kIconColumnWidth);
+    if (!memo.checkMarks.empty()) t.left = ClampToInt32(int64_t{t.left} + kCheckColumnWidth);
+    return t;
 }
 
 }  // namespace
@@ -36,10 +46,7 @@ CPaintPlan PlanPaint(const CMemoData& memo, const CPaintState& state) {
     plan.picture = !memo.imageFile.empty() || transparent;
     plan.pictureRect = inside;
 
-    CRect t = DeflatedClamped(c, b + memo.marginX, b + memo.marginY);
-    if (!memo.voiceFile.empty() || !memo.linkFile.empty()) t.right = ClampToInt32(int64_t{t.right} - kIconColumnWidth);
-    if (!memo.checkMarks.empty()) t.left = ClampToInt32(int64_t{t.left} + kCheckColumnWidth);
-    plan.textRect = t;
+    plan.textRect = TextRect(memo, c);
 
     // The icon column hangs from the top right, inside the frame.
     const int64_t right = int64_t{c.right} - b;
@@ -78,10 +85,19 @@ void DrawPinMark(ICanvas& canvas, const CRect& r) {
     DrawRing(canvas, r, kPinLight, kPinShadow);
 }
 
-CCheckColumn PaintMemo(ICanvas& canvas, const CPaintPlan& plan, CMemoData& memo, const CSystemColors& sys) {
+std::string FittedCheckMarks(const ITextMeasure& measure, const CMemoData& memo, const CRect& client) {
+    if (memo.checkMarks.empty()) return memo.checkMarks;
+    const CRect t = TextRect(memo, client);
+    const CTextLayout layout = LayoutText(measure, memo.displayText, t, memo.lineSpacing);
+    return PlanCheckRows(layout, t, memo.lineSpacing, measure.CharHeight(), memo.checkMarks).marks;
+}
+
+CCheckColumn PaintMemo(ICanvas& canvas, const CPaintPlan& plan, const CMemoData& memo, const CSystemColors& sys) {
     if (plan.picture) canvas.DrawPicture(plan.pictureRect);
+    // Drawn from a copy: the marks are the window's to fit, not the paint's.
+    std::string marks = memo.checkMarks;
     const CCheckColumn checks = DrawMemoText(canvas, memo.displayText, memo.textColor, plan.textRect, memo.textEffect,
-                                             memo.lineSpacing, &memo.checkMarks);
+                                             memo.lineSpacing, &marks);
     if (plan.voiceIcon) canvas.DrawVoiceIcon(CPoint{plan.voiceRect.left, plan.voiceRect.top});
     if (plan.linkIcon) canvas.DrawLinkIcon(CPoint{plan.linkRect.left, plan.linkRect.top});
     if (plan.pinMark) DrawPinMark(canvas, plan.pinRect);

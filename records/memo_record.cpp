@@ -11,9 +11,6 @@ std::unique_ptr<CSerializable> CreateMemo() { return std::make_unique<CMemoData>
 
 const CRuntimeClass CMemoData::runtimeClass = {"CMemoWnd", CMemoData::kSchema, true, CreateMemo};
 
-CMemoData::CMemoData()
-    : alarmTime(CDateTime::NoAlarm()), alarmCheckedAt(CDateTime::NoAlarm()), nextAlarm(CDateTime::NoAlarm()) {}
-
 void CMemoData::Store(CArchive& ar) const {
     WriteRect(ar, windowRect);
     ar.WriteDword(textColor);

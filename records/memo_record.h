@@ -1,7 +1,7 @@
-// The memo data record: every persistent field of a memo plus the runtime
-// values derived from them. It exists apart from any window: the memo
-// window holds one, the main window keeps one as the new-memo record, and
-// the editor works on a copy.
+// The memo data record: every stored field of a memo (CMemoFields) and the
+// values the program derives from them while it runs (CMemoRuntime). It
+// exists apart from any window: the memo window holds one, the main window
+// keeps one as the new-memo record, and the editor works on a copy.
 #pragma once
 
 #include <cstdint>
@@ -51,17 +51,8 @@ constexpr int kMonthly = 9997;         // on the day
 constexpr int kYearly = 9998;          // on the month and day
 }  // namespace alarm_kind
 
-// In the memo file each record is an object of the class "CMemoWnd",
-// schema 4; schemas 1 to 3 are read too.
-class CMemoData : public CSerializable {
-public:
-    static const CRuntimeClass runtimeClass;
-    static constexpr uint16_t kSchema = 4;
-
-    CMemoData();
-    const CRuntimeClass& GetRuntimeClass() const override { return runtimeClass; }
-
-    // Persistent fields, in schema-4 disk order.
+// The fields of a memo that the memo file holds, in schema-4 disk order.
+struct CMemoFields {
     CRect windowRect;  // screen rectangle; taken from the live window when saving
     ColorRef textColor = 0;
     ColorRef backColor = 0;
@@ -82,15 +73,27 @@ public:
     int32_t sizeMode = size_mode::kManual;        // size_mode
     int32_t placement = placement_kind::kNormal;  // placement_kind
     int32_t textEffect = text_effect::kPlain;     // text_effect
-    CDateTime alarmTime;
-    CDateTime alarmCheckedAt;
+    CDateTime alarmTime = CDateTime::NoAlarm();
+    CDateTime alarmCheckedAt = CDateTime::NoAlarm();
     CDateTime updatedAt;
+};
 
-    // Runtime only, never written.
-    CDateTime nextAlarm;
-    std::string displayText;
-    int32_t requestedWidth = 1;  // size asked for when the memo is created
+// What the program derives from the fields while it runs; never written.
+struct CMemoRuntime {
+    CDateTime nextAlarm = CDateTime::NoAlarm();  // the alarm's next moment (SetAlarm)
+    std::string displayText;                     // the text as the memo shows it, macros filled
+    int32_t requestedWidth = 1;                  // size asked for when the memo is created
     int32_t requestedHeight = 1;
+};
+
+// In the memo file each record is an object of the class "CMemoWnd",
+// schema 4; schemas 1 to 3 are read too. Only its CMemoFields are stored.
+class CMemoData : public CSerializable, public CMemoFields, public CMemoRuntime {
+public:
+    static const CRuntimeClass runtimeClass;
+    static constexpr uint16_t kSchema = 4;
+
+    const CRuntimeClass& GetRuntimeClass() const override { return runtimeClass; }
 
 protected:
     // Writes schema 4 only. Reading leaves nextAlarm to the caller, who

@@ -141,6 +141,7 @@
 #define TNM_CALENDAR_CLICK     0x0466  // WM_USER + 102
 #define TNM_MEMO_TO_BOTTOM     0x0467  // WM_USER + 103: a memo stuck to the desktop goes back down
 #define TNM_MEMO_DROPPED       0x0468  // WM_USER + 104: a memo takes what was dropped on it
+#define TNM_MEMO_FIT_CHECKS    0x0469  // WM_USER + 105: a memo fits its check marks to its text's rows
 
 // Timers.
 #define IDT_MEMO_REFRESH       1

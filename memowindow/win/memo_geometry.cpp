@@ -94,6 +94,7 @@ void CMemoWnd::OnActivated() {
 }
 
 void CMemoWnd::Relayout(bool forced) {
+    UpdateDisplayText();
     memo::CRelayoutInput in;
     in.current = WindowRect();
     in.sizeMode = data_.sizeMode;
@@ -101,7 +102,6 @@ void CMemoWnd::Relayout(bool forced) {
     in.marginX = data_.marginX;
     in.marginY = data_.marginY;
     if (data_.sizeMode == size_mode::kFitText) {
-        UpdateDisplayText();
         CWindowDc dc(Handle());
         CSelectObject select(dc.Get(), font_.Get());
         in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), data_.displayText, data_.lineSpacing);
@@ -124,6 +124,7 @@ void CMemoWnd::Relayout(bool forced) {
     }
     // A shift back inside the desktop has already taken the new snapshot.
     if (out.captureBackground && snapshotCount_ == snapshotsBefore) TakeSnapshot();
+    FitCheckMarksSoon();
     skipCapture_ = true;
     Invalidate(out.invalidate, out.erase);
 }

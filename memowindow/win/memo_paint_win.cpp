@@ -58,7 +58,6 @@ bool CMemoWnd::OnPaint() {
     // Before the paint begins: the snapshot moves the window away and back.
     if (plan.capture) TakeSnapshot();
 
-    UpdateDisplayText();
     CPaintDc dc(Handle());
     CSelectObject select(dc.Get(), font_.Get());
     CGdiCanvas canvas(dc.Get(), Art());

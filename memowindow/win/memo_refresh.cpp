@@ -1,9 +1,16 @@
-// The refresh timer: live dates, times and countdowns in the text follow
-// the clock, and a ringing alarm blinks.
+// The display text and the refresh timer: live dates, times and countdowns
+// in the text follow the clock, and a ringing alarm blinks. The display
+// text and the check marks are brought up to date here when the text, the
+// clock or the layout changes; the paint only reads them.
+#include "framework/handles.h"
+#include "memowindow/memo_paint.h"
+#include "memowindow/win/desktop.h"
+#include "memowindow/win/gdi_canvas.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 #include "timekeeping/alarm.h"
+#include "timekeeping/macros.h"
 
 namespace {
 
@@ -28,15 +35,40 @@ void CMemoWnd::SetRinging(bool on) {
     UpdateRefreshTimer();
 }
 
+const std::string& CMemoWnd::UpdateDisplayText() {
+    std::string result;
+    ExpandText(data_.text, data_.showComment != 0, data_.nextAlarm, host_.Clock(), host_.Settings(), result);
+    data_.displayText = result;
+    return data_.displayText;
+}
+
+bool CMemoWnd::RefreshDisplayText() {
+    const std::string shown = data_.displayText;
+    if (UpdateDisplayText() == shown) return false;
+    Relayout(false);
+    return true;
+}
+
+void CMemoWnd::FitCheckMarksSoon() {
+    if (fitPending_ || data_.checkMarks.empty() || !Handle()) return;
+    fitPending_ = ::PostMessageA(Handle(), TNM_MEMO_FIT_CHECKS, 0, 0) != FALSE;
+}
+
+void CMemoWnd::FitCheckMarks() {
+    if (data_.checkMarks.empty() || !Handle()) return;
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    CWindowDc dc(Handle());
+    CSelectObject select(dc.Get(), font_.Get());
+    data_.checkMarks = memo::FittedCheckMarks(CGdiMeasure(dc.Get()), data_, ToCRect(client));
+}
+
 bool CMemoWnd::OnTimer(UINT_PTR) {
     ringing_.RingWhenDue();
     // Opening the associated file may have asked a question, and the
     // session may have ended meanwhile.
     if (!Alive()) return true;
-    const std::string shown = data_.displayText;
-    if (UpdateDisplayText() != shown) {
-        Relayout(false);
-    } else if (Ringing()) {
+    if (!RefreshDisplayText() && Ringing()) {
         // Each tick repaints, and every second paint is inverted.
         skipCapture_ = true;
         ::InvalidateRect(Handle(), nullptr, TRUE);
@@ -52,8 +84,11 @@ void CMemoWnd::StartRinging() {
 void CMemoWnd::ConfirmAlarm() {
     CKeepAlive keep(*this);
     ringing_.Confirm();
+    // The next occurrence may read differently in the text.
+    if (Alive()) RefreshDisplayText();
 }
 
 void CMemoWnd::RemindAgain() {
     ringing_.Remind();
+    if (Alive()) RefreshDisplayText();
 }

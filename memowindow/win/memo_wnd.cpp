@@ -8,7 +8,6 @@
 #include "resource.h"
 #include "store/display_groups.h"
 #include "store/win/shell_helpers.h"
-#include "timekeeping/macros.h"
 #include "window_identity.h"
 
 namespace {
@@ -70,6 +69,8 @@ bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
         data_.sizeMode = size_mode::kFitText;
     }
     if (data_.transparent) SetTransparent(true);
+    UpdateDisplayText();
+    FitCheckMarksSoon();
     UpdateRefreshTimer();
     drops_.Register();
     return true;
@@ -81,13 +82,6 @@ void CMemoWnd::OnDestroy() {
 
 void CMemoWnd::LoadLinkIcon() {
     linkIcon_ = data_.linkFile.empty() ? CIconHandle() : GetFileIcon(host_.Data(), data_.linkFile);
-}
-
-const std::string& CMemoWnd::UpdateDisplayText() {
-    std::string result;
-    ExpandText(data_.text, data_.showComment != 0, data_.nextAlarm, host_.Clock(), host_.Settings(), result);
-    data_.displayText = result;
-    return data_.displayText;
 }
 
 CRect CMemoWnd::WindowRect() const {
@@ -177,6 +171,10 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case TNM_MEMO_DROPPED:
             drops_.TakeDrops();
+            return 0;
+        case TNM_MEMO_FIT_CHECKS:
+            fitPending_ = false;
+            FitCheckMarks();
             return 0;
         case WM_INITMENUPOPUP:
             if (!HIWORD(lParam)) contextMenu_.InitPopup(reinterpret_cast<HMENU>(wParam));

@@ -123,6 +123,9 @@ public:
     // The refresh timer runs while the text holds a macro, the alarm rings
     // or an alarm is set.
     void UpdateRefreshTimer();
+    // The display text made again; when it reads differently the memo is
+    // laid out again (true).
+    bool RefreshDisplayText();
     // The alarm (memo_ringing).
     bool Ringing() const { return ringing_.On(); }
     // While ringing, every second paint inverts the inside of the memo.
@@ -282,6 +285,12 @@ private:
     // Painting.
     bool OnEraseBackground(HDC dc);
     void OnFocusChanged();
+    // checkMarks fitted to the rows the display text takes in the window
+    // now, whenever the text or the layout changed. It is done once the
+    // handler that changed them has returned: what that handler saves
+    // holds the marks as the user left them.
+    void FitCheckMarksSoon();
+    void FitCheckMarks();
     // The snapshot alone, for the paint that is already under way.
     void TakeSnapshot();
     void WaitForRepaints(const CRect& area);
@@ -317,6 +326,8 @@ private:
     CRect voiceIconRect_;
     CRect linkIconRect_;
     memo::CCheckColumn checkColumn_;
+
+    bool fitPending_ = false;
 
     int keepAlive_ = 0;
     bool deletePending_ = false;
