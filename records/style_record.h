@@ -23,7 +23,7 @@ public:
     int32_t marginX = 0;
     int32_t marginY = 0;
     int32_t frameKind = 0;
-    int32_t textEffect = 0;  // text_effect
+    int32_t textEffect = 0;    // text_effect
     std::string name;          // may be empty
     std::string templateText;  // initial text of a new memo; macros and the cursor mark "@"
     std::string imageFile;     // may begin with "%EXEDIR%"

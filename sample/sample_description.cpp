@@ -90,7 +90,7 @@ void ReadLook(CFields& f, TRecord& record) {
     record.marginX = static_cast<int32_t>(margins[0]);
     record.marginY = static_cast<int32_t>(margins[1]);
     record.frameKind = f.Number("frame", 1);
-    record.textEffect = f.Number("effect", 0);
+    record.textEffect = f.Number("effect", text_effect::kPlain);
     record.lineSpacing = f.Number("spacing", 0);
 }
 
@@ -109,9 +109,9 @@ CMemoData MemoFrom(CFields& f) {
     memo.windowRect = CRect{static_cast<int32_t>(r[0]), static_cast<int32_t>(r[1]), static_cast<int32_t>(r[2]),
                             static_cast<int32_t>(r[3])};
     ReadLook(f, memo);
-    memo.group = f.Number("group", 0);
-    memo.sizeMode = f.Number("size", 0);
-    memo.placement = f.Number("placement", 0);
+    memo.group = f.Number("group", memo_group::kCommon);
+    memo.sizeMode = f.Number("size", size_mode::kManual);
+    memo.placement = f.Number("placement", placement_kind::kNormal);
     memo.pinned = f.Number("pinned", 0);
     memo.showComment = f.Number("comment", 1);
     memo.checkMarks = f.Text("checks");

@@ -64,7 +64,8 @@ void CMemoWnd::OnChooseVoice(int) {
         const std::string old = data_.voiceFile;
         data_.voiceFile.clear();
         // The clip goes only once the memo file no longer names it.
-        if (host_.SaveMemos()) ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::sound, old, host_.MediaUsers(this));
+        if (host_.SaveMemos())
+            ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::sound, old, host_.MediaUsers(this));
         Relayout(true);
         ClearVoiceIconRect();
         return;

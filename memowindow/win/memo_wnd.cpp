@@ -46,8 +46,8 @@ bool CMemoWnd::CreateMemo(HWND owner) {
     // caller still owns the object then and deletes it, so it must not go
     // with the window.
     ++keepAlive_;
-    bool created = Create(host_.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top,
-                          r.right - r.left, r.bottom - r.top, owner);
+    bool created = Create(host_.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top, r.right - r.left,
+                          r.bottom - r.top, owner);
     --keepAlive_;
     deletePending_ = false;
     if (!created) return false;

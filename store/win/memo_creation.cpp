@@ -44,7 +44,8 @@ void PrepareNewMemo(IMemoStore& store, CMemoData& record, bool picture) {
     input.stylePicture = store.Data().ExpandExeDir(input.style.imageFile);
     input.stylePictureExists = !input.stylePicture.empty() && store.Files().FileExists(input.stylePicture);
     if (!picture)
-        ExpandText(input.style.templateText, true, CDateTime::NoAlarm(), store.Clock(), settings, input.expandedTemplate);
+        ExpandText(input.style.templateText, true, CDateTime::NoAlarm(), store.Clock(), settings,
+                   input.expandedTemplate);
     input.displayGroup = settings.displayGrp;
     input.now = store.Now();
     input.newHand = settings.newHand;
