@@ -1,5 +1,5 @@
-// The memo window's geometry: the borders it supplies itself, the move and
-// size loop with its grid, the size modes, the desktop limits and the
+// The memo window's geometry: the move and size loop's messages (the loop
+// itself is CMemoMoveLoop), the size modes, the desktop limits and the
 // z-order placements.
 #include <windowsx.h>
 
@@ -8,7 +8,6 @@
 #include "framework/message_box.h"
 
 #include "memowindow/frames.h"
-#include "memowindow/hit_test.h"
 #include "memowindow/relayout.h"
 #include "memowindow/snap.h"
 #include "memowindow/text_layout.h"
