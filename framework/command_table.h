@@ -19,6 +19,7 @@ class CCommandTable {
 public:
     using CEntry = CCommandEntry<THandler>;
 
+    // entries: a table that lives as long as the program (a static array).
     template <size_t N>
     explicit constexpr CCommandTable(const CEntry (&entries)[N]) : entries_(entries), count_(N) {}
 
