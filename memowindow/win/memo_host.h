@@ -1,9 +1,10 @@
 // What a memo window needs of the program. The memo list, the memo file,
-// the settings, the clock, the data folder, the dialog-open flag and the
-// store's commands (creating and arranging memos) come with IMemoStore;
-// a memo window adds the shared bitmaps, its fellow memo windows, the
-// users of the media files, the styles and the style clipboard, the text
-// commands' context and the main window's part of the memo menu.
+// the settings, the clock, the data folder, the styles, the resources, the
+// dialog-open flag and with them the store's commands (creating memos,
+// arranging after a change) come with IMemoStore; a memo window adds the
+// shared bitmaps, its fellow memo windows, the users of the media files,
+// the style clipboard and the style file, the text commands' context and
+// the main window's part of the memo menu.
 //
 // The application object implements it, and a memo window reaches the
 // program through nothing else. A window of its own that a memo opens (the

@@ -1,8 +1,8 @@
 // What the store's memo commands (arranging, the group commands, the
-// summaries, creating memos) need of the program: the memo list with its
-// windows, the memo file, the settings and the clock, the data folder, the
-// head style, the owner of their dialogs and the dialog-open flag. The
-// application object implements it.
+// summaries, creating memos, voice memos) need of the program: the memo
+// list with its windows, the memo file, the settings and the clock, the
+// data folder, the style list, the resources, the owner of their dialogs
+// and the dialog-open flag. The application object implements it.
 #pragma once
 
 #include <windows.h>
