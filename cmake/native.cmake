@@ -54,7 +54,7 @@ if(NOT TN_FUZZ AND NOT TN_BENCH)
         set_tests_properties(release.${script} PROPERTIES ENVIRONMENT TN_SOURCE_DIR=${CMAKE_SOURCE_DIR} TIMEOUT 300)
     endforeach()
 
-    # Every include against the folder graph in CONTRIBUTING.md.
+    # Every include against the folder graph in README.md.
     add_test(NAME include_graph COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/check-includes.py ${CMAKE_SOURCE_DIR})
 endif()
 

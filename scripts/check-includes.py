@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the folder-level include graph against the one in CONTRIBUTING.md.
+"""Checks the folder-level include graph against the one in README.md.
 
 Its "Include graph" block holds two chains, a Win32 one and a portable
 one, each from the top down ("a → b, c → d"). A folder includes only its
@@ -31,7 +31,7 @@ def read_chains(readme):
     text = open(readme, encoding='utf-8').read()
     block = re.search(r'## Include graph.*?```text\n(.*?)```', text, re.S)
     if not block:
-        sys.exit('check-includes: no "Include graph" block in CONTRIBUTING.md')
+        sys.exit('check-includes: no "Include graph" block in README.md')
     places = {}
     for line in block.group(1).splitlines():
         chain, _, body = line.partition(':')
@@ -98,7 +98,7 @@ def resolve(root, including, name):
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..'))
-    places = read_chains(os.path.join(root, 'CONTRIBUTING.md'))
+    places = read_chains(os.path.join(root, 'README.md'))
     folders = sorted(d for d in os.listdir(root) if os.path.isdir(os.path.join(root, d)) and d not in NOT_PROGRAM)
     faults = []
     for top in folders:
