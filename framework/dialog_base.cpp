@@ -1,5 +1,16 @@
 #include "framework/dialog_base.h"
 
+namespace {
+
+// Messages whose answer is the dialog procedure's own return value rather
+// than DWLP_MSGRESULT: the colour requests answer with a brush.
+bool AnswersDirectly(UINT msg) {
+    return (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) || msg == WM_COMPAREITEM || msg == WM_VKEYTOITEM ||
+           msg == WM_CHARTOITEM || msg == WM_QUERYDRAGICON;
+}
+
+}  // namespace
+
 bool CDialogBase::OnInitDialog() {
     UpdateData(false);
     return true;
@@ -27,6 +38,7 @@ INT_PTR CDialogBase::Dispatch(CDialogBase* self, HWND hwnd, UINT msg, WPARAM wPa
             return TRUE;
         INT_PTR result = 0;
         if (self->OnMessage(msg, wParam, lParam, result)) {
+            if (AnswersDirectly(msg)) return result;
             ::SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, result);
             return TRUE;
         }

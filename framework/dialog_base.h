@@ -21,10 +21,9 @@ protected:
     // Return false when the handler set the focus itself.
     virtual bool OnInitDialog();
     virtual bool OnCommand(int /*id*/, int /*code*/, HWND /*control*/) { return false; }
-    // Messages without a named handler; return true when handled.
-    virtual bool OnMessage(UINT /*msg*/, WPARAM /*wParam*/, LPARAM /*lParam*/, INT_PTR& /*result*/) {
-        return false;
-    }
+    // Messages without a named handler; return true when handled. result
+    // is the answer (for a colour request, the brush).
+    virtual bool OnMessage(UINT /*msg*/, WPARAM /*wParam*/, LPARAM /*lParam*/, INT_PTR& /*result*/) { return false; }
 
     // Runs the exchange in the given direction; false when validation failed.
     bool UpdateData(bool saving);

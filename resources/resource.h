@@ -26,6 +26,7 @@
 #define IDD_ABOUT              141
 #define IDD_STYLE_SAVE         143
 #define IDD_VOICE_RECORD       145
+#define IDD_INPUT_ASSIST       140  // the editor's input-assist bar
 
 // Strings.
 #define IDS_STAMP_FORMAT       103  // "%Y/%m/%d %a %H:%M"
@@ -40,6 +41,16 @@
 #define IDC_STYLE_USE_FOR_NEW  1028
 #define IDC_VOICE_RECORD       1119
 #define IDC_VOICE_PROGRESS     1121
+
+// The input-assist bar. The string resources with the same ids are the
+// prompts shown while the mouse is over the control (a tool tip after
+// "\n").
+#define IDC_CALENDAR_DAY       1081  // every day cell of the calendar
+#define IDC_CALENDAR_HEADER    65535 // the weekday headers
+#define IDC_ASSIST_SPIN        1098
+#define IDC_ASSIST_MONTH       1100
+#define IDC_ASSIST_ALARM_SYNC  1111
+#define IDC_ASSIST_STRINGS     1118
 
 // Application commands: tray menu, the common part of the memo menu, and
 // the main window's command table.

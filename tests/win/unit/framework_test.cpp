@@ -1,11 +1,13 @@
 // The framework layer: message dispatch, self-deleting windows, handle
 // owners, string resources and the dialog-open count.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
+#include "framework/child_dialog.h"
 #include "framework/dialog_open.h"
 #include "framework/handles.h"
 #include "framework/strings.h"
@@ -81,6 +83,58 @@ TEST_F(FrameworkTest, ObjectDestroyedFirstTakesItsWindowWithoutCallingBack) {
     EXPECT_EQ(finals, 0);
 }
 
+// A child dialog answering colour requests with its brush, as the
+// dialog manager expects the answer.
+class CProbeChild : public CChildDialog {
+public:
+    CProbeChild() : CChildDialog(IDD_INPUT_ASSIST) {}
+    bool initialised = false;
+    HBRUSH brush = nullptr;
+
+protected:
+    bool OnInitDialog() override {
+        initialised = true;
+        return false;
+    }
+    bool OnMessage(UINT msg, WPARAM, LPARAM, INT_PTR& result) override {
+        if (msg != WM_CTLCOLORSTATIC) return false;
+        result = reinterpret_cast<INT_PTR>(brush);
+        return true;
+    }
+};
+
+TEST_F(FrameworkTest, ChildDialogsLiveInTheirParent) {
+    int finals = 0;
+    CProbeWindow parent(&finals);
+    ASSERT_TRUE(parent.Create(::GetModuleHandleA(nullptr), kTestClass, "", WS_POPUP, 0, 0, 0, 200, 200, nullptr));
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS};
+    ::InitCommonControlsEx(&controls);  // the template holds a spin
+    CBrushHandle brush(::CreateSolidBrush(RGB(1, 2, 3)));
+    CProbeChild child;
+    child.brush = brush.Get();
+    ASSERT_TRUE(child.Create(::GetModuleHandleA(nullptr), parent.Handle()));
+    EXPECT_TRUE(child.initialised);
+    EXPECT_EQ(::GetParent(child.Handle()), parent.Handle());
+    EXPECT_FALSE(::IsWindowVisible(child.Handle()));
+    EXPECT_EQ(::SendMessageA(child.Handle(), WM_CTLCOLORSTATIC, 0, 0), reinterpret_cast<LRESULT>(brush.Get()));
+
+    // Gone with its parent: the object lets go of the window.
+    HWND hwnd = child.Handle();
+    parent.Destroy();
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_EQ(child.Handle(), nullptr);
+
+    // Going first, the object takes its window along.
+    ASSERT_TRUE(parent.Create(::GetModuleHandleA(nullptr), kTestClass, "", WS_POPUP, 0, 0, 0, 200, 200, nullptr));
+    {
+        CProbeChild second;
+        ASSERT_TRUE(second.Create(::GetModuleHandleA(nullptr), parent.Handle()));
+        hwnd = second.Handle();
+    }
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_TRUE(::IsWindow(parent.Handle()));
+}
+
 TEST(Strings, TableTextsComeBackAsCp932) {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
     EXPECT_EQ(LoadStr(instance, IDS_STAMP_FORMAT), "%Y/%m/%d %a %H:%M");
@@ -121,7 +175,10 @@ TEST(Handles, ResetFreesTheOldHandleAndReleaseGivesItUp) {
 // a moment; it lets go when told.
 class CClipboardHolder {
 public:
-    CClipboardHolder() : opened_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)), letGo_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)), closed_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+    CClipboardHolder()
+        : opened_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+          letGo_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+          closed_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
         thread_ = std::thread([this] {
             // Opened for a window of its own: the clipboard then belongs
             // to this thread.

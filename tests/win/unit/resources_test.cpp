@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/strings.h"
 #include "resource.h"
 
 namespace {
@@ -70,6 +71,16 @@ TEST(Resources, BlinkMenuAndBitmaps) {
     }
     for (int id = IDI_TRAY_ALL; id <= IDI_TRAY_GROUP3; ++id)
         EXPECT_NE(::LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_ICON, 16, 16, 0), nullptr) << id;
+}
+
+// The input-assist bar's prompts: the status-bar text, then after a line
+// break the tool tip.
+TEST(Resources, InputAssistPrompts) {
+    HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    EXPECT_EQ(LoadStr(instance, IDC_CALENDAR_DAY), "左ｸﾘｯｸ：日付＋ﾏｸﾛ / 右ｸﾘｯｸ：日付 挿入");
+    EXPECT_EQ(LoadStr(instance, IDC_ASSIST_SPIN), "先月又は次月のｶﾚﾝﾀﾞを表示");
+    EXPECT_EQ(LoadStr(instance, IDC_ASSIST_ALARM_SYNC), "ｱﾗｰﾑ日付を同時にｾｯﾄする");
+    EXPECT_EQ(LoadStr(instance, IDC_ASSIST_STRINGS), "指定文字列を挿入\n文字列挿入");
 }
 
 }  // namespace
