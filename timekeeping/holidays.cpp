@@ -33,12 +33,10 @@ bool IsGamesYear(int year) {
     return year == 2020 || year == 2021;
 }
 
-int FloorDiv(int a, int b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
 // Equinox day of March (vernal) or September, by the approximations that
-// hold for 1900-2150; 0 outside them or before the law named the day.
+// hold for 1900-2150; 0 outside them or before the law named the day. The
+// count of leap years is truncated toward zero, also before 1983 where it
+// is negative.
 int EquinoxDay(int year, bool vernal) {
     if (year < (vernal ? 1949 : 1948) || year > 2150) return 0;
     const double drift = 0.242194 * (year - 1980);
@@ -46,13 +44,13 @@ int EquinoxDay(int year, bool vernal) {
     int leapYears;
     if (year < 1980) {
         base = vernal ? 20.8357 : 23.2588;
-        leapYears = FloorDiv(year - 1983, 4);
+        leapYears = (year - 1983) / 4;
     } else if (year < 2100) {
         base = vernal ? 20.8431 : 23.2488;
-        leapYears = FloorDiv(year - 1980, 4);
+        leapYears = (year - 1980) / 4;
     } else {
         base = vernal ? 21.8510 : 24.2488;
-        leapYears = FloorDiv(year - 1980, 4);
+        leapYears = (year - 1980) / 4;
     }
     return static_cast<int>(base + drift - leapYears);
 }

@@ -80,6 +80,8 @@ TEST(Holidays, EquinoxDays) {
     struct Equinox {
         int year, vernal, autumnal;
     } years[] = {
+        // Before 1980 the count of leap years is negative and truncated.
+        {1955, 21, 24}, {1960, 20, 23}, {1964, 20, 23}, {1977, 21, 23}, {1978, 21, 23}, {1979, 21, 24},
         {1990, 21, 23}, {1992, 20, 23}, {1996, 20, 23}, {2001, 20, 23}, {2002, 21, 23}, {2004, 20, 23},
         {2011, 21, 23}, {2012, 20, 22}, {2013, 20, 23}, {2016, 20, 22}, {2019, 21, 23}, {2020, 20, 22},
         {2021, 20, 23}, {2023, 21, 23}, {2024, 20, 22}, {2025, 20, 23}, {2026, 20, 23},
@@ -91,6 +93,8 @@ TEST(Holidays, EquinoxDays) {
         EXPECT_TRUE(National(e.year, 9, e.autumnal)) << e.year;
         EXPECT_FALSE(National(e.year, 9, e.autumnal + 1)) << e.year;
     }
+    EXPECT_TRUE(National(1948, 9, 23));
+    EXPECT_FALSE(National(1948, 9, 24));
     // The approximations do not reach these years, nor did the law.
     for (int d = 1; d <= 31; ++d) {
         EXPECT_FALSE(National(2200, 3, d)) << d;
