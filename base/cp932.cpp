@@ -37,6 +37,23 @@ size_t Find(const std::string& s, const std::string& needle, size_t from) {
     return std::string::npos;
 }
 
+std::string ReplaceAll(const std::string& s, const std::string& needle, const std::string& replacement) {
+    if (needle.empty()) return s;
+    std::string out;
+    size_t p = 0;
+    while (p < s.size()) {
+        if (s.compare(p, needle.size(), needle) == 0) {
+            out += replacement;
+            p += needle.size();
+        } else {
+            const size_t length = CharLen(s, p);
+            out.append(s, p, length);
+            p += length;
+        }
+    }
+    return out;
+}
+
 std::string TrimRight(const std::string& s) {
     size_t end = s.size();
     while (end > 0 && IsWhite(s[end - 1])) --end;
@@ -49,7 +66,9 @@ std::string TrimLeft(const std::string& s) {
     return s.substr(begin);
 }
 
-std::string Trim(const std::string& s) { return TrimLeft(TrimRight(s)); }
+std::string Trim(const std::string& s) {
+    return TrimLeft(TrimRight(s));
+}
 
 std::string CutAtBoundary(const std::string& s, size_t maxBytes) {
     if (s.size() <= maxBytes) return s;
@@ -70,7 +89,9 @@ size_t FindLastOf(const std::string& s, const char* chars) {
 
 // Not std::tolower: under a Japanese run-time locale it may map bytes above
 // 0x7F too.
-static char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+static char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;

@@ -9,8 +9,12 @@
 
 namespace cp932 {
 
-inline bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-inline bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+inline bool IsLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+inline bool IsTrailByte(unsigned char c) {
+    return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+}
 
 // Bytes of the character that starts at s[i]: 2 for a lead byte followed by
 // a trail byte, else 1. A lead byte at the very end counts as one byte.
@@ -30,9 +34,15 @@ inline bool Contains(const std::string& s, const std::string& needle) {
     return Find(s, needle) != std::string::npos;
 }
 
+// Every occurrence of needle that starts on a character boundary replaced,
+// from the left; an empty needle replaces nothing.
+std::string ReplaceAll(const std::string& s, const std::string& needle, const std::string& replacement);
+
 // Space, tab, CR, LF, vertical tab and form feed. None of them can be a
 // trail byte, so byte-wise trimming is safe in CP932.
-inline bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+inline bool IsWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::string TrimRight(const std::string& s);
 std::string TrimLeft(const std::string& s);

@@ -3,24 +3,14 @@
 #include "base/cp932.h"
 
 std::string FormatPercent1(const std::string& pattern, const std::string& arg) {
-    std::string out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = cp932::Find(pattern, "%1", from);
-        if (at == std::string::npos) break;
-        out.append(pattern, from, at - from);
-        out += arg;
-        from = at + 2;
-    }
-    out.append(pattern, from, std::string::npos);
-    return out;
+    return cp932::ReplaceAll(pattern, "%1", arg);
 }
 
 std::string ToDecimal(long long value) {
     // Built by hand: no printf-family call anywhere near user text.
     bool negative = value < 0;
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
-                                            : static_cast<unsigned long long>(value);
+    unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     std::string digits;
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));

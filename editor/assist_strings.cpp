@@ -56,17 +56,7 @@ std::vector<CAssistString> ParseAssistStrings(const std::string& bytes) {
 }
 
 std::string ExpandLineBreaks(const std::string& text) {
-    std::string out;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = cp932::Find(text, kLineBreakEscape, from);
-        if (at == std::string::npos) break;
-        out.append(text, from, at - from);
-        out += kLineBreak;
-        from = at + 2;
-    }
-    out.append(text, from, std::string::npos);
-    return out;
+    return cp932::ReplaceAll(text, kLineBreakEscape, kLineBreak);
 }
 
 std::vector<CAssistString> LoadAssistStrings(IFileSystem& files, const CDataFolder& data) {

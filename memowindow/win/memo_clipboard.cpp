@@ -18,7 +18,7 @@ void CMemoWnd::OnTextAddToClipboard(int) {
 
 void CMemoWnd::OnClipboardToMemo(int) {
     CKeepAlive keep(*this);
-    if (::IsClipboardFormatAvailable(CF_TEXT)) {
+    if (ClipboardHasText()) {
         std::string text;
         if (ReadClipboardText(Handle(), text) && !text.empty()) AppendText(text);
         return;

@@ -5,6 +5,7 @@
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
+#include "store/win/clipboard_text.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void CMemoContextMenu::InitPopup(HMENU popup) {
     CMemoMenuInput input;
     input.ringing = blinkMenu_;
     input.displayTextEmpty = memo_.UpdateDisplayText().empty();
-    input.clipboardText = ::IsClipboardFormatAvailable(CF_TEXT) != FALSE;
+    input.clipboardText = ClipboardHasText();
     input.clipboardDib = ::IsClipboardFormatAvailable(CF_DIB) != FALSE;
     input.styleClipboardFilled = host_.StyleClipboard().HasStyle();
     input.groupNames[0] = settings.groupName1;

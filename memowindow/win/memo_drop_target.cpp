@@ -2,10 +2,9 @@
 
 #include <shellapi.h>
 
-#include <cstring>
-
 #include "framework/handles.h"
 #include "memowindow/win/memo_drops.h"
+#include "store/win/text_offer.h"
 
 namespace {
 
@@ -28,16 +27,6 @@ private:
     bool ok_ = false;
 };
 
-std::string TextOf(HGLOBAL block) {
-    CGlobalLock lock(block);
-    const char* p = static_cast<const char*>(lock.Data());
-    if (!p) return std::string();
-    // Never beyond the block, whether or not its text ends in a NUL.
-    const size_t size = lock.Size();
-    const void* nul = std::memchr(p, '\0', size);
-    return std::string(p, nul ? static_cast<const char*>(nul) - p : size);
-}
-
 std::vector<std::string> FilesOf(HGLOBAL block) {
     std::vector<std::string> files;
     auto drop = static_cast<HDROP>(block);
@@ -56,10 +45,16 @@ std::vector<std::string> FilesOf(HGLOBAL block) {
 
 CDropContent ReadDropContent(IDataObject* data) {
     CDropContent content;
+    CTextOffer offer;
     {
-        CMedium text(data, CF_TEXT);
-        if (text.Block()) content.text = TextOf(text.Block());
+        CMedium wide(data, CF_UNICODETEXT);
+        offer.hasWide = WideTextOf(wide.Block(), offer.wide);
     }
+    {
+        CMedium ansi(data, CF_TEXT);
+        offer.hasAnsi = AnsiTextOf(ansi.Block(), offer.ansi);
+    }
+    content.text = OfferedText(offer);
     if (!content.text.empty()) return content;
     CMedium files(data, CF_HDROP);
     if (files.Block()) content.files = FilesOf(files.Block());

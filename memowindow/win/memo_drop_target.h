@@ -13,7 +13,7 @@ class CMemoDrops;
 
 // What a data object offers to a memo: its plain text, else its file list.
 struct CDropContent {
-    std::string text;                // CF_TEXT, up to its first NUL
+    std::string text;                // CF_UNICODETEXT or CF_TEXT as CP932, up to its first NUL
     std::vector<std::string> files;  // CF_HDROP
 };
 CDropContent ReadDropContent(IDataObject* data);

@@ -7,6 +7,7 @@
 #include "shell/tray_menu_state.h"
 #include "shell/win/app.h"
 #include "shell/win/command_table.h"
+#include "store/win/clipboard_text.h"
 #include "store/win/memo_summaries.h"
 
 namespace {
@@ -15,7 +16,7 @@ const int kHiddenPlaceholderPosition = 2;
 
 CTrayMenuInput MenuInput(const CSettings& settings) {
     CTrayMenuInput input;
-    input.clipboardText = ::IsClipboardFormatAvailable(CF_TEXT) != FALSE;
+    input.clipboardText = ClipboardHasText();
     input.clipboardDib = ::IsClipboardFormatAvailable(CF_DIB) != FALSE;
     for (int n = 0; n < 4; ++n) input.hotkeyTexts[n] = HotkeyText(settings.HotKeyFlag(n), settings.HotKeyVKey(n));
     input.taskIcon = settings.taskIcon;

@@ -3,16 +3,21 @@
 #include <cstring>
 
 #include "framework/handles.h"
+#include "store/win/text_offer.h"
+
+bool ClipboardHasText() {
+    return ::IsClipboardFormatAvailable(CF_UNICODETEXT) || ::IsClipboardFormatAvailable(CF_TEXT);
+}
 
 bool ReadClipboardText(HWND owner, std::string& text) {
-    if (!::IsClipboardFormatAvailable(CF_TEXT)) return false;
+    if (!ClipboardHasText()) return false;
     CClipboardScope clipboard(owner);
     if (!clipboard.IsOpen()) return false;
-    CGlobalLock lock(::GetClipboardData(CF_TEXT));
-    if (!lock.Data()) return false;
-    const char* bytes = static_cast<const char*>(lock.Data());
-    const void* end = std::memchr(bytes, '\0', lock.Size());
-    text.assign(bytes, end ? static_cast<const char*>(end) - bytes : lock.Size());
+    CTextOffer offer;
+    offer.hasWide = WideTextOf(::GetClipboardData(CF_UNICODETEXT), offer.wide);
+    offer.hasAnsi = AnsiTextOf(::GetClipboardData(CF_TEXT), offer.ansi);
+    if (!offer.hasWide && !offer.hasAnsi) return false;
+    text = OfferedText(offer);
     return true;
 }
 

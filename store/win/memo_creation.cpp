@@ -76,7 +76,7 @@ IMemoWindow* CreateMemo(IMemoStore& store, CMemoData& record) {
 
 void NewMemoFromClipboard(IMemoStore& store, CMemoData& record) {
     // Text wins over a picture; a clipboard that cannot be opened makes nothing.
-    if (::IsClipboardFormatAvailable(CF_TEXT)) {
+    if (ClipboardHasText()) {
         std::string text;
         if (!ReadClipboardText(store.MainHandle(), text)) return;
         PrepareNewMemo(store, record, false);

@@ -25,6 +25,20 @@ TEST(Cp932Find, TrailByteNeverMatches) {
     EXPECT_EQ(cp932::Find("a@b@", "@", 2), 3u);
 }
 
+TEST(Cp932Replace, EveryOccurrenceOnACharacterBoundary) {
+    const struct {
+        const char *text, *needle, *replacement, *result;
+    } cases[] = {
+        {"a@b@@", "@", "[]", "a[]b[][]"},
+        {"ア@", "@", "!", "ア!"},  // 83 40: the trail byte is no '@'
+        {"表n\\n", "\\n", "\r\n", "表n\r\n"},
+        {"aaa", "aa", "b", "ba"},  // from the left, never overlapping
+        {"abc", "", "x", "abc"},
+        {"", "a", "b", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cp932::ReplaceAll(c.text, c.needle, c.replacement), c.result) << c.text;
+}
+
 TEST(Cp932Cut, NeverSplitsACharacter) {
     const std::string s = "a表示";  // 61 95 5C 8E A6
     EXPECT_EQ(cp932::CutAtBoundary(s, 2), "a");
@@ -48,11 +62,17 @@ TEST(Cp932Trim, WhiteSpaceOnly) {
 namespace {
 
 TEST(Cp932Path, SplitsLikeTheRunTimeButLeadByteAware) {
-    struct Case { const char* path; const char* drive; const char* dir; const char* name; const char* ext; } cases[] = {
+    struct Case {
+        const char* path;
+        const char* drive;
+        const char* dir;
+        const char* name;
+        const char* ext;
+    } cases[] = {
         {"C:\\Tools\\tacknote.exe", "C:", "\\Tools\\", "tacknote", ".exe"},
         {"C:\\A B\\tacknote.exe", "C:", "\\A B\\", "tacknote", ".exe"},
         {"tacknote.exe", "", "", "tacknote", ".exe"},
-        {"D:\\表\\ソ", "D:", "\\表\\", "ソ", ""},         // 95 5C and 83 5C are no backslashes
+        {"D:\\表\\ソ", "D:", "\\表\\", "ソ", ""},  // 95 5C and 83 5C are no backslashes
         {"C:\\表示\\a.b.txt", "C:", "\\表示\\", "a.b", ".txt"},
         {"\\\\srv\\share\\x", "", "\\\\srv\\share\\", "x", ""},
         {"a/b\\c.", "", "a/b\\", "c", "."},
@@ -90,6 +110,48 @@ TEST(Cp932Convert, Utf16ToCp932) {
     EXPECT_EQ(cp932::FromUtf16(u"a\u00E9b"), "a?b");
     EXPECT_EQ(cp932::FromUtf16(u"\U0001F600x"), "?x");
     EXPECT_EQ(cp932::FromUtf16(std::u16string(1, u'\xDC00')), "?");
+}
+
+// Where the makers' tables disagree, text from other systems keeps its
+// characters as Japanese software maps them.
+TEST(Cp932Convert, CharactersTheTablesDisagreeOn) {
+    const struct {
+        char16_t unit;
+        const char* bytes;
+    } cases[] = {
+        {u'\u301C', "\x81\x60"},                           // WAVE DASH, as FULLWIDTH TILDE
+        {u'\uFF5E', "\x81\x60"}, {u'\u2212', "\x81\x7C"},  // MINUS SIGN, as FULLWIDTH HYPHEN-MINUS
+        {u'\uFF0D', "\x81\x7C"}, {u'\u2016', "\x81\x61"},  // DOUBLE VERTICAL LINE, as PARALLEL TO
+        {u'\u2225', "\x81\x61"}, {u'\u2014', "\x81\x5C"},  // EM DASH, as HORIZONTAL BAR
+        {u'\u2015', "\x81\x5C"}, {u'\u00A2', "\x81\x91"},  // CENT, POUND and NOT SIGN, as their full widths
+        {u'\uFFE0', "\x81\x91"}, {u'\u00A3', "\x81\x92"}, {u'\uFFE1', "\x81\x92"},
+        {u'\u00AC', "\x81\xCA"}, {u'\uFFE2', "\x81\xCA"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cp932::FromUtf16(std::u16string(1, c.unit)), c.bytes) << std::hex << c.unit;
+    EXPECT_EQ(cp932::FromUtf16(u"10\u301C20\u2212"),
+              "10\x81\x60"
+              "20\x81\x7C");
+}
+
+// One '?' for each character CP932 cannot hold: a pair of surrogates is
+// one character, a surrogate without its partner one too.
+TEST(Cp932Convert, SurrogatesAndUnmappedCharacters) {
+    const std::u16string high(1, u'\xD83D'), low(1, u'\xDE00');
+    const struct {
+        std::u16string text;
+        const char* bytes;
+    } cases[] = {
+        {u"\U0001F600", "?"},
+        {u"a\U0001F600\U0001F44Db", "a??b"},
+        {u"x" + high, "x?"},             // a high surrogate at the end
+        {high + u"x", "?x"},             // followed by no low one
+        {high + high + low, "??"},       // the second high pairs with the low
+        {low + u"x", "?x"},              // a low surrogate alone
+        {low + high, "??"},              // the wrong way round
+        {u"\u00E9\u4E02\uFFFD", "???"},  // no CP932 character
+        {u"\u3042\U00020B9F\u3044", "\x82\xA0?\x82\xA2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cp932::FromUtf16(c.text), c.bytes);
 }
 
 TEST(Cp932Convert, Utf8ToUtf16) {

@@ -112,6 +112,14 @@ TEST_F(MemoContentTest, AClipboardPictureIsSavedFirstAndThenReplacesTheOldOne) {
     EXPECT_EQ(kit::WindowRectOf(MemoAt(200, 200)), (CRect{200, 200, 230, 220}));
 }
 
+TEST_F(MemoContentTest, UnicodeClipboardTextIsAddedToTheMemo) {
+    ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("前から", 0, {200, 200, 300, 300})}));
+    ASSERT_TRUE(kit::SetClipboardUnicodeText(u"\u301C\u2212\U0001F600"));
+    Command(200, 200, ID_MEMO_CLIP_TO_MEMO);
+    ASSERT_TRUE(kit::WaitFor([&] { return Saved().size() == 1 && Saved()[0].text != "前から"; }));
+    EXPECT_EQ(Saved()[0].text, "前から\r\n\x81\x60\x81\x7C?");
+}
+
 TEST_F(MemoContentTest, TheDisplayTextIsAddedToTheClipboardText) {
     ::SetEnvironmentVariableA("TACKNOTE_TEST_CLOCK", "2024/05/06 09:07:00");
     ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("{{%Y}}年", 0, {200, 200, 300, 300})}));

@@ -36,6 +36,13 @@ TEST_F(MemoDropTest, DroppedTextIsAppendedAndSaved) {
     EXPECT_TRUE(kit::WaitFor([&] { return Saved().size() == 1 && Saved()[0].text == "メモ\r\n落とした文字"; }));
 }
 
+TEST_F(MemoDropTest, DroppedUnicodeTextKeepsItsWaveDashAndMinus) {
+    ASSERT_NO_FATAL_FAILURE(StartWithOneMemo());
+    ASSERT_TRUE(kit::SetClipboardUnicodeText(u"\u301C\u2212\U0001F600"));
+    ASSERT_TRUE(kit::DropClipboardAt(POINT{250, 240}));
+    EXPECT_TRUE(kit::WaitFor([&] { return Saved().size() == 1 && Saved()[0].text == "メモ\r\n\x81\x60\x81\x7C?"; }));
+}
+
 TEST_F(MemoDropTest, OneDroppedFileBecomesTheAssociatedFile) {
     ASSERT_NO_FATAL_FAILURE(StartWithOneMemo());
     PutFile("report.txt", "report");

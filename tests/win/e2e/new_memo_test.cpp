@@ -67,6 +67,19 @@ TEST_F(NewMemoTest, ClipboardTextBecomesAMemoInTheHeadStyleAtTheNewMemoPlace) {
     EXPECT_TRUE(::IsWindowVisible(MemoWindows()[0]));
 }
 
+// Text another program puts on the clipboard in Unicode: the wave dash and
+// the minus sign as Japanese software writes them, one '?' for the emoji.
+TEST_F(NewMemoTest, UnicodeClipboardTextKeepsItsWaveDashAndMinus) {
+    ASSERT_TRUE(kit::SetClipboardUnicodeText(u"9\u301C17\u6642 \u22125\u2103 \U0001F600!"));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(RunTrigger("/2"), 0);
+    ASSERT_TRUE(WaitForMemoFile(1));
+    EXPECT_EQ(SavedMemos().at(0).text,
+              "9\x81\x60"
+              "17時 \x81\x7C"
+              "5℃ ?!");
+}
+
 TEST_F(NewMemoTest, WithAllGroupsShownANewMemoIsCommonAndAppendedLast) {
     PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("first", 2, {400, 300, 500, 340})}));
     ASSERT_TRUE(kit::SetClipboardText("second"));

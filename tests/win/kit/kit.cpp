@@ -95,6 +95,15 @@ void RemoveTree(const std::string& folder) {
     ::RemoveDirectoryA(base.c_str());
 }
 
+std::string FreshTestFolder() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string root = ExeDir() + "unit\\";
+    ::CreateDirectoryA(root.c_str(), nullptr);
+    const std::string folder = root + info->test_suite_name() + "." + info->name() + "\\";
+    RemoveTree(folder);
+    return ::CreateDirectoryA(folder.c_str(), nullptr) ? folder : std::string();
+}
+
 CProcess::~CProcess() {
     if (process_) {
         if (Running()) Kill();
@@ -133,7 +142,9 @@ bool CProcess::WaitExit(DWORD timeoutMs) {
     return process_ && ::WaitForSingleObject(process_, timeoutMs) == WAIT_OBJECT_0;
 }
 
-bool CProcess::Running() const { return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+bool CProcess::Running() const {
+    return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
 
 DWORD CProcess::ExitCode() const {
     DWORD code = STILL_ACTIVE;
@@ -235,18 +246,7 @@ bool OpenClipboardRetrying() {
 }
 
 bool PutClipboard(UINT format, const void* data, size_t size) {
-    if (!OpenClipboardRetrying()) return false;
-    ::EmptyClipboard();
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
-    bool ok = false;
-    if (block) {
-        std::memcpy(::GlobalLock(block), data, size);
-        ::GlobalUnlock(block);
-        ok = ::SetClipboardData(format, block) != nullptr;
-        if (!ok) ::GlobalFree(block);
-    }
-    ::CloseClipboard();
-    return ok;
+    return SetClipboardBlocks({{format, std::string(static_cast<const char*>(data), size)}});
 }
 
 std::string TakeClipboard(UINT format) {
@@ -266,16 +266,47 @@ std::string TakeClipboard(UINT format) {
 
 }  // namespace
 
-bool SetClipboardText(const std::string& text) { return PutClipboard(CF_TEXT, text.c_str(), text.size() + 1); }
+bool SetClipboardBlocks(const std::vector<std::pair<UINT, std::string>>& blocks) {
+    if (!OpenClipboardRetrying()) return false;
+    ::EmptyClipboard();
+    bool ok = true;
+    for (const auto& b : blocks) {
+        HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, b.second.size());
+        if (!block) {
+            ok = false;
+            break;
+        }
+        std::memcpy(::GlobalLock(block), b.second.data(), b.second.size());
+        ::GlobalUnlock(block);
+        if (!::SetClipboardData(b.first, block)) {
+            ::GlobalFree(block);
+            ok = false;
+        }
+    }
+    ::CloseClipboard();
+    return ok;
+}
+
+bool SetClipboardText(const std::string& text) {
+    return PutClipboard(CF_TEXT, text.c_str(), text.size() + 1);
+}
+
+bool SetClipboardUnicodeText(const std::u16string& text) {
+    return PutClipboard(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+}
 
 std::string GetClipboardText() {
     std::string raw = TakeClipboard(CF_TEXT);
     return raw.substr(0, raw.find('\0'));
 }
 
-bool SetClipboardDib(const std::string& packedDib) { return PutClipboard(CF_DIB, packedDib.data(), packedDib.size()); }
+bool SetClipboardDib(const std::string& packedDib) {
+    return PutClipboard(CF_DIB, packedDib.data(), packedDib.size());
+}
 
-std::string GetClipboardDib() { return TakeClipboard(CF_DIB); }
+std::string GetClipboardDib() {
+    return TakeClipboard(CF_DIB);
+}
 
 bool EmptyClipboard() {
     if (!OpenClipboardRetrying()) return false;
@@ -287,16 +318,20 @@ bool EmptyClipboard() {
 namespace {
 const char kProfileKey[] = "Software\\Nirado\\Tacknote";
 
-std::string SectionKey(const std::string& section) { return std::string(kProfileKey) + "\\" + section; }
+std::string SectionKey(const std::string& section) {
+    return std::string(kProfileKey) + "\\" + section;
+}
 }  // namespace
 
-void ResetProfile() { ::RegDeleteTreeA(HKEY_CURRENT_USER, kProfileKey); }
+void ResetProfile() {
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, kProfileKey);
+}
 
 bool ReadProfileInt(const std::string& section, const std::string& key, DWORD& value) {
     DWORD size = sizeof value;
     DWORD type = 0;
-    return ::RegGetValueA(HKEY_CURRENT_USER, SectionKey(section).c_str(), key.c_str(), RRF_RT_REG_DWORD, &type,
-                          &value, &size) == ERROR_SUCCESS;
+    return ::RegGetValueA(HKEY_CURRENT_USER, SectionKey(section).c_str(), key.c_str(), RRF_RT_REG_DWORD, &type, &value,
+                          &size) == ERROR_SUCCESS;
 }
 
 bool ReadProfileString(const std::string& section, const std::string& key, std::string& value) {
@@ -435,9 +470,13 @@ std::vector<HWND> CTacknoteTest::MemoWindows() const {
     return TopLevelWindows(process_.Id(), TN_MEMO_WINDOW_CLASS);
 }
 
-LRESULT CTacknoteTest::SendCommand(int id) { return ::SendMessageA(mainWindow_, WM_COMMAND, id, 0); }
+LRESULT CTacknoteTest::SendCommand(int id) {
+    return ::SendMessageA(mainWindow_, WM_COMMAND, id, 0);
+}
 
-LRESULT CTacknoteTest::SendHotkey(int id) { return ::SendMessageA(mainWindow_, WM_HOTKEY, id, 0); }
+LRESULT CTacknoteTest::SendHotkey(int id) {
+    return ::SendMessageA(mainWindow_, WM_HOTKEY, id, 0);
+}
 
 long CTacknoteTest::RunTrigger(const std::string& arguments) {
     return RunToEnd(DataPath("notetrigger.exe"), arguments);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,9 @@ std::string ReadFileBytes(const std::string& path);
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 void RemoveTree(const std::string& folder);
+// An empty folder of the running test's own ("unit\<suite>.<test>\" beside
+// the test program), with its trailing '\'; empty when it cannot be made.
+std::string FreshTestFolder();
 
 // A process started by the kit; waits for its end or kills it when it goes.
 class CProcess {
@@ -68,8 +72,11 @@ HWND FindMessageBox(DWORD processId, DWORD timeoutMs = kTimeoutMs);
 std::string MessageBoxText(HWND box);
 void PressButton(HWND box, int id);
 
-// Clipboard.
+// Clipboard. SetClipboardBlocks puts the blocks in their order, as a
+// program puts its formats there.
+bool SetClipboardBlocks(const std::vector<std::pair<UINT, std::string>>& blocks);
 bool SetClipboardText(const std::string& text);
+bool SetClipboardUnicodeText(const std::u16string& text);
 std::string GetClipboardText();
 bool SetClipboardDib(const std::string& packedDib);
 std::string GetClipboardDib();

@@ -14,10 +14,8 @@
 namespace {
 
 TEST(AssistStringsCommand, AMissingFileAndSampleIsReported) {
-    const std::string folder = kit::ExeDir() + "unit\\AssistStringsCommand\\";
-    ::CreateDirectoryA((kit::ExeDir() + "unit\\").c_str(), nullptr);
-    kit::RemoveTree(folder);
-    ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string folder = kit::FreshTestFolder();
+    ASSERT_FALSE(folder.empty());
     CWinFileSystem files;
     CDataFolder data(folder);
     bool opened = true;

@@ -49,12 +49,8 @@ RECT CellRect(int index) {
 class InputAssistBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string root = kit::ExeDir() + "unit\\";
-        ::CreateDirectoryA(root.c_str(), nullptr);
-        folder_ = root + info->test_suite_name() + "." + info->name() + "\\";
-        kit::RemoveTree(folder_);
-        ASSERT_TRUE(::CreateDirectoryA(folder_.c_str(), nullptr)) << folder_;
+        folder_ = kit::FreshTestFolder();
+        ASSERT_FALSE(folder_.empty());
         ::CreateDirectoryA((folder_ + "SAMPLE").c_str(), nullptr);
 
         WNDCLASSA wc{};

@@ -100,12 +100,8 @@ void Click(HWND dialog, int id) {
 class VoiceDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string root = kit::ExeDir() + "unit\\";
-        ::CreateDirectoryA(root.c_str(), nullptr);
-        folder_ = root + info->test_suite_name() + "." + info->name() + "\\";
-        kit::RemoveTree(folder_);
-        ASSERT_TRUE(::CreateDirectoryA(folder_.c_str(), nullptr));
+        folder_ = kit::FreshTestFolder();
+        ASSERT_FALSE(folder_.empty());
         data_ = std::make_unique<CDataFolder>(folder_);
         clips_ = std::make_unique<CSoundClips>(fs_, *data_);
     }
