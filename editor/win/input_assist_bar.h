@@ -4,7 +4,11 @@
 // It is a child dialog made from template 140; the editor places it on its
 // right side and sizes its own text view around it.
 //
-// The bar reaches the editor only through IInputAssistTarget.
+// The bar reaches the editor only through IInputAssistTarget. It handles
+// its calendar's day clicks itself (the cells post TNM_CALENDAR_CLICK to
+// the bar) and shows its prompts through ShowPrompt while the mouse is over
+// its controls. It is a control-parent dialog (DS_CONTROL): a frame that
+// wants Tab to reach its controls passes its messages to IsDialogMessage.
 #pragma once
 
 #include <windows.h>
