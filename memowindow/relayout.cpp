@@ -48,13 +48,15 @@ CRelayout ComputeRelayout(const CRelayoutInput& in) {
     return out;
 }
 
-CRect KeepInsideDesktop(const CRect& r, const CRect& workArea) {
-    if (r.left >= 0 && r.top >= 0 && r.right <= workArea.right && r.bottom <= workArea.bottom) return r;
+CRect KeepInsideDesktop(const CRect& r, const CMonitor& monitor) {
+    const CRect& origin = monitor.bounds;
+    const CRect& work = monitor.workArea;
+    if (r.left >= origin.left && r.top >= origin.top && r.right <= work.right && r.bottom <= work.bottom) return r;
     int64_t dx = 0, dy = 0;
-    if (r.right > workArea.right) dx -= int64_t{r.right} - workArea.right;
-    if (r.bottom > workArea.bottom) dy -= int64_t{r.bottom} - workArea.bottom;
-    if (r.left + dx < 0) dx -= r.left + dx;
-    if (r.top + dy < 0) dy -= r.top + dy;
+    if (r.right > work.right) dx -= int64_t{r.right} - work.right;
+    if (r.bottom > work.bottom) dy -= int64_t{r.bottom} - work.bottom;
+    if (r.left + dx < origin.left) dx += origin.left - (r.left + dx);
+    if (r.top + dy < origin.top) dy += origin.top - (r.top + dy);
     return ShiftedClamped(r, dx, dy);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/geometry.h"
 #include "memowindow/canvas.h"
+#include "memowindow/monitors.h"
 #include "records/memo_record.h"
 
 namespace memo {
@@ -22,7 +23,7 @@ struct CRelayoutInput {
     bool iconColumn = false;   // a voice file or an associated file
     bool checkColumn = false;  // check boxes on
     CExtent pictureSize;
-    CRect workArea;
+    CRect workArea;       // of the monitor the memo is on
     bool forced = false;  // the caller changed the look
     bool transparent = false;
     bool hasPicture = false;  // imageFile not empty
@@ -43,8 +44,9 @@ struct CRelayout {
 
 CRelayout ComputeRelayout(const CRelayoutInput& in);
 
-// r shifted back so that it starts at or below-right of the screen origin
-// and ends inside the work area; r itself when it already does.
-CRect KeepInsideDesktop(const CRect& r, const CRect& workArea);
+// r shifted back so that it starts at or below-right of its monitor's
+// top-left corner and ends inside the monitor's work area; r itself when
+// it already does. On the primary monitor that corner is the screen origin.
+CRect KeepInsideDesktop(const CRect& r, const CMonitor& monitor);
 
 }  // namespace memo

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "base/int_math.h"
 #include "framework/message_box.h"
 
 #include "memowindow/frames.h"
@@ -28,6 +29,12 @@ const char kPositionRemembered[] = "新規メモの作成位置を %1 に設定�
 const UINT kKeepZOrder = SWP_NOZORDER | SWP_NOACTIVATE;
 const UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
+// corner's top-left at the size of size.
+CRect WithSizeOf(const CRect& corner, const CRect& size) {
+    return CRect{corner.left, corner.top, ClampToInt32(int64_t{corner.left} + size.Width()),
+                 ClampToInt32(int64_t{corner.top} + size.Height())};
+}
+
 }  // namespace
 
 void CMemoWnd::SetWindowRect(const CRect& r, UINT flags) {
@@ -35,7 +42,28 @@ void CMemoWnd::SetWindowRect(const CRect& r, UINT flags) {
 }
 
 void CMemoWnd::MoveTo(CPoint topLeft) {
+    displaced_ = false;
     SetWindowRect(CRect{topLeft.x, topLeft.y, topLeft.x, topLeft.y}, SWP_NOSIZE);
+    RecordPlace();
+}
+
+CRect CMemoWnd::OwnPlace() const {
+    const CRect live = WindowRect();
+    return displaced_ ? WithSizeOf(data_.windowRect, live) : live;
+}
+
+void CMemoWnd::FitToMonitors(const std::vector<memo::CMonitor>& monitors) {
+    if (!Handle() || InMoveLoop()) return;
+    const CRect live = WindowRect();
+    CRect own = WithSizeOf(data_.windowRect, live);
+    // A memo at its place that was moved from outside takes the new place,
+    // unless its own place has gone with its monitor: then it was the
+    // system that carried the window off.
+    if (!displaced_ && memo::IsReachable(own, monitors)) own = live;
+    const CRect shown = memo::ShownPlace(own, monitors);
+    displaced_ = shown != own;
+    data_.windowRect = own;
+    if (shown != live) SetWindowRect(shown, SWP_NOSIZE);
 }
 
 LRESULT CMemoWnd::OnNcHitTest(LPARAM lParam) {
@@ -64,6 +92,10 @@ void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
 
 void CMemoWnd::OnExitSizeMove() {
     moveLoop_.End();
+    // Moved or resized by the user, a memo shown elsewhere takes the new
+    // place as its own; a mere click leaves it waiting for its monitor.
+    if (WindowRect() != moveLoop_.StartRect()) displaced_ = false;
+    RecordPlace();
     if (data_.transparent) CaptureBackground();
     host_.SaveMemos();
     // Dropped with Ctrl held onto other memos: the merge may remove this
@@ -108,7 +140,7 @@ void CMemoWnd::Relayout(bool forced) {
     in.iconColumn = !data_.voiceFile.empty() || !data_.linkFile.empty();
     in.checkColumn = !data_.checkMarks.empty();
     in.pictureSize = pictureSize_;
-    in.workArea = WorkArea();
+    in.workArea = MonitorAround(in.current).workArea;
     in.forced = forced;
     in.transparent = data_.transparent != 0;
     in.hasPicture = !data_.imageFile.empty();
@@ -121,6 +153,8 @@ void CMemoWnd::Relayout(bool forced) {
         SetWindowRect(out.rect, 0);
         KeepInsideDesktop();
     }
+    // A new size is the memo's own; a memo shown elsewhere keeps its corner.
+    RecordPlace();
     // A shift back inside the desktop has already taken the new snapshot.
     if (out.captureBackground && snapshotCount_ == snapshotsBefore) TakeSnapshot();
     FitCheckMarksSoon();
@@ -131,7 +165,7 @@ void CMemoWnd::Relayout(bool forced) {
 bool CMemoWnd::KeepInsideDesktop() {
     if (!host_.Settings().insideDTP) return false;
     const CRect r = WindowRect();
-    const CRect inside = memo::KeepInsideDesktop(r, WorkArea());
+    const CRect inside = memo::KeepInsideDesktop(r, MonitorAround(r));
     if (inside == r) return false;
     SetWindowRect(inside, SWP_NOSIZE);
     return true;

@@ -20,12 +20,15 @@ memo::HitArea CMemoMoveLoop::HitTest(CPoint screen, const CRect& window, bool pi
 
 void CMemoMoveLoop::Begin(const CRect& window, bool confine) {
     running_ = true;
+    start_ = window;
     grab_ = CPoint{lastHit_.x - window.left, lastHit_.y - window.top};
-    // Only a move is confined. A resize is never touched: taking a
-    // confinement back in the middle of a drag also ends the display's
-    // hold on the pointer, and the button's release would go astray.
+    // Only a move is confined, to the work area of the memo's own monitor.
+    // A resize is never touched: taking a confinement back in the middle
+    // of a drag also ends the display's hold on the pointer, and the
+    // button's release would go astray.
     if (confine && lastHitArea_ == memo::HitArea::caption) {
-        const RECT clip = ToRECT(memo::MoveConfinement(WorkArea(), grab_, window.Width(), window.Height()));
+        const CRect work = MonitorAround(window).workArea;
+        const RECT clip = ToRECT(memo::MoveConfinement(work, grab_, window.Width(), window.Height()));
         cursorConfined_ = ::ClipCursor(&clip) != FALSE;
     }
 }

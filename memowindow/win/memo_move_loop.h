@@ -1,6 +1,7 @@
 // The move and size loop of a memo window: the hit test that can start it,
 // the point where the window was grabbed, the grid the window snaps to, and
-// the confinement that keeps a move (never a resize) inside the work area.
+// the confinement that keeps a move (never a resize) inside the work area
+// of the memo's monitor.
 #pragma once
 
 #include <windows.h>
@@ -17,7 +18,7 @@ public:
     // may follow.
     memo::HitArea HitTest(CPoint screen, const CRect& window, bool pinned, int32_t sizeMode);
     // WM_ENTERSIZEMOVE of the window at window. With confine, a move keeps
-    // the cursor inside the work area.
+    // the cursor inside the work area of the monitor the window is on.
     void Begin(const CRect& window, bool confine);
     // WM_MOVING: the window follows the cursor on the grid.
     void Moving(RECT* proposed, int32_t gridSize) const;
@@ -27,6 +28,8 @@ public:
     // WM_EXITSIZEMOVE.
     void End();
     bool Running() const { return running_; }
+    // The window's rectangle when the loop began.
+    const CRect& StartRect() const { return start_; }
 
 private:
     void ReleaseCursor();
@@ -34,6 +37,7 @@ private:
     CPoint lastHit_;  // screen point of the last hit test
     memo::HitArea lastHitArea_ = memo::HitArea::client;
     CPoint grab_;  // cursor less the window's top-left when the loop began
+    CRect start_;
     bool cursorConfined_ = false;
     bool running_ = false;
 };

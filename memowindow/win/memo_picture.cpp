@@ -96,7 +96,7 @@ void CMemoWnd::TakeSnapshot() {
     // Parked beyond the top-left corner of all monitors together: at
     // (-width, -height) it could sit on another monitor.
     const CRect screen = VirtualScreen();
-    MoveTo(CPoint{screen.left - r.Width(), screen.top - r.Height()});
+    SetWindowRect(ShiftedClamped(r, int64_t{screen.left} - r.right, int64_t{screen.top} - r.bottom), SWP_NOSIZE);
     WaitForRepaints(r);
 
     const int32_t b = memo::FrameWidth(data_.frameKind);
@@ -104,7 +104,7 @@ void CMemoWnd::TakeSnapshot() {
         const CDibSize size = picture_.Dib().GetDimensions();
         pictureSize_ = memo::CExtent{size.cx, size.cy};
     }
-    MoveTo(CPoint{r.left, r.top});
+    SetWindowRect(r, SWP_NOSIZE);
     awayForSnapshot_ = wasAway;
 }
 

@@ -38,7 +38,9 @@ void CMemoWnd::RebuildBrushAndFont() {
 }
 
 bool CMemoWnd::CreateMemo(HWND owner) {
-    const CRect& r = data_.windowRect;
+    // Made where the user can reach it; windowRect stays the memo's place.
+    const CRect r = memo::ShownPlace(data_.windowRect, Monitors());
+    displaced_ = r != data_.windowRect;
     bool visible = IsShownInDisplayGroup(data_.group, host_.Settings().displayGrp);
     DWORD style = WS_POPUP | (visible ? WS_VISIBLE : 0);
     DWORD exStyle = WS_EX_TOOLWINDOW | (data_.placement == placement_kind::kOnTop ? WS_EX_TOPMOST : 0);
@@ -91,11 +93,14 @@ CRect CMemoWnd::WindowRect() const {
 }
 
 void CMemoWnd::SyncWindowRect() {
-    if (Handle()) data_.windowRect = WindowRect();
+    if (Handle()) RecordPlace();
 }
 
 void CMemoWnd::Show(bool show) {
-    if (Handle()) ::ShowWindow(Handle(), show ? SW_SHOW : SW_HIDE);
+    if (!Handle()) return;
+    // The monitors may have changed while it was hidden.
+    if (show && !IsShown()) FitToMonitors(Monitors());
+    ::ShowWindow(Handle(), show ? SW_SHOW : SW_HIDE);
 }
 
 void CMemoWnd::BringToTop() {

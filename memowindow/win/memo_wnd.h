@@ -38,6 +38,7 @@
 #include "memowindow/canvas.h"
 #include "memowindow/check_rows.h"
 #include "memowindow/memo_input.h"
+#include "memowindow/monitors.h"
 #include "memowindow/win/memo_context_menu.h"
 #include "memowindow/win/memo_drops.h"
 #include "memowindow/win/memo_move_loop.h"
@@ -74,9 +75,10 @@ public:
     uint64_t Key() const override { return reinterpret_cast<uintptr_t>(Handle()); }
     CRect WindowRect() const override;
     bool IsShown() const override { return Handle() && ::IsWindowVisible(Handle()); }
+    // A hidden memo is placed on the monitors first (FitToMonitors).
     void Show(bool show) override;
     // Moves the window, keeping its size and z-order, through the memo's
-    // own handling of position changes.
+    // own handling of position changes; the new place is the memo's own.
     void MoveTo(CPoint topLeft) override;
     void BringToTop() override;
     void Focus() override;
@@ -87,7 +89,8 @@ public:
     // displayText computed afresh from text, showComment and nextAlarm.
     const std::string& UpdateDisplayText() override;
 
-    // The record's rectangle from the live window, before a save.
+    // The record's rectangle from the live window, before a save. A memo
+    // shown away from its own place keeps that place, at the window's size.
     void SyncWindowRect();
 
     // Brush and font made again from backColor and font.
@@ -106,6 +109,14 @@ public:
     bool KeepInsideDesktop();
     // New memos will open at this memo's top-left corner; the user is told.
     void RememberNewMemoPosition();
+    // At creation and after the monitors or their work areas changed: the
+    // memo is shown at its own place while the user can reach it there,
+    // else on the nearest monitor, without being activated. Showing it
+    // elsewhere is not a move: windowRect keeps the own place, and the
+    // memo goes back there once a monitor holds it again.
+    void FitToMonitors(const std::vector<memo::CMonitor>& monitors);
+    // Shown elsewhere because its own place is on no monitor.
+    bool Displaced() const { return displaced_; }
 
     // Pictures and the transparent background.
     // Reads imageFile; on failure the user has been told and false returns.
@@ -278,6 +289,13 @@ private:
     void OnWindowPosChanging(WINDOWPOS* pos);
     void OnActivated();
     void SetWindowRect(const CRect& r, UINT flags);
+    // Where the memo belongs: the window's rectangle, or, while it is
+    // shown elsewhere, windowRect's corner at the window's size.
+    CRect OwnPlace() const;
+    // windowRect made the memo's own place, once a change of the program's
+    // or the user's is done: a move of the system's (a monitor taken away)
+    // must not become the memo's place before the memo has seen it.
+    void RecordPlace() { data_.windowRect = OwnPlace(); }
     // In the move loop, or parked away for a snapshot: paints take no
     // snapshot and moves are not the user's.
     bool InMoveLoop() const { return moveLoop_.Running() || awayForSnapshot_; }
@@ -315,6 +333,9 @@ private:
     CMemoRinging ringing_;
     CMemoContextMenu contextMenu_;
     CMemoDrops drops_;
+
+    // Shown away from windowRect, which is on no monitor now.
+    bool displaced_ = false;
 
     // The snapshot of a transparent memo and the z-order.
     bool awayForSnapshot_ = false;

@@ -90,7 +90,7 @@ TEST(MemoRelayout, InvalidationAndCapture) {
 
 TEST(MemoKeepInsideDesktop, ShiftsBackInTheFixedOrder) {
     // The work area starts below a top taskbar; the top limit is still the screen origin.
-    const CRect work{0, 40, 1920, 1080};
+    const memo::CMonitor primary{CRect{0, 0, 1920, 1080}, CRect{0, 40, 1920, 1080}};
     struct {
         CRect r, expected;
     } cases[] = {
@@ -101,7 +101,26 @@ TEST(MemoKeepInsideDesktop, ShiftsBackInTheFixedOrder) {
         // wider than the work area: the left edge wins
         {{-10, 0, 2000, 100}, {0, 0, 2010, 100}},
     };
-    for (const auto& c : cases) EXPECT_EQ(KeepInsideDesktop(c.r, work), c.expected) << c.r.left << "," << c.r.top;
+    for (const auto& c : cases) EXPECT_EQ(KeepInsideDesktop(c.r, primary), c.expected) << c.r.left << "," << c.r.top;
+}
+
+TEST(MemoKeepInsideDesktop, OnAnotherMonitorItsCornerAndWorkAreaAreTheLimits) {
+    struct {
+        memo::CMonitor monitor;
+        CRect r, expected;
+    } cases[] = {
+        // right of the primary, its taskbar at the bottom
+        {{{1920, 0, 3200, 1024}, {1920, 0, 3200, 984}}, {3000, 100, 3200, 200}, {3000, 100, 3200, 200}},
+        {{{1920, 0, 3200, 1024}, {1920, 0, 3200, 984}}, {3100, 900, 3300, 1000}, {3000, 884, 3200, 984}},
+        {{{1920, 0, 3200, 1024}, {1920, 0, 3200, 984}}, {1900, 100, 2100, 200}, {1920, 100, 2120, 200}},
+        // left of the primary, in negative coordinates
+        {{{-1280, 0, 0, 1024}, {-1280, 0, 0, 1024}}, {-1000, 100, -800, 200}, {-1000, 100, -800, 200}},
+        {{{-1280, 0, 0, 1024}, {-1280, 0, 0, 1024}}, {-1300, -20, -1100, 80}, {-1280, 0, -1080, 100}},
+        {{{-1280, 0, 0, 1024}, {-1280, 0, 0, 1024}}, {-100, 100, 100, 200}, {-200, 100, 0, 200}},
+        // above the primary
+        {{{0, -1080, 1920, 0}, {0, -1080, 1920, 0}}, {100, -50, 300, 50}, {100, -100, 300, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeepInsideDesktop(c.r, c.monitor), c.expected) << c.r.left << "," << c.r.top;
 }
 
 }  // namespace

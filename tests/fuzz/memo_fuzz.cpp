@@ -8,6 +8,7 @@
 #include "memowindow/check_rows.h"
 #include "memowindow/hit_test.h"
 #include "memowindow/memo_paint.h"
+#include "memowindow/monitors.h"
 #include "memowindow/posix/test_canvas.h"
 #include "memowindow/relayout.h"
 #include "memowindow/snap.h"
@@ -39,7 +40,7 @@ void Geometry(FuzzedDataProvider& in) {
     const auto side = static_cast<memo::SizeSide>(in.ConsumeIntegralInRange(1, 8));
     memo::SnapSize(Rect(in), side, Value(in), memo::CAspect{in.ConsumeBool(), Value(in), Value(in)});
     memo::MoveConfinement(Rect(in), Point(in), Value(in), Value(in));
-    memo::KeepInsideDesktop(Rect(in), Rect(in));
+    memo::KeepInsideDesktop(Rect(in), memo::CMonitor{Rect(in), Rect(in)});
     memo::CRelayoutInput r;
     r.current = Rect(in);
     r.sizeMode = in.ConsumeIntegralInRange(0, 2);
@@ -52,6 +53,15 @@ void Geometry(FuzzedDataProvider& in) {
     r.checkColumn = in.ConsumeBool();
     r.workArea = Rect(in);
     memo::ComputeRelayout(r);
+}
+
+void Monitors(FuzzedDataProvider& in) {
+    std::vector<memo::CMonitor> monitors(in.ConsumeIntegralInRange(0, 3));
+    for (memo::CMonitor& m : monitors) m = memo::CMonitor{Rect(in), Rect(in)};
+    const CRect r = Rect(in);
+    memo::IsReachable(r, monitors);
+    memo::ShownPlace(r, monitors);
+    if (!monitors.empty()) Require(memo::MonitorOf(r, monitors) < monitors.size());
 }
 
 void Arrange(FuzzedDataProvider& in) {
@@ -111,6 +121,7 @@ void Paint(FuzzedDataProvider& in) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     Geometry(in);
+    Monitors(in);
     Arrange(in);
     Paint(in);
     return 0;

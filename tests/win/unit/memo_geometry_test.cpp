@@ -142,7 +142,10 @@ TEST_F(MemoGeometryTest, AFitPictureMemoTakesThePictureWithItsFrame) {
 TEST_F(MemoGeometryTest, KeepInsideDesktopShiftsBackOnlyWhenAskedTo) {
     const CRect work = WorkAreaNow();
     CMemoWnd& right = AddMemo(PlainMemo(CRect{work.right - 70, 100, work.right + 30, 160}, "right"));
-    CMemoWnd& above = AddMemo(PlainMemo(CRect{100, -50, 200, 10}, "above"));
+    // Made on the screen, where it starts, then moved mostly above it.
+    CMemoWnd& above = AddMemo(PlainMemo(CRect{100, 50, 200, 110}, "above"));
+    above.MoveTo(CPoint{100, -50});
+    ASSERT_EQ(above.WindowRect(), (CRect{100, -50, 200, 10}));
     EXPECT_FALSE(right.KeepInsideDesktop()) << "InsideDTP is off";
     EXPECT_EQ(right.WindowRect().right, work.right + 30);
 
