@@ -111,11 +111,15 @@ CProcess::~CProcess() {
     }
 }
 
-bool CProcess::Start(const std::string& exe, const std::string& arguments, const std::string& folder) {
+bool CProcess::Start(const std::string& exe, const std::string& arguments, const std::string& folder,
+                     const std::string& desktop) {
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
+    std::vector<char> desktopName(desktop.begin(), desktop.end());
+    desktopName.push_back('\0');
     STARTUPINFOA si{};
     si.cb = sizeof si;
+    if (!desktop.empty()) si.lpDesktop = desktopName.data();
     PROCESS_INFORMATION pi{};
     std::vector<char> line(commandLine.begin(), commandLine.end());
     line.push_back('\0');
@@ -450,7 +454,7 @@ void CTacknoteTest::CopyIntoDataFolder(const std::string& sourcePath, const std:
 }
 
 void CTacknoteTest::Start() {
-    const bool started = process_.Start(DataPath("tacknote.exe"), std::string(), dataFolder_);
+    const bool started = process_.Start(DataPath("tacknote.exe"), std::string(), dataFolder_, desktop_);
     ASSERT_TRUE(started) << "CreateProcess failed with error " << ::GetLastError();
     ASSERT_TRUE(WaitFor([&] { return FindMainWindow(process_.Id()) != nullptr || !process_.Running(); }));
     mainWindow_ = FindMainWindow(process_.Id());

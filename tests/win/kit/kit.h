@@ -45,7 +45,9 @@ public:
     CProcess(const CProcess&) = delete;
     CProcess& operator=(const CProcess&) = delete;
 
-    bool Start(const std::string& exe, const std::string& arguments, const std::string& folder);
+    // On the named desktop, or on the test's own when desktop is empty.
+    bool Start(const std::string& exe, const std::string& arguments, const std::string& folder,
+               const std::string& desktop = std::string());
     bool WaitExit(DWORD timeoutMs = kTimeoutMs);
     bool Running() const;
     DWORD ExitCode() const;
@@ -112,6 +114,9 @@ protected:
     // Runs the program found in another folder (with its trailing '\')
     // instead of the test's own copy.
     void UseDataFolder(const std::string& folder) { dataFolder_ = folder; }
+    // Starts the program on the named desktop (a CVirtualDesktop); the
+    // test then looks for its windows from a thread on that desktop.
+    void UseDesktop(const std::string& desktop) { desktop_ = desktop; }
 
     // Starts tacknote.exe and waits until its start-up is over.
     void Start();
@@ -126,6 +131,7 @@ protected:
     long RunTrigger(const std::string& arguments);
 
     std::string dataFolder_;
+    std::string desktop_;
     HWND mainWindow_ = nullptr;
     CProcess process_;
 };
