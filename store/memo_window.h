@@ -21,7 +21,8 @@ public:
     virtual CRect WindowRect() const = 0;
     virtual bool IsShown() const = 0;
     virtual void Show(bool show) = 0;
-    // Moves the window, keeping its size and its place in the z-order.
+    // Moves the window, keeping its size and its place in the z-order; the
+    // new place is the memo's own, wherever it was shown before.
     virtual void MoveTo(CPoint topLeft) = 0;
     // Raised to the top of the z-order, and activated.
     virtual void BringToTop() = 0;

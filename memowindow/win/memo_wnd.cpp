@@ -93,7 +93,7 @@ CRect CMemoWnd::WindowRect() const {
 }
 
 void CMemoWnd::SyncWindowRect() {
-    if (Handle()) RecordPlace();
+    RecordPlace();
 }
 
 void CMemoWnd::Show(bool show) {

@@ -295,7 +295,9 @@ private:
     // windowRect made the memo's own place, once a change of the program's
     // or the user's is done: a move of the system's (a monitor taken away)
     // must not become the memo's place before the memo has seen it.
-    void RecordPlace() { data_.windowRect = OwnPlace(); }
+    void RecordPlace() {
+        if (Handle()) data_.windowRect = OwnPlace();
+    }
     // In the move loop, or parked away for a snapshot: paints take no
     // snapshot and moves are not the user's.
     bool InMoveLoop() const { return moveLoop_.Running() || awayForSnapshot_; }
