@@ -32,6 +32,20 @@ public:
     virtual CFsError Close() = 0;
 };
 
+// What a name leads to, as the system resolves it. Two names can spell
+// one file in many ways (a trailing dot, forward slashes, a doubled
+// separator, a "\\?\" prefix, a relative path, a "." segment, a hard
+// link), so whether they do is asked of the file itself (file_identity.h).
+struct CFileIdentity {
+    // The name made full and normalised by the system; empty when it
+    // cannot be.
+    std::string fullPath;
+    // The file could be reached: volume and index tell it from every other.
+    bool hasFileId = false;
+    uint64_t volume = 0;
+    uint64_t index = 0;
+};
+
 struct CFolderEntry {
     std::string name;
     bool isFolder = false;
@@ -52,7 +66,8 @@ public:
     virtual CFsError OpenAppend(const std::string& path, std::unique_ptr<IWriteFile>& file) = 0;
 
     // Puts from in the place of to, replacing it, and does not return
-    // before the change is on the disk.
+    // before the change is on the disk. A read-only to is refused, as
+    // access denied.
     virtual CFsError Replace(const std::string& from, const std::string& to) = 0;
     // Fails with `exists` when to is there.
     virtual CFsError RenameNew(const std::string& from, const std::string& to) = 0;
@@ -60,4 +75,6 @@ public:
     virtual CFsError Remove(const std::string& path) = 0;
     virtual CFsError CreateFolder(const std::string& path) = 0;
     virtual CFsError ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries) = 0;
+    // Never fails: what cannot be found out stays empty.
+    virtual CFileIdentity Identify(const std::string& path) = 0;
 };

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 
 #include "base/cp932.h"
+#include "store/file_identity.h"
 
 namespace {
 
@@ -105,10 +107,18 @@ CFsError WriteNewMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind k
     });
 }
 
-bool IsNamedByOthers(const CDataFolder& data, const std::string& path, const CMediaUsers& users) {
-    const std::string target = data.ExpandExeDir(path);
+bool IsNamedByOthers(IFileSystem& fs, const CDataFolder& data, const std::string& path, const CMediaUsers& users) {
+    const CFileIdentity target = fs.Identify(data.ExpandExeDir(path));
+    // Many memos name the same few files (a style's picture): each name is
+    // asked of the system once.
+    std::set<std::string> others;
     auto names = [&](const std::string& other) {
-        return !other.empty() && cp932::EqualNoCase(data.ExpandExeDir(other), target);
+        if (other.empty()) return false;
+        const std::string expanded = data.ExpandExeDir(other);
+        if (others.count(expanded)) return false;
+        if (IsSameFile(target, fs.Identify(expanded))) return true;
+        others.insert(expanded);
+        return false;
     };
     for (const CMemoData* memo : users.memos) {
         if (memo == users.except) continue;
@@ -121,6 +131,6 @@ bool IsNamedByOthers(const CDataFolder& data, const std::string& path, const CMe
 
 bool ReleaseMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& path,
                       const CMediaUsers& users) {
-    if (!IsInMediaFolder(data, kind, path) || IsNamedByOthers(data, path, users)) return false;
+    if (!IsInMediaFolder(data, kind, path) || IsNamedByOthers(fs, data, path, users)) return false;
     return !fs.Remove(path).Failed();
 }

@@ -42,8 +42,9 @@ struct CMediaUsers {
     const CStyle* clipboard = nullptr;  // null while the clipboard is empty
 };
 
-// Compares expanded paths, ignoring the case of ASCII letters.
-bool IsNamedByOthers(const CDataFolder& data, const std::string& path, const CMediaUsers& users);
+// Whether another name of users leads to the file path leads to, however
+// it is spelled (file_identity.h).
+bool IsNamedByOthers(IFileSystem& fs, const CDataFolder& data, const std::string& path, const CMediaUsers& users);
 
 // The memo drops path: an owned file nothing else names is deleted.
 // True when the file was deleted.

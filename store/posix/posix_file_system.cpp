@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <vector>
 
 #include "base/cp932.h"
 
@@ -100,6 +102,33 @@ void SyncFolderOf(const std::string& nativePath) {
     }
 }
 
+// The absolute path with "." and ".." segments and doubled separators
+// resolved by their names alone, for a path that does not lead anywhere.
+std::string LexicalFullPath(const std::string& nativePath) {
+    std::string path = nativePath;
+    if (path.empty() || path[0] != '/') {
+        char cwd[4096];
+        if (!::getcwd(cwd, sizeof cwd)) return std::string();
+        path = std::string(cwd) + "/" + path;
+    }
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const std::string& part : parts) out += "/" + part;
+    return out.empty() ? "/" : out;
+}
+
 }  // namespace
 
 std::string CPosixFileSystem::NativePath(const std::string& path) {
@@ -142,6 +171,10 @@ CFsError CPosixFileSystem::OpenAppend(const std::string& path, std::unique_ptr<I
 
 CFsError CPosixFileSystem::Replace(const std::string& from, const std::string& to) {
     std::string target = NativePath(to);
+    // A file nobody may write stands for a read-only one, which Windows
+    // does not let a replace touch.
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return FromErrno(EACCES);
     if (::rename(NativePath(from).c_str(), target.c_str()) != 0) return LastErrno();
     SyncFolderOf(target);
     return CFsError::Ok();
@@ -195,4 +228,28 @@ CFsError CPosixFileSystem::ListFolder(const std::string& folder, std::vector<CFo
     }
     ::closedir(dir);
     return CFsError::Ok();
+}
+
+CFileIdentity CPosixFileSystem::Identify(const std::string& path) {
+    CFileIdentity id;
+    const std::string native = NativePath(path);
+    struct stat st;
+    if (::stat(native.c_str(), &st) == 0) {
+        id.hasFileId = true;
+        id.volume = static_cast<uint64_t>(st.st_dev);
+        id.index = static_cast<uint64_t>(st.st_ino);
+    }
+    // What exists of the path is resolved as the system sees it, links
+    // included; the rest goes by its names.
+    const std::string lexical = LexicalFullPath(native);
+    for (size_t cut = lexical.size(); cut != std::string::npos && cut > 0; cut = lexical.rfind('/', cut - 1)) {
+        char* resolved = ::realpath(lexical.substr(0, cut).c_str(), nullptr);
+        if (!resolved) continue;
+        const std::string head = resolved;
+        std::free(resolved);
+        id.fullPath = head == "/" ? lexical.substr(cut) : head + lexical.substr(cut);
+        return id;
+    }
+    id.fullPath = lexical;
+    return id;
 }

@@ -18,9 +18,11 @@ CFsError FromCode(DWORD code) {
     return e;
 }
 
-CFsError LastError() { return FromCode(::GetLastError()); }
+// Named apart from IWriteFile::LastError, which a file's own members would
+// find first.
+CFsError LastSystemError() { return FromCode(::GetLastError()); }
 
-CFsError Checked(BOOL ok) { return ok ? CFsError::Ok() : LastError(); }
+CFsError Checked(BOOL ok) { return ok ? CFsError::Ok() : LastSystemError(); }
 
 // Single calls move at most this much, well inside a DWORD.
 constexpr DWORD kChunk = 1 << 20;
@@ -57,7 +59,7 @@ public:
             DWORD put = 0;
             DWORD want = static_cast<DWORD>(n - done < kChunk ? n - done : kChunk);
             if (!::WriteFile(file_.Get(), static_cast<const char*>(data) + done, want, &put, nullptr)) {
-                error_ = LastError();
+                error_ = LastSystemError();
                 return false;
             }
             if (put == 0) {
@@ -70,13 +72,13 @@ public:
     }
     CFsError LastError() const override { return error_; }
     CFsError Flush() override {
-        if (!error_.Failed() && !::FlushFileBuffers(file_.Get())) error_ = ::LastError();
+        if (!error_.Failed() && !::FlushFileBuffers(file_.Get())) error_ = LastSystemError();
         return error_;
     }
     CFsError Close() override {
         if (!file_) return error_;
         BOOL ok = ::CloseHandle(file_.Release());
-        if (!ok && !error_.Failed()) error_ = ::LastError();
+        if (!ok && !error_.Failed()) error_ = LastSystemError();
         return error_;
     }
 
@@ -87,7 +89,7 @@ private:
 
 CFsError OpenWrite(const std::string& path, DWORD access, DWORD disposition, std::unique_ptr<IWriteFile>& file) {
     HANDLE h = ::CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return LastError();
+    if (h == INVALID_HANDLE_VALUE) return LastSystemError();
     file = std::make_unique<CWinWriteFile>(CFileHandle(h));
     return CFsError::Ok();
 }
@@ -107,10 +109,10 @@ bool CWinFileSystem::FolderExists(const std::string& path) {
 CFsError CWinFileSystem::OpenRead(const std::string& path, std::unique_ptr<IByteStream>& file) {
     HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return LastError();
+    if (h == INVALID_HANDLE_VALUE) return LastSystemError();
     CFileHandle owned(h);
     LARGE_INTEGER size;
-    if (!::GetFileSizeEx(h, &size)) return LastError();
+    if (!::GetFileSizeEx(h, &size)) return LastSystemError();
     file = std::make_unique<CWinReadFile>(std::move(owned), static_cast<uint64_t>(size.QuadPart));
     return CFsError::Ok();
 }
@@ -126,6 +128,11 @@ CFsError CWinFileSystem::OpenAppend(const std::string& path, std::unique_ptr<IWr
 CWinFileSystem::CWinFileSystem() : pause_([](int) { ::Sleep(50); }) {}
 
 CFsError CWinFileSystem::Replace(const std::string& from, const std::string& to) {
+    // Windows refuses to replace a read-only file; Wine replaces it. Asked
+    // here, the answer is the same on both.
+    const DWORD attributes = ::GetFileAttributesA(to.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return FromCode(ERROR_ACCESS_DENIED);
     for (int attempt = 1;; ++attempt) {
         if (::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return CFsError::Ok();
@@ -153,7 +160,7 @@ CFsError CWinFileSystem::CreateFolder(const std::string& path) {
 CFsError CWinFileSystem::ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries) {
     WIN32_FIND_DATAA found;
     HANDLE find = ::FindFirstFileA((folder + "*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return LastError();
+    if (find == INVALID_HANDLE_VALUE) return LastSystemError();
     do {
         std::string name = found.cFileName;
         if (name == "." || name == "..") continue;
@@ -161,4 +168,30 @@ CFsError CWinFileSystem::ListFolder(const std::string& folder, std::vector<CFold
     } while (::FindNextFileA(find, &found));
     ::FindClose(find);
     return CFsError::Ok();
+}
+
+CFileIdentity CWinFileSystem::Identify(const std::string& path) {
+    CFileIdentity id;
+    std::vector<char> full(MAX_PATH);
+    for (;;) {
+        const DWORD length = ::GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0) break;
+        if (length < full.size()) {
+            id.fullPath.assign(full.data(), length);
+            break;
+        }
+        full.resize(length + 1);
+    }
+    // Reading the attributes asks for no access that another program's
+    // sharing could refuse, and a folder opens as well as a file.
+    CFileHandle file(::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (file && ::GetFileInformationByHandle(file.Get(), &info)) {
+        id.hasFileId = true;
+        id.volume = info.dwVolumeSerialNumber;
+        id.index = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    }
+    return id;
 }

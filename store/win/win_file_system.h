@@ -28,6 +28,7 @@ public:
     CFsError Remove(const std::string& path) override;
     CFsError CreateFolder(const std::string& path) override;
     CFsError ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries) override;
+    CFileIdentity Identify(const std::string& path) override;
 
 private:
     CPause pause_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "records/record_list.h"
@@ -122,6 +123,24 @@ TEST_F(DataFiles, AFailureAtAnyStepLeavesThePreviousFileByteIdentical) {
         EXPECT_EQ(ReadFileBytes(dir.File("Tacknote.tnd")), previous) << failAt;
         EXPECT_EQ(FolderNames(), (std::vector<std::string>{"SAMPLE", "Tacknote.tnd"})) << failAt;
     }
+}
+
+TEST_F(DataFiles, AReadOnlyDataFileIsNeverReplaced) {
+    const std::string previous = FileOf(Memos({"kept"}));
+    WriteFileBytes(dir.File("Tacknote.tnd"), previous);
+    std::filesystem::permissions(dir.File("Tacknote.tnd"), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read |
+                                                               std::filesystem::perms::others_read);
+    CPosixFileSystem fs;
+    CDataFile file = MemoFile(fs, data);
+    std::vector<CMemoData> memos;
+    ASSERT_EQ(ReadMemoFile(file, memos).outcome, CLoadResult::loaded);
+    memos.push_back(Memos({"new"})[0]);
+    const CFsError e = WriteMemoFile(file, Pointers(memos));
+    EXPECT_TRUE(e.Failed());
+    EXPECT_EQ(e.code, static_cast<uint32_t>(EACCES));
+    EXPECT_EQ(ReadFileBytes(dir.File("Tacknote.tnd")), previous);
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"SAMPLE", "Tacknote.tnd"}));
 }
 
 TEST_F(DataFiles, ASaveCutOffLeavesTheOldFileAndTheNextSaveCleansUp) {

@@ -142,6 +142,32 @@ TEST_F(MediaFiles, ASharedPictureIsKeptUntilTheLastUserDropsIt) {
     EXPECT_FALSE(fs.FileExists(path));
 }
 
+TEST_F(MediaFiles, ASharedPictureIsKeptUnderAnyNameOfIt) {
+    Put("PICT/ms000001.bmp", "shared");
+    std::filesystem::create_hard_link(dir.File("PICT/ms000001.bmp"), dir.File("linked.bmp"));
+    std::filesystem::create_directory(dir.File("deeper"));
+    const std::string path = Picture("ms000001.bmp");
+    const char* aliases[] = {
+        "%EXEDIR%PICT\\.\\ms000001.bmp",          "%EXEDIR%PICT\\\\ms000001.bmp", "%EXEDIR%PICT/ms000001.bmp",
+        "%EXEDIR%deeper\\..\\PICT\\ms000001.bmp", "%EXEDIR%linked.bmp",
+    };
+    for (const char* alias : aliases) {
+        CMemoData dropping, other;
+        dropping.imageFile = path;
+        other.imageFile = alias;
+        CMediaUsers users{{&dropping, &other}, &dropping, {}, nullptr};
+        EXPECT_FALSE(ReleaseMediaFile(fs, data, MediaKind::picture, path, users)) << alias;
+        EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000001.bmp")), "shared") << alias;
+    }
+    // A name that only looks alike leads elsewhere.
+    Put("PICT/ms000001.bmp.bak");
+    CMemoData dropping, other;
+    dropping.imageFile = path;
+    other.imageFile = path + ".bak";
+    EXPECT_TRUE(ReleaseMediaFile(fs, data, MediaKind::picture, path, {{&dropping, &other}, &dropping, {}, nullptr}));
+    EXPECT_FALSE(PathExists(dir.File("PICT/ms000001.bmp")));
+}
+
 TEST_F(MediaFiles, FilesOutsideTheFolderAreNeverDeleted) {
     Put("Tacknote.tnd", "memos");
     const std::string path = data.MediaFolder(MediaKind::picture) + "..\\Tacknote.tnd";

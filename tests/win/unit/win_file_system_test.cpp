@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "framework/handles.h"
+#include "store/file_identity.h"
 #include "store/media_files.h"
 #include "store/record_files.h"
 
@@ -118,6 +119,38 @@ TEST_F(WinFiles, AReplaceThatCannotWorkIsNotTriedAgain) {
     CWinFileSystem patient([&](int) { ++pauses; });
     EXPECT_EQ(patient.Replace(folder + "missing.tmp", folder + "memo.tnd").kind, CFsError::notFound);
     EXPECT_EQ(pauses, 0);
+}
+
+TEST_F(WinFiles, AReadOnlyTargetIsNotReplaced) {
+    ASSERT_FALSE(Write(folder + "memo.tnd", "old").Failed());
+    ASSERT_FALSE(Write(folder + "memo.tnd.tmp", "new").Failed());
+    ASSERT_TRUE(::SetFileAttributesA((folder + "memo.tnd").c_str(), FILE_ATTRIBUTE_READONLY));
+    const CFsError e = fs.Replace(folder + "memo.tnd.tmp", folder + "memo.tnd");
+    EXPECT_EQ(e.code, static_cast<uint32_t>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(Read(folder + "memo.tnd"), "old");
+    EXPECT_EQ(Read(folder + "memo.tnd.tmp"), "new");
+    ::SetFileAttributesA((folder + "memo.tnd").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(WinFiles, EverySpellingOfAFileIsThatFile) {
+    ASSERT_TRUE(::CreateDirectoryA((folder + "PICT").c_str(), nullptr));
+    ASSERT_FALSE(Write(folder + "PICT\\ms000001.bmp", "one").Failed());
+    ASSERT_FALSE(Write(folder + "PICT\\ms000002.bmp", "two").Failed());
+    const CFileIdentity file = fs.Identify(folder + "PICT\\ms000001.bmp");
+    ASSERT_TRUE(file.hasFileId);
+    const std::string spellings[] = {
+        folder + "PICT\\ms000001.bmp.",   folder + "PICT/ms000001.bmp",
+        folder + "PICT\\\\ms000001.bmp",  "\\\\?\\" + folder + "PICT\\ms000001.bmp",
+        folder + "PICT\\.\\ms000001.bmp", folder + "pict\\MS000001.BMP",
+    };
+    for (const std::string& name : spellings) EXPECT_TRUE(IsSameFile(file, fs.Identify(name))) << name;
+    EXPECT_FALSE(IsSameFile(file, fs.Identify(folder + "PICT\\ms000002.bmp")));
+    EXPECT_FALSE(IsSameFile(file, fs.Identify(folder + "PICT\\ms000003.bmp")));
+    // Another program's hold does not hide the file.
+    CFileHandle held(
+        ::CreateFileA((folder + "PICT\\ms000001.bmp").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(fs.Identify(folder + "PICT/ms000001.bmp").hasFileId);
 }
 
 TEST_F(WinFiles, AppendNeverTruncates) {
