@@ -77,13 +77,34 @@ tn_glob(TN_E2E_TESTS tests/win/e2e/*_test.cpp)
 add_executable(e2e_tests ${TN_E2E_TESTS})
 target_link_libraries(e2e_tests PRIVATE tn_e2e_kit gtest_main)
 target_link_options(e2e_tests PRIVATE -mconsole)
-add_dependencies(e2e_tests tacknote notetrigger tn_menu_probe)
+add_dependencies(e2e_tests tacknote notetrigger tn_menu_probe tn_window_refusal tn_file_holder)
+
+# Another program holding files open, as backup and virus-scan tools do.
+add_executable(tn_file_holder tests/win/kit/holder/file_holder.cpp)
+target_link_options(tn_file_holder PRIVATE -mconsole)
+
+# A save on a full disk, with the data folder on a small tmpfs that the
+# script mounts (as root; skipped otherwise).
+add_executable(full_disk_tests tests/win/disk/full_disk_test.cpp)
+target_link_libraries(full_disk_tests PRIVATE tn_e2e_kit gtest_main)
+target_link_options(full_disk_tests PRIVATE -mconsole)
+add_dependencies(full_disk_tests tacknote)
+add_test(NAME FullDiskTest.ASaveOnAFullDiskSaysSoAndLeavesTheOldFile
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/win/disk/run_full_disk.sh $<TARGET_FILE:full_disk_tests>
+                 $<TARGET_FILE:tacknote>)
+set_tests_properties(FullDiskTest.ASaveOnAFullDiskSaysSoAndLeavesTheOldFile PROPERTIES RUN_SERIAL TRUE TIMEOUT 300
+                     SKIP_RETURN_CODE 77)
 
 # The hook through which the end-to-end tests read the program's menus as
 # they open (a menu can only be read inside its own process).
 add_library(tn_menu_probe SHARED tests/win/kit/probe/menu_probe.cpp)
 target_link_libraries(tn_menu_probe PRIVATE user32)
 set_target_properties(tn_menu_probe PROPERTIES PREFIX "")
+# The hook through which they make the system refuse a memo window.
+add_library(tn_window_refusal SHARED tests/win/kit/probe/window_refusal.cpp)
+target_link_libraries(tn_window_refusal PRIVATE user32)
+target_include_directories(tn_window_refusal PRIVATE resources)
+set_target_properties(tn_window_refusal PROPERTIES PREFIX "")
 gtest_add_tests(TARGET e2e_tests TEST_LIST e2e_list)
 # One Tacknote runs at a time per Wine prefix (the single-instance mutex).
 set_tests_properties(${e2e_list} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)

@@ -6,19 +6,11 @@ namespace {
 
 constexpr int kMaxAsideNames = 1000;
 
-// Reads one file; the outcome on success is given by the caller.
-CLoadResult ReadFile(IFileSystem& fs, const std::string& path, CLoadResult::Outcome success,
-                     const std::function<void(IByteStream&)>& read, CFsError& openError) {
+// Reads one opened file; the outcome on success is given by the caller.
+CLoadResult ReadOpened(IByteStream& file, CLoadResult::Outcome success, const std::function<void(IByteStream&)>& read) {
     CLoadResult result;
-    std::unique_ptr<IByteStream> file;
-    openError = fs.OpenRead(path, file);
-    if (openError.Failed()) {
-        result.outcome = CLoadResult::unreadable;
-        result.openFailed = true;
-        return result;
-    }
     try {
-        read(*file);
+        read(file);
         result.outcome = success;
     } catch (const CArchiveException& e) {
         result.outcome = CLoadResult::unreadable;
@@ -35,17 +27,32 @@ CFsError WriteFailure() {
 
 }  // namespace
 
+CFsError CDataFile::OpenRead(const std::string& path, std::unique_ptr<IByteStream>& file) {
+    // Backup, sync and virus-scan programs hold a file for moments at a time.
+    for (int attempt = 1;; ++attempt) {
+        CFsError e = fs_.OpenRead(path, file);
+        if (!e.Failed() || e.kind == CFsError::notFound || !retry_ || !retry_(attempt)) return e;
+    }
+}
+
 CLoadResult CDataFile::Load(const std::function<void(IByteStream&)>& read) {
-    CFsError openError;
-    CLoadResult result = ReadFile(fs_, path_, CLoadResult::loaded, read, openError);
-    if (openError.kind != CFsError::notFound) {
+    std::unique_ptr<IByteStream> file;
+    const CFsError e = OpenRead(path_, file);
+    if (!e.Failed()) {
+        CLoadResult result = ReadOpened(*file, CLoadResult::loaded, read);
         mustSetAside_ = result.outcome == CLoadResult::unreadable;
         return result;
     }
+    if (e.kind != CFsError::notFound) {
+        unread_ = true;
+        CLoadResult result;
+        result.outcome = CLoadResult::notOpened;
+        result.openError = e;
+        return result;
+    }
     // First run: the sample is only ever read.
-    result = ReadFile(fs_, samplePath_, CLoadResult::loadedSample, read, openError);
-    if (result.openFailed) result = CLoadResult();
-    return result;
+    if (fs_.OpenRead(samplePath_, file).Failed()) return CLoadResult();
+    return ReadOpened(*file, CLoadResult::loadedSample, read);
 }
 
 std::string CDataFile::AsideName(int n) const {
@@ -71,12 +78,13 @@ CFsError CDataFile::SetAside() {
 }
 
 CFsError CDataFile::Save(const std::function<void(IByteStream&)>& write) {
-    if (mustSetAside_) {
-        CFsError e = SetAside();
-        if (e.Failed()) return e;
-        mustSetAside_ = false;
-    }
+    if (unread_) return WriteFailure();
+    const CFsError e = Write(write);
+    lastSaveFailed_ = e.Failed();
+    return e;
+}
 
+CFsError CDataFile::Write(const std::function<void(IByteStream&)>& write) {
     const std::string temp = path_ + ".tmp";
     fs_.Remove(temp);  // left over from a save that was cut off
     std::unique_ptr<IWriteFile> file;
@@ -92,6 +100,12 @@ CFsError CDataFile::Save(const std::function<void(IByteStream&)>& write) {
     CFsError closed = file->Close();
     if (!e.Failed()) e = closed;
     file.reset();
+    // The unreadable file goes aside only once its successor is whole on
+    // the disk.
+    if (!e.Failed() && mustSetAside_) {
+        e = SetAside();
+        if (!e.Failed()) mustSetAside_ = false;
+    }
     if (!e.Failed()) e = fs_.Replace(temp, path_);
     if (e.Failed()) fs_.Remove(temp);
     return e;

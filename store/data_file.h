@@ -3,9 +3,12 @@
 // only copy half-written.
 //
 // A save writes a temporary file beside the data file, flushes it to the
-// disk and only then puts it in the data file's place. A data file that
-// exists but could not be read is renamed aside, under a name of its own,
-// before the first save would replace it.
+// disk and only then puts it in the data file's place. A data file whose
+// content could not be read is renamed aside, under a name of its own,
+// before the first save would replace it. A data file that is there but
+// could not be opened (another program holds it, access is denied) is
+// tried again for a while; if it stays closed, nothing is saved over it
+// while the program runs: the next start reads it.
 #pragma once
 
 #include <functional>
@@ -19,22 +22,26 @@ struct CLoadResult {
         loaded,        // from the data file
         loadedSample,  // the data file does not exist; the sample was read
         noFile,        // neither file exists, or the sample cannot be opened
-        unreadable,    // the chosen file exists but could not be read
+        notOpened,     // the data file is there but could not be opened
+        unreadable,    // the chosen file was opened but its content could not be read
     };
     Outcome outcome = noFile;
-    bool openFailed = false;                   // unreadable: it could not even be opened
-    ArchiveError cause = ArchiveError::endOfFile;  // unreadable and opened: why the read failed
+    CFsError openError;                            // notOpened: why
+    ArchiveError cause = ArchiveError::endOfFile;  // unreadable: why
 
-    // The one failure the user is told about at load time.
-    bool UnknownSchema() const {
-        return outcome == unreadable && !openFailed && cause == ArchiveError::unsupportedSchema;
-    }
+    // The one content failure the user is told about at load time.
+    bool UnknownSchema() const { return outcome == unreadable && cause == ArchiveError::unsupportedSchema; }
 };
+
+// Pauses before another attempt at opening a data file that is there but
+// cannot be opened (attempt counts from 1); false when there is to be none.
+using COpenRetry = std::function<bool(int attempt)>;
 
 class CDataFile {
 public:
-    CDataFile(IFileSystem& fs, std::string path, std::string samplePath)
-        : fs_(fs), path_(std::move(path)), samplePath_(std::move(samplePath)) {}
+    // Without retry a data file that cannot be opened is given up at once.
+    CDataFile(IFileSystem& fs, std::string path, std::string samplePath, COpenRetry retry = nullptr)
+        : fs_(fs), path_(std::move(path)), samplePath_(std::move(samplePath)), retry_(std::move(retry)) {}
 
     const std::string& Path() const { return path_; }
 
@@ -44,19 +51,30 @@ public:
 
     // write fills the stream, throwing CArchiveException when the stream
     // refuses bytes. On failure the data file is as it was and the error
-    // says why.
+    // says why. While Unread() nothing is written and the error has no code.
     CFsError Save(const std::function<void(IByteStream&)>& write);
 
-    // Where the last save put an unreadable file aside; empty when it did not.
+    // The data file is there but the load could not open it: saves would
+    // replace what was never read.
+    bool Unread() const { return unread_; }
+    // The last save that was tried failed.
+    bool LastSaveFailed() const { return lastSaveFailed_; }
+    // Where a save put an unreadable file aside; empty while none did.
     const std::string& SetAsidePath() const { return setAsidePath_; }
 
 private:
     CFsError SetAside();
     std::string AsideName(int n) const;
 
+    CFsError Write(const std::function<void(IByteStream&)>& write);
+    CFsError OpenRead(const std::string& path, std::unique_ptr<IByteStream>& file);
+
     IFileSystem& fs_;
     std::string path_;
     std::string samplePath_;
+    COpenRetry retry_;
     bool mustSetAside_ = false;
+    bool unread_ = false;
+    bool lastSaveFailed_ = false;
     std::string setAsidePath_;
 };

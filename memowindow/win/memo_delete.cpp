@@ -45,6 +45,8 @@ bool CMemoWnd::DeleteMemo(bool withLog) {
 
 void CMemoWnd::RemoveMemo() {
     CKeepAlive keep(*this);
+    // A held picture is the memo's as much as one it shows.
+    const std::string picture = StoredRecord().imageFile;
     host_.ForgetMemo(this);
     ArrangeAfterChange(host_, EMemoChange::removed);
     // The files the memo owned go only once the memo file no longer names
@@ -52,7 +54,7 @@ void CMemoWnd::RemoveMemo() {
     if (host_.SaveMemos()) {
         const CMediaUsers users = host_.MediaUsers(this);
         ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::sound, data_.voiceFile, users);
-        ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::picture, data_.imageFile, users);
+        ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::picture, picture, users);
     }
     Destroy();
 }

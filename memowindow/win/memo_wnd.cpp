@@ -62,6 +62,7 @@ bool CMemoWnd::CreateMemo(HWND owner) {
 bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
     LoadLinkIcon();
     if (!data_.imageFile.empty() && !LoadPicture()) {
+        const CMemoFields asRead = data_;
         // The memo stays, as a text memo that says what went wrong.
         if (!data_.text.empty())
             data_.showComment = 1;
@@ -69,6 +70,9 @@ bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
             data_.text = kPictureLoadError;
         data_.imageFile.clear();
         data_.sizeMode = size_mode::kFitText;
+        // A file that is there may be readable at the next start.
+        if (holdUnreadPicture_ && host_.Files().FileExists(host_.Data().ExpandExeDir(asRead.imageFile)))
+            pictureHold_.Hold(asRead, data_);
     }
     if (data_.transparent) SetTransparent(true);
     UpdateDisplayText();
@@ -76,6 +80,13 @@ bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
     UpdateRefreshTimer();
     drops_.Register();
     return true;
+}
+
+const CMemoData& CMemoWnd::StoredRecord() const {
+    if (!pictureHold_.Applies(data_)) return data_;
+    stored_ = data_;
+    pictureHold_.Restore(stored_);
+    return stored_;
 }
 
 void CMemoWnd::OnDestroy() {

@@ -39,6 +39,7 @@
 #include "memowindow/check_rows.h"
 #include "memowindow/memo_input.h"
 #include "memowindow/monitors.h"
+#include "memowindow/picture_hold.h"
 #include "memowindow/win/memo_context_menu.h"
 #include "memowindow/win/memo_drops.h"
 #include "memowindow/win/memo_move_loop.h"
@@ -71,6 +72,12 @@ public:
     // The memo as the store's commands see it.
     CMemoData& Data() override { return data_; }
     const CMemoData& Data() const override { return data_; }
+    // Before CreateMemo, for a memo read from the memo file: a picture file
+    // that is there but cannot be read is held in the record (picture_hold.h).
+    void HoldUnreadPicture() { holdUnreadPicture_ = true; }
+    // The memo as the memo file keeps it: Data(), or with a held picture
+    // the record as it was read. Valid until the next call.
+    const CMemoData& StoredRecord() const;
     // The window handle.
     uint64_t Key() const override { return reinterpret_cast<uintptr_t>(Handle()); }
     CRect WindowRect() const override;
@@ -322,6 +329,9 @@ private:
 
     IMemoHost& host_;
     CMemoData data_;
+    bool holdUnreadPicture_ = false;
+    CPictureHold pictureHold_;
+    mutable CMemoData stored_;  // StoredRecord's copy while a picture is held
 
     // Made from the record.
     CBrushHandle brush_;

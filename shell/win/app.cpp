@@ -7,15 +7,25 @@
 #include <ole2.h>
 
 #include "base/cp932.h"
+#include "base/text_format.h"
 #include "framework/message_box.h"
 #include "framework/window.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 #include "shell/win/dialog_commands.h"
 #include "shell/win/main_wnd.h"
+#include "store/record_files.h"
 #include "store/win/data_files.h"
 #include "timekeeping/alarm.h"
 #include "window_identity.h"
+
+namespace {
+
+const char kCannotSave[] = "%1 を保存できません";
+const char kQuitWithoutSaving[] = "変更を保存しないで終了しますか？";
+const char kMemosNotShown[] = "%1 件のメモを表示できませんでした。\nメモファイルにはそのまま残してあります。";
+
+}  // namespace
 
 CTacknoteApp::CTacknoteApp(HINSTANCE instance)
     : instance_(instance), data_(std::string()) {}
@@ -48,7 +58,10 @@ std::string CTacknoteApp::FindDataFolder() {
 }
 
 void CTacknoteApp::ForgetMemo(CMemoWnd* memo) {
-    memos_.erase(std::remove(memos_.begin(), memos_.end(), memo), memos_.end());
+    auto found = std::find(memos_.begin(), memos_.end(), memo);
+    if (found == memos_.end()) return;
+    unshown_.Forget(memo, found == memos_.begin() ? nullptr : *(found - 1));
+    memos_.erase(found);
 }
 
 bool CTacknoteApp::HasMemo(const IMemoWindow* memo) const {
@@ -59,15 +72,16 @@ std::vector<IMemoWindow*> CTacknoteApp::MemoWindows() const {
     return std::vector<IMemoWindow*>(memos_.begin(), memos_.end());
 }
 
-CMemoWnd* CTacknoteApp::MakeMemoWindow(const CMemoData& record) {
+CMemoWnd* CTacknoteApp::MakeMemoWindow(const CMemoData& record, bool fromMemoFile) {
     auto* memo = new CMemoWnd(*this, record);
+    if (fromMemoFile) memo->HoldUnreadPicture();
     if (memo->CreateMemo(MainHandle())) return memo;
     delete memo;
     return nullptr;
 }
 
 IMemoWindow* CTacknoteApp::AddMemoWindow(const CMemoData& record) {
-    CMemoWnd* memo = MakeMemoWindow(record);
+    CMemoWnd* memo = MakeMemoWindow(record, false);
     if (memo) memos_.push_back(memo);
     return memo;
 }
@@ -94,8 +108,9 @@ CMediaUsers CTacknoteApp::MediaUsers(const CMemoWnd* except) const {
     CMediaUsers users;
     for (const CMemoWnd* memo : memos_) {
         if (memo == except) continue;
-        users.memos.push_back(&memo->Data());
+        users.memos.push_back(&memo->StoredRecord());
     }
+    for (const CMemoData* record : unshown_.Records()) users.memos.push_back(record);
     for (size_t i = 0; i < styles_.Count(); ++i) users.styles.push_back(&styles_.At(i));
     if (styleClipboard_.HasStyle()) users.clipboard = &styleClipboard_.Style();
     return users;
@@ -105,27 +120,57 @@ void CTacknoteApp::LoadData() {
     std::vector<CMemoData> records;
     ::LoadMemos(MainHandle(), *memoFile_, records);
     CDateTime now = Now();
+    const CMemoWnd* previous = nullptr;
     for (CMemoData& record : records) {
+        const CMemoData asRead = record;
         SetAlarm(record, record.alarmTime, now);
-        AddMemoWindow(record);
+        if (CMemoWnd* memo = MakeMemoWindow(record, true)) {
+            memos_.push_back(memo);
+            previous = memo;
+        } else {
+            unshown_.Keep(asRead, previous);
+        }
     }
+    if (unshown_.Count() > 0)
+        ShowMessage1(MainHandle(), kMemosNotShown, ToDecimal(static_cast<long long>(unshown_.Count())), nullptr,
+                     MB_OK | MB_ICONSTOP);
     ::LoadStyles(MainHandle(), *styleFile_, styles_);
 }
 
-bool CTacknoteApp::SaveMemos() {
-    if (shuttingDown_) return false;
+std::vector<const CMemoData*> CTacknoteApp::MemoRecords() {
     std::vector<const CMemoData*> records;
     records.reserve(memos_.size());
     for (CMemoWnd* memo : memos_) {
         memo->SyncWindowRect();
-        records.push_back(&memo->Data());
+        records.push_back(&memo->StoredRecord());
     }
-    return ::SaveMemos(MainHandle(), *memoFile_, records);
+    if (unshown_.Count() == 0) return records;
+    return unshown_.InFileOrder(std::vector<CUnshownMemos::CKey>(memos_.begin(), memos_.end()), records);
+}
+
+bool CTacknoteApp::SaveMemos() {
+    if (shuttingDown_) return false;
+    return ::SaveMemos(MainHandle(), *memoFile_, MemoRecords());
 }
 
 bool CTacknoteApp::SaveStyles() {
     if (shuttingDown_) return false;
     return ::SaveStyles(MainHandle(), *styleFile_, styles_);
+}
+
+bool CTacknoteApp::SaveAgainBeforeExit(bool mayAsk) {
+    std::string failures;
+    auto again = [&](CDataFile& file, const std::function<CFsError()>& write) {
+        if (!file.LastSaveFailed()) return;
+        const CFsError e = write();
+        if (e.Failed()) failures += FormatPercent1(kCannotSave, file.Path()) + "\n" + SaveErrorText(e) + "\n";
+    };
+    again(*memoFile_, [&] { return WriteMemoFile(*memoFile_, MemoRecords()); });
+    again(*styleFile_, [&] { return WriteStyleFile(*styleFile_, styles_); });
+    if (failures.empty() || !mayAsk) return true;
+    CDialogOpenScope open(dialogOpen_);
+    return ShowMessage(MainHandle(), failures + kQuitWithoutSaving, nullptr,
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void CTacknoteApp::DestroyMemos() {
@@ -137,9 +182,9 @@ void CTacknoteApp::DestroyMemos() {
 void CTacknoteApp::UseDataFolder(const std::string& folder) {
     data_ = CDataFolder(folder);
     memoFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::memoFile),
-                                            data_.DataPath(DataKind::sampleMemoFile));
+                                            data_.DataPath(DataKind::sampleMemoFile), StartupOpenRetry());
     styleFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::styleFile),
-                                             data_.DataPath(DataKind::sampleStyleFile));
+                                             data_.DataPath(DataKind::sampleStyleFile), StartupOpenRetry());
 }
 
 void CTacknoteApp::PrepareMemoWindows() {

@@ -22,6 +22,7 @@
 #include "store/data_file.h"
 #include "store/data_folder.h"
 #include "store/media_files.h"
+#include "store/unshown_memos.h"
 #include "store/win/win_file_system.h"
 
 class CMainWnd;
@@ -86,6 +87,10 @@ public:
     // been told) and always false once the shutdown has begun.
     bool SaveMemos() override;
     bool SaveStyles() override;
+    // Before the shutdown: a memo or style file whose last save failed is
+    // written once more, quietly. When that fails too and mayAsk, the user
+    // is asked whether to quit all the same; false when they stay.
+    bool SaveAgainBeforeExit(bool mayAsk);
 
     // Shutdown, step by step: nothing saves once it has begun.
     bool ShuttingDown() const override { return shuttingDown_; }
@@ -100,7 +105,9 @@ private:
     bool AcquireInstance();
     static std::string FindDataFolder();
     // The window of record, created; null when it could not be made.
-    CMemoWnd* MakeMemoWindow(const CMemoData& record);
+    CMemoWnd* MakeMemoWindow(const CMemoData& record, bool fromMemoFile);
+    // What the memo file is to hold, each memo's rectangle from its window.
+    std::vector<const CMemoData*> MemoRecords();
 
     HINSTANCE instance_;
     CKernelHandle mutex_;
@@ -116,6 +123,7 @@ private:
     std::unique_ptr<CDataFile> styleFile_;
 
     std::vector<CMemoWnd*> memos_;  // each deletes itself when its window is gone
+    CUnshownMemos unshown_;         // read at the start, but without a window
     CStyleList styles_;
     CStyleClipboard styleClipboard_;
     CSharedBitmaps bitmaps_;

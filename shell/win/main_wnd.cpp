@@ -62,8 +62,10 @@ bool CMainWnd::OnCreate(CREATESTRUCTA*) {
     return true;
 }
 
-void CMainWnd::Shutdown() {
+void CMainWnd::Shutdown(EShutdown why) {
     if (app_.ShuttingDown()) return;
+    // The session may have ended while the user was asked.
+    if (!app_.SaveAgainBeforeExit(why == EShutdown::exit) || app_.ShuttingDown()) return;
     app_.BeginShutdown();
     ::KillTimer(Handle(), IDT_TIME_SIGNAL);
     Hotkeys(Handle(), app_.Profile(), app_.Settings(), kHotkeysUnregister);
@@ -153,7 +155,7 @@ LRESULT CMainWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_QUERYENDSESSION:
             if (!Default(msg, wParam, lParam)) return FALSE;
-            Shutdown();
+            Shutdown(EShutdown::sessionEnd);
             return TRUE;
         case WM_CLOSE:
             // Closing the hidden window from outside ends the program cleanly.

@@ -22,8 +22,12 @@ public:
     ~CMainWnd() override;
 
     bool CreateMain();
-    // The shutdown sequence; ends the message loop. Nothing is saved.
-    void Shutdown();
+    // The shutdown sequence; ends the message loop. A memo or style file
+    // whose last save failed is written once more first; if that fails, the
+    // user may choose to stay (not at the end of the session, which cannot
+    // wait for an answer). Nothing else is saved.
+    enum class EShutdown { exit, sessionEnd };
+    void Shutdown(EShutdown why = EShutdown::exit);
 
     // Held around every popup menu the program tracks (the tray menu, a
     // memo's menu). A shutdown that comes while one is open ends the menu

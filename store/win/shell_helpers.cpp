@@ -4,6 +4,7 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include "base/cp932.h"
 #include "base/text_format.h"
 #include "framework/message_box.h"
 #include "store/help_topics.h"
@@ -50,15 +51,17 @@ CIconHandle GetFileIcon(const CDataFolder& data, const std::string& path) {
     return CIconHandle(::ImageList_GetIcon(list, info.iIcon, ILD_NORMAL));
 }
 
-void ShowSystemError(HWND owner, DWORD code) {
+std::string SystemErrorText(DWORD code) {
     char* text = nullptr;
     DWORD length = ::FormatMessageA(
         FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
         MAKELANGID(LANG_NEUTRAL, SUBLANG_SYS_DEFAULT), reinterpret_cast<char*>(&text), 0, nullptr);
-    if (length > 0 && text) {
-        ShowMessage(owner, std::string(text, length), nullptr, MB_OK | MB_ICONSTOP);
-    } else {
-        ShowMessage1(owner, "システム エラー %1", ToDecimal(code), nullptr, MB_OK | MB_ICONSTOP);
-    }
+    std::string out =
+        length > 0 && text ? std::string(text, length) : FormatPercent1("システム エラー %1", ToDecimal(code));
     if (text) ::LocalFree(text);
+    return cp932::TrimRight(out);
+}
+
+void ShowSystemError(HWND owner, DWORD code) {
+    ShowMessage(owner, SystemErrorText(code), nullptr, MB_OK | MB_ICONSTOP);
 }

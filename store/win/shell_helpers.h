@@ -24,6 +24,8 @@ HWND ShowHelpTopic(const CDataFolder& data, const std::string& topic);
 // Empty when the shell has no icon for the file.
 CIconHandle GetFileIcon(const CDataFolder& data, const std::string& path);
 
-// The system's text for the code in a stop-icon box, or the number when the
-// system has no text for it.
+// The system's text for the code, as the system words it but without its
+// line end, or the number when the system has no text for it.
+std::string SystemErrorText(DWORD code);
+// That text in a stop-icon box.
 void ShowSystemError(HWND owner, DWORD code);

@@ -203,20 +203,83 @@ TEST_F(DataFiles, WhenTheAsideRenameFailsNothingIsWritten) {
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"SAMPLE", "Tacknote.tnd"}));
 }
 
-TEST_F(DataFiles, AnAccessErrorIsAFailedLoadNotAFirstRun) {
-    WriteFileBytes(dir.File("Tacknote.tnd"), FileOf(Memos({"mine"})));
+TEST_F(DataFiles, AFileThatStaysClosedIsNeitherAFirstRunNorReplaced) {
+    const std::string mine = FileOf(Memos({"mine"}));
+    WriteFileBytes(dir.File("Tacknote.tnd"), mine);
     WriteFileBytes(dir.File("SAMPLE/Sample.tnd"), FileOf(Memos({"sample"})));
     CFlakyFileSystem fs;
     fs.deniedPath = data.DataPath(DataKind::memoFile);
-    CDataFile file = MemoFile(fs, data);
+    int attempts = 0;
+    CDataFile file(fs, data.DataPath(DataKind::memoFile), data.DataPath(DataKind::sampleMemoFile), [&](int attempt) {
+        attempts = attempt;
+        return attempt < 5;
+    });
     std::vector<CMemoData> memos;
     CLoadResult result = ReadMemoFile(file, memos);
-    EXPECT_EQ(result.outcome, CLoadResult::unreadable);
-    EXPECT_TRUE(result.openFailed);
+    EXPECT_EQ(result.outcome, CLoadResult::notOpened);
+    EXPECT_EQ(result.openError.code, CFlakyFileSystem::Fault().code);
+    EXPECT_FALSE(result.UnknownSchema());
+    EXPECT_EQ(attempts, 5);
     EXPECT_TRUE(memos.empty());
-    // The next save keeps the file it could not read.
-    ASSERT_FALSE(WriteMemoFile(file, {}).Failed());
-    EXPECT_EQ(ReadFileBytes(dir.File("Tacknote.unreadable.tnd")), FileOf(Memos({"mine"})));
+    EXPECT_TRUE(file.Unread());
+
+    // Nothing is written over the file that was never read, nor beside it.
+    fs.deniedPath.clear();
+    EXPECT_TRUE(WriteMemoFile(file, Pointers(Memos({"new"}))).Failed());
+    EXPECT_FALSE(file.LastSaveFailed());
+    EXPECT_EQ(ReadFileBytes(dir.File("Tacknote.tnd")), mine);
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"SAMPLE", "Tacknote.tnd"}));
+}
+
+TEST_F(DataFiles, AFileHeldForAMomentIsReadOnceItIsLetGo) {
+    WriteFileBytes(dir.File("Tacknote.stl"), "");
+    {
+        CPosixFileSystem posix;
+        CDataFile writer = StyleFile(posix, data);
+        ASSERT_FALSE(WriteStyleFile(writer, CStyleList({DefaultStyle()})).Failed());
+    }
+    CFlakyFileSystem fs;
+    fs.deniedPath = data.DataPath(DataKind::styleFile);
+    std::vector<int> attempts;
+    CDataFile file(fs, data.DataPath(DataKind::styleFile), data.DataPath(DataKind::sampleStyleFile), [&](int attempt) {
+        attempts.push_back(attempt);
+        if (attempt == 3) fs.deniedPath.clear();  // the other program lets go
+        return true;
+    });
+    CStyleList styles;
+    EXPECT_EQ(ReadStyleFile(file, styles).outcome, CLoadResult::loaded);
+    EXPECT_EQ(attempts, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(styles.Count(), 1u);
+    EXPECT_FALSE(file.Unread());
+    EXPECT_FALSE(WriteStyleFile(file, styles).Failed());
+}
+
+TEST_F(DataFiles, AMissingFileIsNotWaitedFor) {
+    CPosixFileSystem fs;
+    int attempts = 0;
+    CDataFile file(fs, data.DataPath(DataKind::memoFile), data.DataPath(DataKind::sampleMemoFile), [&](int) {
+        ++attempts;
+        return true;
+    });
+    std::vector<CMemoData> memos;
+    EXPECT_EQ(ReadMemoFile(file, memos).outcome, CLoadResult::noFile);
+    EXPECT_EQ(attempts, 0);
+    EXPECT_FALSE(file.Unread());
+}
+
+TEST_F(DataFiles, TheLastSaveSaysWhetherItFailed) {
+    namespace fs = std::filesystem;
+    CPosixFileSystem posix;
+    CDataFile file = MemoFile(posix, data);
+    EXPECT_FALSE(file.LastSaveFailed());
+    ASSERT_FALSE(WriteMemoFile(file, Pointers(Memos({"a"}))).Failed());
+    fs::permissions(dir.File("Tacknote.tnd"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_TRUE(WriteMemoFile(file, Pointers(Memos({"b"}))).Failed());
+    EXPECT_TRUE(file.LastSaveFailed());
+    fs::permissions(dir.File("Tacknote.tnd"), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(WriteMemoFile(file, Pointers(Memos({"b"}))).Failed());
+    EXPECT_FALSE(file.LastSaveFailed());
 }
 
 TEST_F(DataFiles, AnUnreadableSampleIsNeverSetAside) {

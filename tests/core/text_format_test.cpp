@@ -17,6 +17,13 @@ TEST(FormatPercent1, InsertsTheArgumentLiterally) {
     for (const Case& c : cases) EXPECT_EQ(FormatPercent1(c.pattern, c.arg), c.expected) << c.pattern;
 }
 
+TEST(FormatPercent2, InsertsBothArgumentsInOnePass) {
+    EXPECT_EQ(FormatPercent2("%1 を %2 として残しました", "C:\\T\\a%2.tnd", "C:\\T\\b%1.tnd"),
+              "C:\\T\\a%2.tnd を C:\\T\\b%1.tnd として残しました");
+    EXPECT_EQ(FormatPercent2("%2%1%3", "a", "b"), "ba%3");
+    EXPECT_EQ(FormatPercent2("100%", "a", "b"), "100%");
+}
+
 TEST(ToDecimal, Extremes) {
     EXPECT_EQ(ToDecimal(0), "0");
     EXPECT_EQ(ToDecimal(-6), "-6");

@@ -163,20 +163,7 @@ TEST_F(MemoContentTest, APastedStyleBringsItsLookAndAPictureOfItsOwnToEachMemo) 
 class StyleSaveTest : public MemoContentTest {
 protected:
     // Runs "スタイルの保存" on the memo and answers the dialog.
-    void SaveStyle(const char* name, bool useForNew) {
-        ::PostMessageA(MemoAt(200, 200), WM_COMMAND, ID_STYLE_SAVE, 0);
-        HWND dialog = kit::FindMessageBox(Process().Id());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(kit::WindowText(dialog), "スタイルの保存");
-        // Asked of the control itself: another process's edit has no caption.
-        char text[64] = {};
-        ::SendMessageA(::GetDlgItem(dialog, IDC_STYLE_NAME), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-        EXPECT_STREQ(text, "<< スタイル名 >>");
-        if (name) ::SendMessageA(::GetDlgItem(dialog, IDC_STYLE_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
-        if (useForNew) ::SendMessageA(::GetDlgItem(dialog, IDC_STYLE_USE_FOR_NEW), BM_SETCHECK, BST_CHECKED, 0);
-        kit::PressButton(dialog, IDOK);
-        ASSERT_TRUE(kit::WaitFor([&] { return !::IsWindow(dialog); }));
-    }
+    void SaveStyle(const char* name, bool useForNew) { SaveStyleOf(MemoAt(200, 200), name, useForNew); }
     std::vector<CStyle> Styles() { return kit::StylesIn(DataPath("Tacknote.stl")); }
 };
 

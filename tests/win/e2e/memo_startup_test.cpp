@@ -139,16 +139,20 @@ TEST_F(MemoPictureFailureTest, AMissingPictureWithoutTextBecomesAnErrorTextMemo)
     EXPECT_EQ(saved.windowRect, (CRect{100, 100, 100 + text.cx, 100 + text.cy})) << "fitted to its text";
 }
 
-TEST_F(MemoPictureFailureTest, AFileThatIsNoBitmapKeepsTheTextAndShowsItsComment) {
+TEST_F(MemoPictureFailureTest, AFileThatIsNoBitmapShowsTheCommentAndStaysInTheRecord) {
     PutFile("PICT\\ms000002.bmp", "BM but nothing a bitmap needs");
     CMemoData memo = PlainMemo(CRect{100, 100, 400, 400}, "keep this");
     memo.imageFile = "%EXEDIR%PICT\\ms000002.bmp";
     CMemoData saved;
     ASSERT_NO_FATAL_FAILURE(StartAndAnswer(memo, DataPath("PICT\\ms000002.bmp") + " を読み込めません", saved));
+    // Shown as its text, fitted to it...
+    const SIZE text = kit::MemoTextExtent(memo, "keep this");
+    EXPECT_EQ(saved.windowRect, (CRect{100, 100, 100 + text.cx, 100 + text.cy}));
+    // ...but the file is there: a later start tries it again.
     EXPECT_EQ(saved.text, "keep this");
-    EXPECT_EQ(saved.showComment, 1);
-    EXPECT_EQ(saved.imageFile, "");
-    EXPECT_EQ(saved.sizeMode, 1);
+    EXPECT_EQ(saved.showComment, 0);
+    EXPECT_EQ(saved.imageFile, "%EXEDIR%PICT\\ms000002.bmp");
+    EXPECT_EQ(saved.sizeMode, 0);
     EXPECT_TRUE(kit::FileExists(DataPath("PICT\\ms000002.bmp"))) << "the file is left alone";
 }
 

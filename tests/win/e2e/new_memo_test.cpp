@@ -209,21 +209,4 @@ TEST_F(NewMemoTest, AChosenBitmapFileBecomesAPictureMemoThatRefersToIt) {
     EXPECT_EQ(kit::CountVisible(MemoWindows()), 0u);
 }
 
-TEST_F(NewMemoTest, ACorruptMemoFileIsSetAsideIntactAndANewFileHoldsTheNewMemo) {
-    const std::string corrupt = std::string("\x05\x00\xFF\xFF", 4) + "garbage that is no memo file";
-    PutFile("Tacknote.tnd", corrupt);
-    ASSERT_TRUE(kit::SetClipboardText("the one memo"));
-    ASSERT_NO_FATAL_FAILURE(Start());
-    EXPECT_TRUE(MemoWindows().empty());
-
-    EXPECT_EQ(RunTrigger("/2"), 0);
-    ASSERT_TRUE(WaitForMemoFile(1));
-    EXPECT_EQ(SavedMemos().at(0).text, "the one memo");
-
-    std::vector<std::string> keptAside;
-    for (const std::string& name : kit::FileNamesIn(dataFolder_))
-        if (name != "Tacknote.tnd" && kit::ReadFileBytes(DataPath(name)) == corrupt) keptAside.push_back(name);
-    EXPECT_EQ(keptAside.size(), 1u);
-}
-
 }  // namespace

@@ -105,6 +105,10 @@ std::string FreshTestFolder() {
 }
 
 CProcess::~CProcess() {
+    if (suspendedThread_) {
+        ::TerminateProcess(process_, 99);
+        ::CloseHandle(suspendedThread_);
+    }
     if (process_) {
         if (Running()) Kill();
         ::CloseHandle(process_);
@@ -112,7 +116,7 @@ CProcess::~CProcess() {
 }
 
 bool CProcess::Start(const std::string& exe, const std::string& arguments, const std::string& folder,
-                     const std::string& desktop) {
+                     const std::string& desktop, bool suspended) {
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
     std::vector<char> desktopName(desktop.begin(), desktop.end());
@@ -126,8 +130,8 @@ bool CProcess::Start(const std::string& exe, const std::string& arguments, const
     // Wine now and then fails to bring a new process up at all; that says
     // nothing about the program, so the start is tried again.
     for (int attempt = 1;; ++attempt) {
-        if (::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             folder.empty() ? nullptr : folder.c_str(), &si, &pi))
+        if (::CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, suspended ? CREATE_SUSPENDED : 0,
+                             nullptr, folder.empty() ? nullptr : folder.c_str(), &si, &pi))
             break;
         const DWORD error = ::GetLastError();
         std::printf("starting %s failed with error %lu (attempt %d)\n", exe.c_str(), error, attempt);
@@ -136,10 +140,22 @@ bool CProcess::Start(const std::string& exe, const std::string& arguments, const
             return false;
         }
     }
-    ::CloseHandle(pi.hThread);
+    if (suspended)
+        suspendedThread_ = pi.hThread;
+    else
+        ::CloseHandle(pi.hThread);
+    if (process_) ::CloseHandle(process_);  // the one before, started again
     process_ = pi.hProcess;
     id_ = pi.dwProcessId;
+    threadId_ = pi.dwThreadId;
     return true;
+}
+
+void CProcess::Resume() {
+    if (!suspendedThread_) return;
+    ::ResumeThread(suspendedThread_);
+    ::CloseHandle(suspendedThread_);
+    suspendedThread_ = nullptr;
 }
 
 bool CProcess::WaitExit(DWORD timeoutMs) {
@@ -237,6 +253,17 @@ std::string MessageBoxText(HWND box) {
         if (t.size() > best.size()) best = t;
     }
     return best;
+}
+
+std::string SystemText(DWORD code) {
+    char* text = nullptr;
+    DWORD length = ::FormatMessageA(
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+        MAKELANGID(LANG_NEUTRAL, SUBLANG_SYS_DEFAULT), reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string out = length > 0 && text ? std::string(text, length) : std::string();
+    if (text) ::LocalFree(text);
+    while (!out.empty() && (out.back() == '\r' || out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
 }
 
 void PressButton(HWND box, int id) {
@@ -453,9 +480,14 @@ void CTacknoteTest::CopyIntoDataFolder(const std::string& sourcePath, const std:
     PutFile(name, bytes);
 }
 
-void CTacknoteTest::Start() {
-    const bool started = process_.Start(DataPath("tacknote.exe"), std::string(), dataFolder_, desktop_);
+void CTacknoteTest::Start(const std::function<void(DWORD threadId)>& beforeItRuns) {
+    const bool started =
+        process_.Start(DataPath("tacknote.exe"), std::string(), dataFolder_, desktop_, beforeItRuns != nullptr);
     ASSERT_TRUE(started) << "CreateProcess failed with error " << ::GetLastError();
+    if (beforeItRuns) {
+        beforeItRuns(process_.ThreadId());
+        process_.Resume();
+    }
     ASSERT_TRUE(WaitFor([&] { return FindMainWindow(process_.Id()) != nullptr || !process_.Running(); }));
     mainWindow_ = FindMainWindow(process_.Id());
     ASSERT_NE(mainWindow_, nullptr) << "no main window; exit code " << process_.ExitCode();

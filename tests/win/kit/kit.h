@@ -46,8 +46,11 @@ public:
     CProcess& operator=(const CProcess&) = delete;
 
     // On the named desktop, or on the test's own when desktop is empty.
+    // Suspended, the process waits for Resume before it runs at all.
     bool Start(const std::string& exe, const std::string& arguments, const std::string& folder,
-               const std::string& desktop = std::string());
+               const std::string& desktop = std::string(), bool suspended = false);
+    DWORD ThreadId() const { return threadId_; }
+    void Resume();
     bool WaitExit(DWORD timeoutMs = kTimeoutMs);
     bool Running() const;
     DWORD ExitCode() const;
@@ -57,7 +60,9 @@ public:
 
 private:
     HANDLE process_ = nullptr;
+    HANDLE suspendedThread_ = nullptr;
     DWORD id_ = 0;
+    DWORD threadId_ = 0;
 };
 
 // Runs a program to its end; returns its exit code, or -1 on failure.
@@ -68,6 +73,10 @@ std::vector<HWND> TopLevelWindows(DWORD processId, const char* className = nullp
 HWND FindMainWindow(DWORD processId);
 std::string WindowText(HWND hwnd);
 std::string ClassName(HWND hwnd);
+
+// The system's text for an error code, without its line end, as the
+// program's message boxes show it.
+std::string SystemText(DWORD code);
 
 // Message boxes: the standard dialog class with its static text.
 HWND FindMessageBox(DWORD processId, DWORD timeoutMs = kTimeoutMs);
@@ -118,8 +127,9 @@ protected:
     // test then looks for its windows from a thread on that desktop.
     void UseDesktop(const std::string& desktop) { desktop_ = desktop; }
 
-    // Starts tacknote.exe and waits until its start-up is over.
-    void Start();
+    // Starts tacknote.exe and waits until its start-up is over. beforeItRuns,
+    // when given, gets the program's thread before its first instruction.
+    void Start(const std::function<void(DWORD threadId)>& beforeItRuns = nullptr);
     // Asks the program to end (command 32771) and waits for the process.
     void Exit();
 

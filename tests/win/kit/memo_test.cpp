@@ -3,6 +3,7 @@
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "memo_windows.h"
+#include "resource.h"
 
 namespace kit {
 
@@ -40,6 +41,21 @@ HWND CMemoTest::NextBox(HWND previous) {
         return box && box != previous && ::IsWindow(box);
     });
     return box;
+}
+
+void CMemoTest::SaveStyleOf(HWND memo, const char* name, bool useForNew) {
+    ::PostMessageA(memo, WM_COMMAND, ID_STYLE_SAVE, 0);
+    HWND dialog = FindMessageBox(Process().Id());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(WindowText(dialog), "スタイルの保存");
+    // Asked of the control itself: another process's edit has no caption.
+    char text[64] = {};
+    ::SendMessageA(::GetDlgItem(dialog, IDC_STYLE_NAME), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "<< スタイル名 >>");
+    if (name) ::SendMessageA(::GetDlgItem(dialog, IDC_STYLE_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
+    if (useForNew) ::SendMessageA(::GetDlgItem(dialog, IDC_STYLE_USE_FOR_NEW), BM_SETCHECK, BST_CHECKED, 0);
+    PressButton(dialog, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !::IsWindow(dialog); }));
 }
 
 }  // namespace kit

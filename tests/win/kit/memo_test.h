@@ -28,6 +28,9 @@ protected:
     bool WaitForSaved(const std::function<bool(const CMemoData&)>& check);
     // Waits for a visible dialog box of the program other than previous.
     HWND NextBox(HWND previous = nullptr);
+    // Runs "スタイルの保存" on memo and answers the dialog: name (or the
+    // placeholder when null), and whether new memos are to use the style.
+    void SaveStyleOf(HWND memo, const char* name, bool useForNew = false);
 
     HWND memo_ = nullptr;
 };

@@ -1,0 +1,40 @@
+// A memo read from the memo file whose picture file is there but cannot be
+// read now (another program holds it, it is damaged) is shown as a memo
+// whose picture is missing: for this run only. The record keeps the
+// picture: until the user changes one of the fields the stand-in changed
+// (imageFile, text, showComment, sizeMode), the memo is saved with them as
+// they were read, and the picture comes back at the next start that can
+// read it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records/memo_record.h"
+
+class CPictureHold {
+public:
+    // asRead: the memo before the stand-in took over; shown: with it.
+    void Hold(const CMemoFields& asRead, const CMemoFields& shown);
+    bool Holding() const { return holding_; }
+    // The memo still shows the stand-in, as the hold made it.
+    bool Applies(const CMemoFields& memo) const;
+    // The held fields put back into record.
+    void Restore(CMemoFields& record) const;
+
+private:
+    struct CHeldFields {
+        std::string imageFile;
+        std::string text;
+        int32_t showComment = 0;
+        int32_t sizeMode = 0;
+        bool operator==(const CHeldFields& o) const {
+            return imageFile == o.imageFile && text == o.text && showComment == o.showComment && sizeMode == o.sizeMode;
+        }
+    };
+    static CHeldFields Of(const CMemoFields& memo);
+
+    bool holding_ = false;
+    CHeldFields asRead_;
+    CHeldFields shown_;
+};
