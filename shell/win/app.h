@@ -80,11 +80,12 @@ public:
     void PrepareMemoWindows();
 
     // Start-up: read the memo file and create the memo windows, then the
-    // style file. Called while the main window is created.
+    // style file. Called while the main window is created. A memo whose
+    // window cannot be made keeps its place in the memo file.
     void LoadData();
     // Write the whole memo list (each memo's rectangle from its window) or
-    // style list. False when the file could not be written (the user has
-    // been told) and always false once the shutdown has begun.
+    // style list. False when the file was not written (as SaveMemos of
+    // IMemoStore) and always false once the shutdown has begun.
     bool SaveMemos() override;
     bool SaveStyles() override;
     // Before the shutdown: a memo or style file whose last save failed is

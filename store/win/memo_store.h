@@ -29,8 +29,9 @@ public:
     // group say) and appends it to the list. Null when the window could not
     // be made; nothing is added then.
     virtual IMemoWindow* AddMemoWindow(const CMemoData& record) = 0;
-    // Writes the whole memo list. False when the file could not be written
-    // (the user has been told) and always once the shutdown has begun.
+    // Writes the whole memo list. False when the file was not written (the
+    // user has been told, or was told at the start that it could not be
+    // read) and always once the shutdown has begun.
     virtual bool SaveMemos() = 0;
     // Nothing may start once the shutdown has begun.
     virtual bool ShuttingDown() const = 0;
