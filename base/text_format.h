@@ -7,8 +7,8 @@
 
 // Every "%1" in pattern replaced by arg (double-byte aware).
 std::string FormatPercent1(const std::string& pattern, const std::string& arg);
-// Every "%1" and "%2" replaced by arg1 and arg2, in one pass: a "%2" inside
-// arg1 stays as it is.
+// Every "%1" and "%2" replaced by arg1 and arg2; a placeholder inside
+// either argument stays as it is.
 std::string FormatPercent2(const std::string& pattern, const std::string& arg1, const std::string& arg2);
 
 // Decimal text of a number, for messages and labels.
