@@ -34,3 +34,8 @@ void ApplyPastedStyle(const CStyle& style, const std::string& imageFile, CMemoDa
     CopyLook(style, memo);
     memo.imageFile = imageFile;
 }
+
+void ApplyStyleLook(const CStyle& style, const std::string& imageFile, CMemoData& memo) {
+    ApplyPastedStyle(style, imageFile, memo);
+    memo.lineSpacing = style.lineSpacing;
+}

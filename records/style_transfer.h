@@ -19,3 +19,8 @@ CStyle CopiedStyle(const CMemoData& memo);
 // The look a pasted style gives a memo, picture path included; the caller
 // has already replaced a picture the memo must own by its own copy.
 void ApplyPastedStyle(const CStyle& style, const std::string& imageFile, CMemoData& memo);
+
+// The look a style gives a new memo, and the memo being written when the
+// style is chosen in the editor: a pasted style's look with its line
+// spacing.
+void ApplyStyleLook(const CStyle& style, const std::string& imageFile, CMemoData& memo);

@@ -147,6 +147,43 @@
 #define ID_ADDRESS_FIRST       35500  // address items of the memo menu
 #define ID_ADDRESS_LAST        35999
 
+// The memo editor: its frame's menu and accelerators, its toolbars (the
+// button list of each and its images share the id), its controls, and its
+// commands. A command's prompt, and after a "\n" its tooltip, is the
+// string with the command's id.
+#define IDR_EDITOR             129  // menu and accelerator table
+#define IDR_EDITOR_MAIN_BAR    133  // toolbars: button list (type RT_TOOLBAR_LIST) and images
+#define IDR_EDITOR_EDIT_BAR    134
+#define IDR_EDITOR_STYLE_BAR   136
+#define RT_TOOLBAR_LIST        241  // version 1, image width, height, count, ids (0 a separator)
+#define IDC_EDITOR_STYLES      1117 // the style selector in the style toolbar
+#define IDC_EDITOR_TEXT        59648  // the text view, the frame's pane
+#define ID_EDITOR_HELP         32792
+#define ID_EDITOR_MACRO_HELP   32793
+#define ID_EDITOR_SAVE_CLOSE   32848
+#define ID_EDITOR_SAVE_NEXT    32849
+#define ID_EDITOR_CLOSE        32850
+#define ID_EDITOR_TIMESTAMP    32851
+#define ID_EDITOR_MAIN_BAR     32856  // bars: bar id and the command that shows or hides it
+#define ID_EDITOR_EDIT_BAR     32857
+#define ID_EDITOR_STYLE_BAR    32858
+#define ID_EDITOR_ASSIST_BAR   32859
+#define ID_EDITOR_STATUS_BAR   59393
+#define ID_EDITOR_ASSIST_FILE  32863
+#define ID_EDITOR_HALF_WIDTH   32886
+#define ID_EDITOR_FULL_WIDTH   32887
+#define ID_EDIT_CLEAR          57632
+#define ID_EDIT_COPY           57634
+#define ID_EDIT_CUT            57635
+#define ID_EDIT_PASTE          57637
+#define ID_EDIT_SELECT_ALL     57642
+#define ID_EDIT_UNDO           57643
+#define IDS_IDLE_PROMPT        57345  // the status bar's message pane when nothing is pointed at
+#define IDS_INDICATOR_KANA     59142  // the lock-key panes of the status bar
+#define IDS_INDICATOR_CAPS     59143
+#define IDS_INDICATOR_NUM      59144
+#define IDS_INDICATOR_SCROLL   59145
+
 // Program window messages.
 #define TNM_TRAY_NOTIFY        0x0465  // WM_USER + 101
 #define TNM_CALENDAR_CLICK     0x0466  // WM_USER + 102

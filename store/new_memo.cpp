@@ -5,13 +5,17 @@
 #include "base/cp932.h"
 #include "base/int_math.h"
 #include "records/style_transfer.h"
+#include "store/data_folder.h"
 #include "store/display_groups.h"
+#include "store/file_system.h"
+
+std::string UsableStylePicture(IFileSystem& files, const CDataFolder& data, const CStyle& style) {
+    const std::string path = data.ExpandExeDir(style.imageFile);
+    return !path.empty() && files.FileExists(path) ? path : std::string();
+}
 
 void PrepareNewMemo(CMemoData& record, const CNewMemoInput& input) {
-    // The look travels as in a style paste; a new memo takes the line
-    // spacing too.
-    ApplyPastedStyle(input.style, input.stylePictureExists ? input.stylePicture : std::string(), record);
-    record.lineSpacing = input.style.lineSpacing;
+    ApplyStyleLook(input.style, input.stylePictureExists ? input.stylePicture : std::string(), record);
     record.voiceFile.clear();
     record.linkFile.clear();
     record.pinned = 0;

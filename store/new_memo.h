@@ -12,6 +12,9 @@
 #include "records/memo_record.h"
 #include "records/style_record.h"
 
+class CDataFolder;
+class IFileSystem;
+
 struct CNewMemoInput {
     CStyle style;              // the head of the style list (or the built-in default)
     std::string stylePicture;  // its imageFile expanded ("%EXEDIR%" replaced)
@@ -24,6 +27,12 @@ struct CNewMemoInput {
     int32_t newY = 50;
     bool picture = false;  // a picture memo: no text, sized to the picture
 };
+
+// The picture a style gives a new memo, and the memo being written when the
+// style is chosen in the editor: its imageFile expanded ("%EXEDIR%"
+// replaced), or empty when no such file exists. The file is named where
+// it is, not copied.
+std::string UsableStylePicture(IFileSystem& files, const CDataFolder& data, const CStyle& style);
 
 // Overwrites the fields a new memo takes from the style and the settings;
 // the window rectangle and the check boxes are left as they were, and so

@@ -41,8 +41,8 @@ void PrepareNewMemo(IMemoStore& store, CMemoData& record, bool picture) {
     const CSettings& settings = store.Settings();
     CNewMemoInput input;
     input.style = store.Styles().Head();
-    input.stylePicture = store.Data().ExpandExeDir(input.style.imageFile);
-    input.stylePictureExists = !input.stylePicture.empty() && store.Files().FileExists(input.stylePicture);
+    input.stylePicture = UsableStylePicture(store.Files(), store.Data(), input.style);
+    input.stylePictureExists = !input.stylePicture.empty();
     if (!picture)
         ExpandText(input.style.templateText, true, CDateTime::NoAlarm(), store.Clock(), settings,
                    input.expandedTemplate);

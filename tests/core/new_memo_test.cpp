@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "records/style_list.h"
+#include "store/data_folder.h"
+#include "store/posix/posix_file_system.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -181,3 +184,18 @@ TEST(CreateMemo, HugePositionDoesNotOverflow) {
 }
 
 }  // namespace
+
+TEST(UsableStylePicture, AStylePictureIsNamedWhereItIsOnlyWhenTheFileExists) {
+    CTempDir dir;
+    WriteFileBytes(dir.File("there.bmp"), "BM");
+    CPosixFileSystem files;
+    const CDataFolder data(dir.Path());
+    CStyle style;
+    EXPECT_EQ(UsableStylePicture(files, data, style), "");
+    style.imageFile = "%EXEDIR%there.bmp";
+    EXPECT_EQ(UsableStylePicture(files, data, style), dir.File("there.bmp"));
+    style.imageFile = dir.File("there.bmp");
+    EXPECT_EQ(UsableStylePicture(files, data, style), dir.File("there.bmp"));
+    style.imageFile = "%EXEDIR%gone.bmp";
+    EXPECT_EQ(UsableStylePicture(files, data, style), "");
+}
