@@ -6,6 +6,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <utility>
 
@@ -71,6 +72,10 @@ struct CGlobalTraits {
     static HGLOBAL Invalid() { return nullptr; }
     static void Free(HGLOBAL h) { ::GlobalFree(h); }
 };
+struct CImageListTraits {
+    static HIMAGELIST Invalid() { return nullptr; }
+    static void Free(HIMAGELIST h) { ::ImageList_Destroy(h); }
+};
 struct CRegKeyTraits {
     static HKEY Invalid() { return nullptr; }
     static void Free(HKEY h) { ::RegCloseKey(h); }
@@ -89,6 +94,7 @@ using CFileHandle = CUniqueHandle<HANDLE, CFileTraits>;
 using CMemDcHandle = CUniqueHandle<HDC, CMemDcTraits>;
 using CGlobalHandle = CUniqueHandle<HGLOBAL, CGlobalTraits>;
 using CRegKeyHandle = CUniqueHandle<HKEY, CRegKeyTraits>;
+using CImageListHandle = CUniqueHandle<HIMAGELIST, CImageListTraits>;
 
 // A window's device context, released with the window it came from.
 class CWindowDc {

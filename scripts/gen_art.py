@@ -166,6 +166,358 @@ def truetype_marker():
     return img
 
 
+# The editor's toolbar buttons, drawn as pixel rows: each character is a
+# colour of PALETTE, "." the transparent magenta of the toolbar's mask.
+PALETTE = {
+    "K": (30, 30, 30), "G": (128, 128, 128), "g": (192, 192, 192), "W": (255, 255, 255),
+    "Y": (255, 240, 150), "D": (150, 130, 60), "O": (240, 120, 60), "B": (40, 80, 200),
+    "b": (130, 175, 240), "R": (210, 40, 40), "N": (40, 150, 60), "P": (150, 80, 170),
+    "S": (230, 200, 90), "T": (80, 60, 40),
+}
+TRANSPARENT = (255, 0, 255)
+
+BUTTONS_EDIT = {
+    "undo": [
+        "................",
+        "................",
+        "....B...........",
+        "...BB...........",
+        "..BBBBBBBBB.....",
+        ".BBBBBBBBBBBB...",
+        "..BBB......BBB..",
+        "...BB.......BB..",
+        "....B........BB.",
+        ".............BB.",
+        ".............BB.",
+        "............BB..",
+        "..........BBB...",
+        "........BBB.....",
+        "................",
+    ],
+    "cut": [
+        "................",
+        "...K.......K....",
+        "...KK.....KK....",
+        "....K.....K.....",
+        "....KK...KK.....",
+        ".....K...K......",
+        "......K.K.......",
+        ".......K........",
+        "......K.K.......",
+        "....RRR.RRR.....",
+        "...R..R.R..R....",
+        "...R..R.R..R....",
+        "...R..R.R..R....",
+        "....RR...RR.....",
+        "................",
+    ],
+    "copy": [
+        "................",
+        ".KKKKKKK........",
+        ".KWWWWWKK.......",
+        ".KWGGGWKWK......",
+        ".KWWWWWKKKK.....",
+        ".KWGGKKKKKKK....",
+        ".KWWWKWWWWWKK...",
+        ".KWGGKWGGGWKWK..",
+        ".KWWWKWWWWWKKKK.",
+        ".KWGGKWGGGGGGWK.",
+        ".KKKKKWWWWWWWWK.",
+        ".....KWGGGGGGWK.",
+        ".....KWWWWWWWWK.",
+        ".....KKKKKKKKKK.",
+        "................",
+    ],
+    "paste": [
+        "................",
+        ".....KKKK.......",
+        "..TTTKggKTTT....",
+        ".TSSKKKKKKSST...",
+        ".TSSSSSSSSSST...",
+        ".TSSSKKKKKKKKK..",
+        ".TSSSKWWWWWWWK..",
+        ".TSSSKWGGGGGWK..",
+        ".TSSSKWWWWWWWK..",
+        ".TSSSKWGGGGGWK..",
+        ".TSSSKWWWWWWWK..",
+        ".TSSSKWGGGWWWK..",
+        ".TTTTKWWWWWWWK..",
+        ".....KKKKKKKKK..",
+        "................",
+    ],
+    "clear": [
+        "................",
+        "................",
+        "..RR........RR..",
+        "..RRR......RRR..",
+        "...RRR....RRR...",
+        "....RRR..RRR....",
+        ".....RRRRRR.....",
+        "......RRRR......",
+        ".....RRRRRR.....",
+        "....RRR..RRR....",
+        "...RRR....RRR...",
+        "..RRR......RRR..",
+        "..RR........RR..",
+        "................",
+        "................",
+    ],
+    "select_all": [
+        "................",
+        ".K.K.K.K.K.K.K..",
+        "................",
+        ".K...........K..",
+        "...BBBBBBBB.....",
+        ".K...........K..",
+        "...BBBBBBBBB....",
+        ".K...........K..",
+        "...BBBBBB.......",
+        ".K...........K..",
+        "...BBBBBBBBBB...",
+        ".K...........K..",
+        "................",
+        ".K.K.K.K.K.K.K..",
+        "................",
+    ],
+    "half_width": [
+        "................",
+        "..KKKKK.........",
+        ".KK...KK........",
+        ".K.....K........",
+        ".K.....K........",
+        ".KKKKKKK........",
+        ".K.....K....KK..",
+        ".K.....K...K..K.",
+        ".K.....K...KKKK.",
+        ".K.....K...K..K.",
+        "...........K..K.",
+        "..........N.....",
+        "..NNNNNNNNNN....",
+        "..........N.....",
+        "................",
+    ],
+    "full_width": [
+        "................",
+        ".........KKKKK..",
+        "........KK...KK.",
+        "........K.....K.",
+        "........K.....K.",
+        "........KKKKKKK.",
+        "..KK....K.....K.",
+        ".K..K...K.....K.",
+        ".KKKK...K.....K.",
+        ".K..K...K.....K.",
+        ".K..K...........",
+        "..........N.....",
+        "..NNNNNNNNNN....",
+        "..........N.....",
+        "................",
+    ],
+    "timestamp": [
+        "................",
+        ".....KKKKK......",
+        "...KKWWWWWKK....",
+        "..KWWWWKWWWWK...",
+        "..KWWWWKWWWWK...",
+        ".KWWWWWKWWWWWK..",
+        ".KWWWWWKWWWWWK..",
+        ".KWWWWWKKKKWWK..",
+        ".KWWWWWWWWWWWK..",
+        ".KWWWWWWWWWWWK..",
+        "..KWWWWWWWWWK...",
+        "..KWWWWWWWWWK...",
+        "...KKWWWWWKK....",
+        ".....KKKKK......",
+        "................",
+    ],
+}
+
+BUTTONS_STYLE = {
+    "style_modify": [
+        "................",
+        ".DDDDDDDDDD.....",
+        ".DYYYYYYYYD.....",
+        ".DOOOOOOOOD.....",
+        ".DYYYYYYYYD..KK.",
+        ".DYGGGGGYYD.KRRK",
+        ".DYYYYYYYYDKRRK.",
+        ".DYGGGGGYYKRRK..",
+        ".DYYYYYYYKRRK...",
+        ".DYGGGGYKRRK....",
+        ".DYYYYYYKSK.....",
+        ".DYYYYYYKK......",
+        ".DDDDDDDD.......",
+        "................",
+        "................",
+    ],
+    "colors": [
+        "................",
+        ".KKKKKKK........",
+        ".KRRRRRK........",
+        ".KRRRRRK........",
+        ".KRRRKKKKKKK....",
+        ".KRRRKNNNNNK....",
+        ".KKKKKNNNKKKKKK.",
+        ".....KNNNKBBBBK.",
+        ".....KKKKKBBBBK.",
+        ".........KBBBBK.",
+        ".........KBBBBK.",
+        ".........KKKKKK.",
+        "................",
+        "................",
+        "................",
+    ],
+    "font": [
+        "................",
+        "................",
+        "....KK..........",
+        "....KK..........",
+        "...K.KK.........",
+        "...K.KK.........",
+        "..K...KK........",
+        "..KKKKKK..BBB...",
+        ".K.....KK....B..",
+        ".K.....KK..BBB..",
+        "KKK...KKKKB..B..",
+        "...........BB.B.",
+        "................",
+        "................",
+        "................",
+    ],
+    "frame": [
+        "................",
+        ".PPPPPPPPPPPPPP.",
+        ".P.P.P.P.P.P.PP.",
+        ".PPWWWWWWWWWWPP.",
+        ".P.W........WP..",
+        ".PPW.GGGGGG.WPP.",
+        ".P.W........WP..",
+        ".PPW.GGGGG..WPP.",
+        ".P.W........WP..",
+        ".PPW.GGGGGG.WPP.",
+        ".P.W........WP..",
+        ".PPWWWWWWWWWWPP.",
+        ".PP.P.P.P.P.P.P.",
+        ".PPPPPPPPPPPPPP.",
+        "................",
+    ],
+    "layout": [
+        "................",
+        ".GGGGGGGGGGGGGG.",
+        ".G............G.",
+        ".G.KKKKKKKKKK.G.",
+        ".G............G.",
+        ".G...KKKKKK...G.",
+        ".G............G.",
+        ".G.KKKKKKKKKK.G.",
+        ".G............G.",
+        ".G....KKKK....G.",
+        ".G............G.",
+        ".G.KKKKKKKKKK.G.",
+        ".G............G.",
+        ".GGGGGGGGGGGGGG.",
+        "................",
+    ],
+    "alarm": [
+        "................",
+        ".......KK.......",
+        ".....KKSSKK.....",
+        "....KSSSSSSK....",
+        "...KSSSSSSSSK...",
+        "...KSSSSSSSSK...",
+        "...KSSSSSSSSK...",
+        "...KSSSSSSSSK...",
+        "..KSSSSSSSSSSK..",
+        "..KSSSSSSSSSSK..",
+        ".KSSSSSSSSSSSSK.",
+        ".KKKKKKKKKKKKKK.",
+        "......KKKK......",
+        ".......KK.......",
+        "................",
+    ],
+}
+
+# 46 x 15: save and close, continuous creation, close.
+BUTTONS_MAIN = {
+    "save_close": [
+        "..............................................",
+        "......DDDDDDDDDD..............................",
+        "......DOOOOOOOOD..................KKKKKKKKK...",
+        "......DYYYYYYYYD..................KgggggggK...",
+        "......DYYYYYYYYD.........N........KgggggggK...",
+        "......DYYYYYYYND........NN........KgggggggK...",
+        "......DYYYYYYNND.....NNNNNNNN.....KgggggKgK...",
+        "......DYNYYYNNYD.....NNNNNNNNN....KgggggKgK...",
+        "......DYNNYNNYYD.....NNNNNNNN.....KgggggggK...",
+        "......DYYNNNYYYD........NN........KgggggggK...",
+        "......DYYYNYYYYD.........N........KgggggggK...",
+        "......DYYYYYYYYD..................KgggggggK...",
+        "......DDDDDDDDDD..................KKKKKKKKK...",
+        "..............................................",
+        "..............................................",
+    ],
+    "save_next": [
+        "..............................................",
+        "..........DDDDDDDDDD..........................",
+        "..........DOOOOOOOOD..........................",
+        "........DDDDDDDDDDYD..........................",
+        "........DOOOOOOOODYD...................NN.....",
+        "......DDDDDDDDDDYDYD...................NN.....",
+        "......DOOOOOOOODYDYD...................NN.....",
+        "......DYYYYYYYYDYDDD...............NNNNNNNNNN.",
+        "......DYGGGGGYYDYD.................NNNNNNNNNN.",
+        "......DYYYYYYYYDDD.....................NN.....",
+        "......DYGGGGGYYD.......................NN.....",
+        "......DYYYYYYYYD.......................NN.....",
+        "......DDDDDDDDDD..............................",
+        "..............................................",
+        "..............................................",
+    ],
+    "close": [
+        "..............................................",
+        "..................KKKKKKKKKK..................",
+        "..................KTTTTTTTTK..................",
+        "..................KTTTTTTTTK...RR......RR.....",
+        "..................KTTTTTTTTK....RR....RR......",
+        "..................KTTTTTTTTK.....RR..RR.......",
+        "..................KTTTTTTSTK......RRRR........",
+        "..................KTTTTTTSTK.......RR.........",
+        "..................KTTTTTTTTK......RRRR........",
+        "..................KTTTTTTTTK.....RR..RR.......",
+        "..................KTTTTTTTTK....RR....RR......",
+        "..................KTTTTTTTTK...RR......RR.....",
+        "..................KKKKKKKKKK..................",
+        "..............................................",
+        "..............................................",
+    ],
+}
+
+
+def button(rows, width, height=15):
+    assert len(rows) == height, rows
+    img = canvas(width, height, TRANSPARENT)
+    for y, row in enumerate(rows):
+        assert len(row) == width, row
+        for x, ch in enumerate(row):
+            if ch != ".":
+                img[y][x] = PALETTE[ch]
+    return img
+
+
+def strip(images):
+    """The buttons of one toolbar side by side, in the order of its list."""
+    h = len(images[0])
+    out = [[] for _ in range(h)]
+    for img in images:
+        for y in range(h):
+            out[y] += img[y]
+    return out
+
+
+def toolbar(buttons, order, width):
+    return strip([button(buttons[name], width) for name in order])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     paper = (255, 240, 150)
@@ -180,6 +532,13 @@ def main():
     write_bmp(os.path.join(OUT, "check_on.bmp"), check_box(True))
     write_bmp(os.path.join(OUT, "check_off.bmp"), check_box(False))
     write_bmp(os.path.join(OUT, "truetype.bmp"), truetype_marker())
+    write_bmp(os.path.join(OUT, "editor_main.bmp"),
+              toolbar(BUTTONS_MAIN, ["save_close", "save_next", "close"], 46))
+    write_bmp(os.path.join(OUT, "editor_edit.bmp"),
+              toolbar(BUTTONS_EDIT, ["undo", "cut", "copy", "paste", "clear", "select_all", "half_width",
+                                     "full_width", "timestamp"], 16))
+    write_bmp(os.path.join(OUT, "editor_style.bmp"),
+              toolbar(BUTTONS_STYLE, ["style_modify", "colors", "font", "frame", "layout", "alarm"], 16))
 
 
 if __name__ == "__main__":

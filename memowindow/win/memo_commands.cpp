@@ -30,7 +30,7 @@ const CCommandTable<CMemoWnd::CCommand>& CMemoWnd::Commands() {
         {ID_STYLE_COPY,           ID_STYLE_PASTE,        &CMemoWnd::OnStyleCommand},
         {ID_STYLE_SAVE,           ID_STYLE_SAVE,         &CMemoWnd::OnStyleCommand},
         {ID_STYLE_MODIFY,         ID_STYLE_MODIFY,       nullptr},  // the style-modify dialog
-        {ID_MEMO_EDIT,            ID_MEMO_EDIT,          nullptr},  // the editor
+        {ID_MEMO_EDIT,            ID_MEMO_EDIT,          &CMemoWnd::OnEdit},
         {ID_MEMO_PICTURE_TO_CLIP, ID_MEMO_PICTURE_TO_CLIP, &CMemoWnd::OnPictureToClipboard},
         {ID_MEMO_TEXT_TO_CLIP,    ID_MEMO_TEXT_TO_CLIP,  &CMemoWnd::OnTextToClipboard},
         {ID_MEMO_TEXT_ADD_CLIP,   ID_MEMO_TEXT_ADD_CLIP, &CMemoWnd::OnTextAddToClipboard},
@@ -98,6 +98,10 @@ void CMemoWnd::OnDeleteCommand(int id) {
 
 void CMemoWnd::OnDuplicate(int) {
     Duplicate();
+}
+
+void CMemoWnd::OnEdit(int) {
+    host_.EditMemo(*this);
 }
 
 void CMemoWnd::OnHide(int) {

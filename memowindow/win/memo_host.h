@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "editor/win/editor_host.h"
 #include "memowindow/win/shared_bitmaps.h"
 #include "records/style_list.h"
 #include "store/media_files.h"
@@ -51,6 +52,9 @@ public:
     // or 0. A shutdown that comes meanwhile closes the menu and waits for
     // it to be gone.
     virtual int TrackMenu(HMENU popup, HWND owner, POINT at) = 0;
+
+    // Opens the memo editor on memo, which hands the edited record back.
+    virtual void EditMemo(IEditedMemo& memo) = 0;
 
 protected:
     ~IMemoHost() = default;

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/win/editor_host.h"
 #include "framework/handles.h"
 #include "framework/window.h"
 #include "media/win/gdi_dib.h"
@@ -52,7 +53,7 @@ struct CMemoArt;
 template <typename THandler>
 class CCommandTable;
 
-class CMemoWnd : public CWindow, public IMemoWindow {
+class CMemoWnd : public CWindow, public IMemoWindow, public IEditedMemo {
 public:
     CMemoWnd(IMemoHost& host, const CMemoData& record);
     ~CMemoWnd() override;
@@ -161,7 +162,9 @@ public:
     // An empty path clears the associated file. Saves.
     void SetLinkFile(const std::string& path);
     // The editor hands back an edited copy of the memo's fields.
-    void ApplyEdit(const CMemoData& record);
+    void ApplyEdit(const CMemoData& record) override;
+    // The memo as the editor sees it.
+    IMemoWindow& Window() override { return *this; }
     // After the question (when "DelConfirm" is on) and, with log, the text
     // appended to the log: RemoveMemo. False when the memo stays.
     bool DeleteMemo(bool withLog);
@@ -228,6 +231,7 @@ private:
     void OnRememberPosition(int id);
     void OnPrint(int id);
     void OnDuplicate(int id);
+    void OnEdit(int id);
     void OnTextToClipboard(int id);
     void OnTextAddToClipboard(int id);
     void OnTextToFile(int id);

@@ -8,6 +8,7 @@
 
 #include "base/cp932.h"
 #include "base/text_format.h"
+#include "framework/frame_wnd.h"
 #include "framework/message_box.h"
 #include "framework/window.h"
 #include "memowindow/win/memo_wnd.h"
@@ -102,6 +103,20 @@ int CTacknoteApp::TrackMenu(HMENU popup, HWND owner, POINT at) {
     std::optional<CMainWnd::CMenuLoopScope> loop;
     if (mainWnd_) loop.emplace(*mainWnd_);
     return ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr);
+}
+
+void CTacknoteApp::EditMemo(IEditedMemo& memo) {
+    editors_.OpenFor(memo);
+}
+
+IEditedMemo* CTacknoteApp::EditedMemo(IMemoWindow& window) {
+    for (CMemoWnd* memo : memos_)
+        if (static_cast<IMemoWindow*>(memo) == &window) return memo;
+    return nullptr;
+}
+
+void CTacknoteApp::ShowAboutBox(HWND owner) {
+    ::ShowAboutBox(*this, owner);
 }
 
 CMediaUsers CTacknoteApp::MediaUsers(const CMemoWnd* except) const {
@@ -219,9 +234,15 @@ int CTacknoteApp::Run() {
 
     MSG msg;
     while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        // The editors' keys first; their bars are brought up to date
+        // whenever the queue is empty.
+        if (CFrameWnd::PreTranslate(msg)) continue;
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);
+        if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) CFrameWnd::Idle();
     }
+    // An editor still open ends with the program, as the shutdown leaves it.
+    editors_.CloseAll();
     // The object outlived its window until here: code that comes back from
     // a modal loop after the shutdown began still finds it.
     delete mainWnd_;

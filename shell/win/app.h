@@ -3,7 +3,8 @@
 // folder and its files, the memo list, the style list and style clipboard,
 // the shared bitmaps, the dialog-open flag and the main window. It runs
 // start-up, the message loop and the exit, and is the host of every memo
-// window (IMemoHost) and of the store's memo commands (IMemoStore).
+// window (IMemoHost), of the store's memo commands (IMemoStore) and of the
+// memo editors (IEditorHost).
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/win/editor_host.h"
+#include "editor/win/memo_editors.h"
 #include "framework/dialog_open.h"
 #include "framework/handles.h"
 #include "memowindow/win/memo_host.h"
@@ -28,7 +31,7 @@
 class CMainWnd;
 class CMemoWnd;
 
-class CTacknoteApp : public IMemoHost {
+class CTacknoteApp : public IMemoHost, public IEditorHost {
 public:
     explicit CTacknoteApp(HINSTANCE instance);
     ~CTacknoteApp();
@@ -72,6 +75,13 @@ public:
     void RunApplicationCommand(int id) override;
     void UpdateApplicationMenu(HMENU popup) override;
     int TrackMenu(HMENU popup, HWND owner, POINT at) override;
+
+    // The memo editors.
+    CMemoEditors& Editors() { return editors_; }
+    void EditMemo(IEditedMemo& memo) override;
+    IMemoStore& Store() override { return *this; }
+    IEditedMemo* EditedMemo(IMemoWindow& window) override;
+    void ShowAboutBox(HWND owner) override;
 
     // Start-up steps, also used alone by the tests and benchmarks that run
     // memo windows inside their own process: the data folder with its
@@ -130,5 +140,6 @@ private:
     CSharedBitmaps bitmaps_;
     CDialogOpenFlag dialogOpen_;
     CMainWnd* mainWnd_ = nullptr;  // deleted when the message loop has ended
+    CMemoEditors editors_{*this};  // before the rest goes, the editors go
     bool shuttingDown_ = false;
 };

@@ -16,6 +16,10 @@
 namespace {
 
 // clang-format off
+void NewInEditor(CMainWnd& main, int) {
+    PrepareNewMemo(main.App(), main.NewMemoRecord(), false);
+    main.App().Editors().OpenNew(main.NewMemoRecord());
+}
 void NewFromClipboard(CMainWnd& main, int) { NewMemoFromClipboard(main.App(), main.NewMemoRecord()); }
 void NewFromBitmap(CMainWnd& main, int) { NewMemoFromBitmapFile(main.App(), main.NewMemoRecord()); }
 void NewFromCapture(CMainWnd& main, int) { StartCapture(main.App()); }
@@ -32,7 +36,7 @@ void HelpContents(CMainWnd& main, int) { ShowHelpTopic(main.App().Data(), kHelpI
 void About(CMainWnd& main, int) { ShowAboutBox(main.App()); }
 void Exit(CMainWnd& main, int) { main.Shutdown(); }
 const CCommandEntry<CApplicationCommand> kCommands[] = {
-    {ID_NEW_TEXT,          ID_NEW_TEXT,           nullptr},  // the memo editor
+    {ID_NEW_TEXT,          ID_NEW_TEXT,           NewInEditor},
     {ID_NEW_CLIPBOARD,     ID_NEW_CLIPBOARD,      NewFromClipboard},
     {ID_NEW_CAPTURE,       ID_NEW_CAPTURE,        NewFromCapture},
     {ID_NEW_VOICE,         ID_NEW_VOICE,          NewFromVoice},

@@ -35,8 +35,8 @@ void ViewLog(CTacknoteApp& app) {
     ::ViewLog(TextCommandContext(app), app.Settings().outFile);
 }
 
-void ShowAboutBox(CTacknoteApp& app) {
+void ShowAboutBox(CTacknoteApp& app, HWND owner) {
     const CDataFolder& data = app.Data();
     CAboutDialog about([&data] { ShowHelpTopic(data, kHelpIntro); });
-    about.DoModal(app.Instance(), app.MainHandle(), &app.DialogOpen());
+    about.DoModal(app.Instance(), owner ? owner : app.MainHandle(), &app.DialogOpen());
 }

@@ -14,5 +14,6 @@ CTextCommandContext TextCommandContext(CTacknoteApp& app);
 
 void ExportAll(CTacknoteApp& app);
 void ViewLog(CTacknoteApp& app);
-// "バージョン情報"; its help button shows "intro.htm".
-void ShowAboutBox(CTacknoteApp& app);
+// "バージョン情報"; its help button shows "intro.htm". Owned by the main
+// window, or by owner when given (the editor's box).
+void ShowAboutBox(CTacknoteApp& app, HWND owner = nullptr);

@@ -154,6 +154,8 @@ bool CMainWnd::OnTimer(UINT_PTR) {
 LRESULT CMainWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_QUERYENDSESSION:
+            // What the editors hold is saved before the shutdown stops all saving.
+            app_.Editors().SaveForSessionEnd();
             if (!Default(msg, wParam, lParam)) return FALSE;
             Shutdown(EShutdown::sessionEnd);
             return TRUE;

@@ -1,0 +1,101 @@
+#include "editor/win/edit_view.h"
+
+#include "base/cp932.h"
+#include "resource.h"
+
+namespace {
+
+const UINT kCp932 = 932;
+
+std::wstring Widen(const std::string& text) {
+    if (text.empty()) return std::wstring();
+    const int length = ::MultiByteToWideChar(kCp932, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    ::MultiByteToWideChar(kCp932, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+    return wide;
+}
+
+std::string Narrow(const std::wstring& wide) {
+    return cp932::FromUtf16(std::u16string(wide.begin(), wide.end()));
+}
+
+}  // namespace
+
+bool CEditViewEX::Create(HWND frame) {
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL |
+                        ES_AUTOVSCROLL | ES_NOHIDESEL;
+    hwnd_ = ::CreateWindowExW(0, L"EDIT", L"", style, 0, 0, 0, 0, frame,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_EDITOR_TEXT)),
+                              ::GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd_) return false;
+    // A memo may hold more than the control takes by default.
+    ::SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
+    return true;
+}
+
+std::wstring CEditViewEX::WideText() const {
+    const int length = ::GetWindowTextLengthW(hwnd_);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const int got = ::GetWindowTextW(hwnd_, &text[0], length + 1);
+    text.resize(static_cast<size_t>(got > 0 ? got : 0));
+    return text;
+}
+
+std::string CEditViewEX::Text() const {
+    return Narrow(WideText());
+}
+
+void CEditViewEX::SetText(const CEditorText& text) {
+    ::SetWindowTextW(hwnd_, Widen(text.text).c_str());
+    // The caret's byte offset as the control counts: in UTF-16 units.
+    const WPARAM caret = Widen(text.text.substr(0, text.caret)).size();
+    ::SendMessageW(hwnd_, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+    ::SendMessageW(hwnd_, EM_SCROLLCARET, 0, 0);
+    SetModified(false);
+}
+
+bool CEditViewEX::IsEmpty() const {
+    return ::GetWindowTextLengthW(hwnd_) == 0;
+}
+
+bool CEditViewEX::HasSelection() const {
+    DWORD start = 0, end = 0;
+    ::SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start != end;
+}
+
+std::string CEditViewEX::Selection() const {
+    DWORD start = 0, end = 0;
+    ::SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::wstring text = WideText();
+    if (start > end || end > text.size()) return std::string();
+    return Narrow(text.substr(start, end - start));
+}
+
+void CEditViewEX::ReplaceSelection(const std::string& text) {
+    ::SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(text).c_str()));
+}
+
+bool CEditViewEX::IsModified() const {
+    return ::SendMessageW(hwnd_, EM_GETMODIFY, 0, 0) != 0;
+}
+
+void CEditViewEX::SetModified(bool modified) {
+    ::SendMessageW(hwnd_, EM_SETMODIFY, modified ? TRUE : FALSE, 0);
+}
+
+bool CEditViewEX::CanUndo() const {
+    return ::SendMessageW(hwnd_, EM_CANUNDO, 0, 0) != 0;
+}
+
+void CEditViewEX::Edit(UINT message) {
+    ::SendMessageW(hwnd_, message, 0, 0);
+}
+
+void CEditViewEX::SelectAll() {
+    ::SendMessageW(hwnd_, EM_SETSEL, 0, -1);
+}
+
+void CEditViewEX::Focus() {
+    ::SetFocus(hwnd_);
+}
