@@ -34,17 +34,22 @@ public:
     virtual void OnPlaced() {}
     // The frame is idle: the bar shows the commands' states.
     virtual void UpdateOnIdle(const CCommandUiQuery& /*query*/) {}
+    // A bar made of a dialog: the keys inside it go through the dialog's
+    // own keyboard handling (Tab between its controls).
+    virtual bool IsDialog() const { return false; }
 };
 
 // A window the caller made, docked as it is: the size it has when created.
 class CWindowBar : public CControlBar {
 public:
     CWindowBar() = default;
-    CWindowBar(HWND window, SIZE size) : window_(window), size_(size) {}
+    CWindowBar(HWND window, SIZE size, bool dialog) : window_(window), size_(size), dialog_(dialog) {}
     HWND Handle() const override { return window_; }
     SIZE DockedSize(EDockSide side) const override;
+    bool IsDialog() const override { return dialog_; }
 
 private:
     HWND window_ = nullptr;
     SIZE size_{0, 0};
+    bool dialog_ = false;
 };

@@ -67,8 +67,13 @@ bool CFrameWnd::PreTranslate(MSG& msg) {
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
     for (CFrameWnd* frame : OpenFrames()) {
         HWND hwnd = frame->Handle();
-        if (!hwnd || !frame->accelerators_ || !IsInside(hwnd, msg.hwnd)) continue;
-        return ::TranslateAcceleratorA(hwnd, frame->accelerators_, &msg) != 0;
+        if (!hwnd || !IsInside(hwnd, msg.hwnd)) continue;
+        if (frame->accelerators_ && ::TranslateAcceleratorA(hwnd, frame->accelerators_, &msg)) return true;
+        for (const CDocked& docked : frame->bars_) {
+            HWND bar = docked.bar->Handle();
+            if (docked.bar->IsDialog() && IsInside(bar, msg.hwnd)) return ::IsDialogMessageA(bar, &msg) != FALSE;
+        }
+        return false;
     }
     return false;
 }

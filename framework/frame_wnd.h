@@ -29,8 +29,9 @@ public:
     bool CreateFrame(HINSTANCE instance, const char* className, int resourceId, const char* title, DWORD style,
                      DWORD exStyle, const RECT& rect);
 
-    // For the message loop: true when msg was an accelerator of a frame
-    // it was meant for (the frame or a window inside it) and is done.
+    // For the message loop: true when msg was a key of a frame it was
+    // meant for (the frame or a window inside it) and is done: one of
+    // the frame's accelerators, or a key a dialog bar handled.
     static bool PreTranslate(MSG& msg);
     // For the message loop, when no message waits: every frame brings its
     // bars' command states and indicators up to date.

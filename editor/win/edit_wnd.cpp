@@ -104,7 +104,7 @@ bool CEditWnd::CreateBars() {
     context.dataFolder = store.Data().DataFolder();
     if (!assist_.Create(Handle(), context, *this)) return false;
     ::SetWindowTextA(assist_.Handle(), "入力支援");
-    assistBar_ = CWindowBar(assist_.Handle(), assist_.Size());
+    assistBar_ = CWindowBar(assist_.Handle(), assist_.Size(), true);
 
     const std::vector<CStatusBar::CIndicator> indicators = {
         {VK_KANA, LoadStr(instance, IDS_INDICATOR_KANA)},

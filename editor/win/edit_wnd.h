@@ -100,6 +100,7 @@ private:
     void OnConvertWidth(int id);
     void OnTimestamp(int id);
     void OnToggleBar(int id);
+    void OnEditAssistStrings(int id);
     void OnHelp(int id);
     void OnAbout(int id);
     void OnStyleChosen();

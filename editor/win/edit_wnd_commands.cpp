@@ -7,6 +7,7 @@
 #include "base/cp932.h"
 #include "editor/editor_commands.h"
 #include "editor/style_choice.h"
+#include "editor/win/assist_strings_command.h"
 #include "editor/win/edit_wnd.h"
 #include "editor/win/editor_host.h"
 #include "framework/command_table.h"
@@ -72,7 +73,7 @@ const CCommandTable<CEditWnd::CCommand>& CEditWnd::Commands() {
         {ID_EDITOR_TIMESTAMP,   ID_EDITOR_TIMESTAMP,   &CEditWnd::OnTimestamp},
         {ID_MEMO_PROP_COLOR,    ID_MEMO_PROP_ALARM,    nullptr},  // the property sheet
         {ID_STYLE_MODIFY,       ID_STYLE_MODIFY,       nullptr},  // the style-modify dialog
-        {ID_EDITOR_ASSIST_FILE, ID_EDITOR_ASSIST_FILE, nullptr},  // the input-assist file
+        {ID_EDITOR_ASSIST_FILE, ID_EDITOR_ASSIST_FILE, &CEditWnd::OnEditAssistStrings},
         {ID_EDITOR_MAIN_BAR,    ID_EDITOR_ASSIST_BAR,  &CEditWnd::OnToggleBar},
         {ID_EDITOR_STATUS_BAR,  ID_EDITOR_STATUS_BAR,  &CEditWnd::OnToggleBar},
         {ID_EDITOR_HELP,        ID_EDITOR_MACRO_HELP,  &CEditWnd::OnHelp},
@@ -193,6 +194,11 @@ void CEditWnd::OnToggleBar(int id) {
     EEditorBar bar;
     if (!EditorBarOfCommand(id, bar)) return;
     ShowBar(Bar(bar), !IsBarShown(Bar(bar)));
+}
+
+void CEditWnd::OnEditAssistStrings(int) {
+    IMemoStore& store = host_.Store();
+    EditInputAssistStrings(store.MainHandle(), store.Files(), store.Data());
 }
 
 void CEditWnd::OnHelp(int id) {

@@ -6,6 +6,8 @@
 
 void CEditorHarness::SetUp() {
     kit::ResetProfile();
+    // Away from where an editor opens: a control under the mouse shows its prompt.
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     CMemoHarness::SetUp();
 }
 
