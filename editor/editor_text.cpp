@@ -21,10 +21,12 @@ std::string HalfWidthQuotes(const std::string& text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const size_t length = cp932::CharLen(text, i);
-        if (length == 2 && static_cast<unsigned char>(text[i]) == 0xFA) {
-            const unsigned char trail = static_cast<unsigned char>(text[i + 1]);
-            if (trail == 0x57 || trail == 0x56) {
-                out += trail == 0x57 ? '"' : '\'';
+        if (length == 2) {
+            const unsigned lead = static_cast<unsigned char>(text[i]);
+            const unsigned code = lead * 256 + static_cast<unsigned char>(text[i + 1]);
+            const char plain = code == 0xFA57 || code == 0xEEFC ? '"' : code == 0xFA56 || code == 0xEEFB ? '\'' : 0;
+            if (plain) {
+                out += plain;
                 i += length;
                 continue;
             }

@@ -25,6 +25,8 @@ CEditorText TakeCaretMarker(const std::string& text);
 // A save trims it off again.
 CEditorText ExistingMemoText(const std::string& text);
 
-// The full-width quotation mark and apostrophe (FA 57, FA 56), which the
-// platform's half-width mapping may leave alone, as their single bytes.
+// The full-width quotation mark and apostrophe, which the platform's
+// half-width mapping may leave alone, as their single bytes: their IBM
+// codes FA 57 and FA 56, and the NEC codes EE FC and EE FB of the same
+// characters.
 std::string HalfWidthQuotes(const std::string& text);

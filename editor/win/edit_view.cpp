@@ -19,6 +19,17 @@ std::string Narrow(const std::wstring& wide) {
     return cp932::FromUtf16(std::u16string(wide.begin(), wide.end()));
 }
 
+std::vector<CShownChar> Characters(const std::string& text) {
+    std::vector<CShownChar> chars;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = cp932::CharLen(text, i);
+        const std::wstring wide = Widen(text.substr(i, length));
+        chars.push_back(CShownChar{text.substr(i, length), std::u16string(wide.begin(), wide.end())});
+        i += length;
+    }
+    return chars;
+}
+
 }  // namespace
 
 bool CEditViewEX::Create(HWND frame) {
@@ -42,11 +53,13 @@ std::wstring CEditViewEX::WideText() const {
 }
 
 std::string CEditViewEX::Text() const {
-    return Narrow(WideText());
+    const std::wstring wide = WideText();
+    return KeepShownBytes(shown_, std::u16string(wide.begin(), wide.end()));
 }
 
 void CEditViewEX::SetText(const CEditorText& text) {
     ::SetWindowTextW(hwnd_, Widen(text.text).c_str());
+    shown_ = Characters(text.text);
     // The caret's byte offset as the control counts: in UTF-16 units.
     const WPARAM caret = Widen(text.text.substr(0, text.caret)).size();
     ::SendMessageW(hwnd_, EM_SETSEL, caret, static_cast<LPARAM>(caret));

@@ -3,7 +3,8 @@
 // so that text pasted from other programs keeps every character while it
 // is written; the editor speaks CP932 with it: text set into it is read
 // as CP932, text taken out of it goes through the program's own
-// conversion. The view has no document to mark modified: the control's
+// conversion, except where it still reads as the text last set (see
+// shown_text.h). The view has no document to mark modified: the control's
 // own modification flag is the editor's modified state.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "editor/editor_text.h"
+#include "editor/shown_text.h"
 
 class CEditViewEX {
 public:
@@ -48,4 +50,5 @@ private:
     std::wstring WideText() const;
 
     HWND hwnd_ = nullptr;
+    std::vector<CShownChar> shown_;  // the text last set, character by character
 };

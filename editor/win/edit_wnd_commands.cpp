@@ -160,6 +160,9 @@ void CEditWnd::OnSaveAndContinue(int) {
     CSettings& settings = host_.Store().Settings();
     settings.posX += kNextMemoStep;
     settings.posY += kNextMemoStep;
+    // The memo just made came up in front; the user goes on writing here.
+    ::SetForegroundWindow(Handle());
+    view_.Focus();
 }
 
 void CEditWnd::OnCloseCommand(int) {

@@ -42,6 +42,7 @@ TEST(EditorText, HalfWidthQuotesReplaceOnlyWholeCharacters) {
         std::string out;
     } const cases[] = {
         {"\xFA\x57x\xFA\x56", "\"x'"},
+        {"\xEE\xFC\xEE\xFB", "\"'"},  // the same characters in the NEC rows
         // 0xFA as a trail byte (E0 FA) followed by 57 is no quotation mark.
         {"\xE0\xFA\x57", "\xE0\xFA\x57"},
         {"\xFA\x55", "\xFA\x55"},  // another character of the same row

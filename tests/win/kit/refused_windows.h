@@ -1,6 +1,6 @@
-// Memo windows the system refuses to create: the window-refusal hook
-// (probe/window_refusal.cpp) in the program's thread from its very start
-// makes every memo window whose left edge is at kRefusedLeft fail.
+// Windows the system refuses to create: the window-refusal hook
+// (probe/window_refusal.cpp) in the program's thread makes every memo
+// window whose left edge is at kRefusedLeft fail, and every editor window.
 #pragma once
 
 #include <windows.h>

@@ -92,6 +92,23 @@ TEST_F(EditorWindowTest, SavingAnUnchangedMemoDropsTheExtraLineAndKeepsTheText) 
     ASSERT_EQ(SavedMemos().size(), 1u);
 }
 
+TEST_F(EditorWindowTest, CharactersCP932HoldsTwiceKeepTheirBytesWhereTheTextIsUnchanged) {
+    // "＂" in its IBM row, "∵" in the NEC row (81 E6 elsewhere), "ｱ".
+    const std::string text = "\xFA\x57\x87\x9A\xB1";
+    CMemoWnd& memo = AddMemo(PlainMemo(CRect{100, 100, 300, 160}, text));
+    CEditWnd* editor = OpenFor(memo);
+    ASSERT_NE(editor, nullptr);
+    Command(editor, ID_EDITOR_SAVE_CLOSE);
+    EXPECT_EQ(memo.Data().text, text);
+
+    editor = OpenFor(memo);
+    ASSERT_NE(editor, nullptr);
+    ::SendMessageW(View(editor), EM_SETSEL, 1, 1);
+    ::SendMessageW(View(editor), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"-"));
+    Command(editor, ID_EDITOR_SAVE_CLOSE);
+    EXPECT_EQ(memo.Data().text, "\xFA\x57-\x87\x9A\xB1");
+}
+
 TEST_F(EditorWindowTest, ANewMemoIsMadeAtTheNewMemoPlace) {
     Settings().posX = 150;
     Settings().posY = 60;
