@@ -10,7 +10,9 @@ const CShownChar kA{"a", u"a"};
 const CShownChar kB{"b", u"b"};
 
 TEST(ShownText, AnUnchangedTextKeepsEveryByte) {
-    EXPECT_EQ(KeepShownBytes({kA, kQuoteNec, kB}, u"a\uFF02b"), "a\xEE\xFC" "b");
+    EXPECT_EQ(KeepShownBytes({kA, kQuoteNec, kB}, u"a\uFF02b"),
+              "a\xEE\xFC"
+              "b");
     EXPECT_EQ(KeepShownBytes({}, u""), "");
 }
 

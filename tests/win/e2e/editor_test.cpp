@@ -23,6 +23,16 @@ namespace {
 
 using kit::PlainMemo;
 
+// What a control of the program answers WM_GETTEXT with: a status bar its
+// first part, a tooltip the tip it shows.
+std::string AnsweredText(HWND window) {
+    char text[256] = {};
+    DWORD_PTR length = 0;
+    ::SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, kit::kTimeoutMs,
+                          &length);
+    return std::string(text);
+}
+
 class EditorTest : public kit::CMemoTest {
 protected:
     // A head style with a template, and a second style.
@@ -58,19 +68,72 @@ protected:
     void RequestClose(HWND editor) { ::PostMessageA(editor, WM_CLOSE, 0, 0); }
 };
 
-TEST_F(EditorTest, TheTriggerOpensANewMemoWithTheHeadStylesTemplate) {
-    PutStyles();
+TEST_F(EditorTest, EveryWayToANewMemoOpensTheEditorWithTheHeadStylesTemplate) {
+    struct Case {
+        const char* name;
+        int way;  // 0 notetrigger, 1 tray click, 2 hotkey, 3 tray menu, 4 a memo's common menu
+    } const cases[] = {{"notetrigger /1", 0}, {"tray click", 1}, {"hotkey", 2}, {"tray menu", 3}, {"memo menu", 4}};
+    for (const Case& c : cases) {
+        if (&c != cases) {
+            ASSERT_NO_FATAL_FAILURE(TearDown());
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        PutStyles();
+        kit::WriteProfileInt("Common", "TaskIcon", 0);  // a click writes a new memo
+        ASSERT_NO_FATAL_FAILURE(StartWithMemo(PlainMemo(CRect{600, 500, 700, 540}, "memo")));
+        switch (c.way) {
+            case 0:
+                EXPECT_EQ(RunTrigger("/1"), 0);
+                break;
+            case 1:
+                ::PostMessageA(MainWindow(), TNM_TRAY_NOTIFY, 0, WM_LBUTTONDOWN);
+                break;
+            case 2:
+                ::PostMessageA(MainWindow(), WM_HOTKEY, ID_ACTION_NEW_TEXT, 0);
+                break;
+            case 3:
+                ::PostMessageA(MainWindow(), WM_COMMAND, ID_NEW_TEXT, 0);
+                break;
+            case 4:
+                ::PostMessageA(memo_, WM_COMMAND, ID_NEW_TEXT, 0);
+                break;
+        }
+        HWND editor = kit::WaitForEditor(Process().Id());
+        ASSERT_NE(editor, nullptr) << c.name;
+        EXPECT_EQ(kit::WindowText(editor).rfind("メモの編集 - 新規：", 0), 0u) << kit::WindowText(editor);
+        HWND view = kit::EditorView(editor);
+        EXPECT_EQ(kit::ViewText(view), kit::Wide("表題：\r\n内容：")) << c.name;
+        DWORD start = 0, end = 0;
+        kit::ViewSelection(view, start, end);
+        EXPECT_EQ(start, 3u) << c.name;  // where "@" stood, after "表題："
+        EXPECT_EQ(end, 3u) << c.name;
+        EXPECT_TRUE(kit::WaitFor([&] { return kit::HasKeys(editor); })) << c.name;
+    }
+}
+
+TEST_F(EditorTest, PointingAtAButtonShowsItsPromptAndItsTooltip) {
     ASSERT_NO_FATAL_FAILURE(Start());
     HWND editor = OpenByTrigger();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(kit::WindowText(editor).rfind("メモの編集 - 新規：", 0), 0u) << kit::WindowText(editor);
-    HWND view = kit::EditorView(editor);
-    EXPECT_EQ(kit::ViewText(view), kit::Wide("表題：\r\n内容："));
-    DWORD start = 0, end = 0;
-    kit::ViewSelection(view, start, end);
-    EXPECT_EQ(start, 3u);  // where "@" stood, after "表題："
-    EXPECT_EQ(end, 3u);
-    EXPECT_TRUE(kit::WaitFor([&] { return kit::FocusOf(editor) == view; }));
+    HWND status = ::GetDlgItem(editor, ID_EDITOR_STATUS_BAR);
+    // The message pane, as the status bar answers for its first part.
+    auto message = [status] { return AnsweredText(status); };
+    EXPECT_TRUE(kit::WaitFor([&] { return message() == "レディ"; })) << message();
+    HWND toolbar = ::FindWindowExA(::GetDlgItem(editor, ID_EDITOR_MAIN_BAR), nullptr, "ToolbarWindow32", nullptr);
+    ASSERT_NE(toolbar, nullptr);
+    RECT button{};
+    ::GetWindowRect(toolbar, &button);
+    // The third button, "閉じる", of three equal ones.
+    const int width = (button.right - button.left) / 3;
+    ASSERT_TRUE(kit::PlaceCursor(POINT{button.left + 2 * width + width / 2, (button.top + button.bottom) / 2}));
+    EXPECT_TRUE(kit::WaitFor([&] { return message() == "ｳｲﾝﾄﾞｳを閉じる"; })) << message();
+    EXPECT_TRUE(kit::WaitFor([&] {
+        for (HWND tip : kit::TopLevelWindows(Process().Id(), "tooltips_class32"))
+            if (::IsWindowVisible(tip) && AnsweredText(tip) == "閉じる") return true;
+        return false;
+    }));
+    ASSERT_TRUE(kit::PlaceCursor(POINT{1200, 1000}));
+    EXPECT_TRUE(kit::WaitFor([&] { return message() == "レディ"; })) << message();
 }
 
 TEST_F(EditorTest, TypedTextBecomesANewMemoAtTheNewMemoPlace) {
@@ -235,9 +298,9 @@ TEST_F(EditorTest, TheStyleSelectorGivesTheMemoTheChosenLook) {
     ASSERT_TRUE(ViewShows(editor, L""));
 
     // Chosen with the mouse and the keys, as the user chooses it.
-    HWND styles = ::FindWindowExA(
-        ::FindWindowExA(::GetDlgItem(editor, ID_EDITOR_STYLE_BAR), nullptr, "ToolbarWindow32", nullptr), nullptr,
-        "COMBOBOX", nullptr);
+    HWND styles =
+        ::FindWindowExA(::FindWindowExA(::GetDlgItem(editor, ID_EDITOR_STYLE_BAR), nullptr, "ToolbarWindow32", nullptr),
+                        nullptr, "COMBOBOX", nullptr);
     ASSERT_NE(styles, nullptr);
     RECT r{};
     ::GetWindowRect(styles, &r);
@@ -314,7 +377,11 @@ TEST_F(EditorTest, PastedUnicodeTextIsSavedWithTheJapaneseMappings) {
     ASSERT_TRUE(ViewShows(editor, L"\u301C1\u22122\U0001F600"));
     Ctrl('S');
     ASSERT_TRUE(WaitForMemoFile(1));
-    EXPECT_EQ(Saved().at(0).text, "\x81\x60" "1" "\x81\x7C" "2?");
+    EXPECT_EQ(Saved().at(0).text,
+              "\x81\x60"
+              "1"
+              "\x81\x7C"
+              "2?");
 }
 
 TEST_F(EditorTest, WhileTheEditorIsOpenClicksHotkeysAndTheTriggerDoNothing) {

@@ -94,9 +94,8 @@ TEST_F(MemoMenuTest, APlainTextMemo) {
     ExpectItem(ID_MEMO_TRANSPARENT, "背景の透明化(&T)", false, false);
     ExpectItem(ID_MEMO_PICTURE, "背景画像指定(&G)...", false, false);
 
-    // The common part is the tray menu's, kept by the main window: the
-    // editor of a new memo is not there yet either.
-    EXPECT_TRUE(Item(ID_NEW_TEXT).grayed);
+    // The common part is the tray menu's, kept by the main window.
+    EXPECT_FALSE(Item(ID_NEW_TEXT).grayed);
     EXPECT_FALSE(Item(ID_NEW_CLIPBOARD).grayed);
     ExpectItem(ID_EXIT, "タックノートの終了(&X)", false);
 }
@@ -104,10 +103,11 @@ TEST_F(MemoMenuTest, APlainTextMemo) {
 TEST_F(MemoMenuTest, ItemsWhoseWindowsComeLaterAreGrayed) {
     ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("text", 0, {200, 200, 360, 280})}));
     ASSERT_NO_FATAL_FAILURE(OpenMenu(200, 200, kEverySubmenu));
-    for (int id : {ID_MEMO_EDIT, ID_MEMO_PROP_COLOR, ID_MEMO_PROP_FONT, ID_MEMO_PROP_FRAME, ID_MEMO_PROP_LAYOUT,
-                   ID_MEMO_PROP_ALARM, ID_STYLE_MODIFY})
+    for (int id : {ID_MEMO_PROP_COLOR, ID_MEMO_PROP_FONT, ID_MEMO_PROP_FRAME, ID_MEMO_PROP_LAYOUT, ID_MEMO_PROP_ALARM,
+                   ID_STYLE_MODIFY})
         EXPECT_TRUE(Item(id).grayed) << id;
-    // The recorder and the capture are there.
+    // The editor, the recorder and the capture are there.
+    EXPECT_FALSE(Item(ID_MEMO_EDIT).grayed);
     EXPECT_FALSE(Item(ID_MEMO_RECORD_VOICE).grayed);
     EXPECT_FALSE(Item(ID_NEW_CAPTURE).grayed);
     EXPECT_FALSE(Item(ID_NEW_VOICE).grayed);

@@ -61,9 +61,8 @@ TEST_F(TrayMenuTest, FreshStartWithNoMemosAndAnEmptyClipboard) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(OpenMenu(kAllSubmenus));
 
-    // Without hotkeys; the editor is not there yet, and an empty clipboard
-    // has nothing to make a memo of.
-    ExpectItem(ID_NEW_TEXT, "テキスト入力(&T)...\t(未設定)", true);
+    // Without hotkeys; an empty clipboard has nothing to make a memo of.
+    ExpectItem(ID_NEW_TEXT, "テキスト入力(&T)...\t(未設定)", false);
     ExpectItem(ID_NEW_CLIPBOARD, "クリップボード(&C)\t(未設定)", true);
     ExpectItem(ID_NEW_CAPTURE, "画面キャプチャー(&P)...\t(未設定)", false);
     ExpectItem(ID_NEW_VOICE, "音声メモ(&V)...\t(未設定)", false);
@@ -138,7 +137,7 @@ protected:
 TEST_F(TrayMenuWithMemos, CountsHotkeysGroupsAndHiddenMemos) {
     ASSERT_NO_FATAL_FAILURE(OpenMenu(kAllSubmenus));
 
-    ExpectItem(ID_NEW_TEXT, "テキスト入力(&T)...\tCtrl+(未設定)", true);
+    ExpectItem(ID_NEW_TEXT, "テキスト入力(&T)...\tCtrl+(未設定)", false);
     ExpectItem(ID_NEW_CLIPBOARD, "クリップボード(&C)\tCtrl+Shift+A", false);
     ExpectItem(ID_NEW_CAPTURE, "画面キャプチャー(&P)...\tAlt+10key 0", false);
     ExpectItem(ID_NEW_VOICE, "音声メモ(&V)...\t(未設定)", false);
