@@ -50,8 +50,6 @@ public:
     // saved.
     void Discard();
 
-    bool IsNewMemo() const { return newMemo_; }
-
     // What the input-assist bar does in the editor.
     void InsertText(const std::string& text) override;
     void FocusText() override;

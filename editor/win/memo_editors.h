@@ -31,7 +31,7 @@ public:
     // The program ends: every editor goes, nothing saved.
     void CloseAll();
 
-    const std::vector<CEditWnd*>& Open() const { return open_; }
+    const std::vector<CEditWnd*>& OpenEditors() const { return open_; }
 
 private:
     friend class CEditWnd;

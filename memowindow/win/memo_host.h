@@ -7,8 +7,10 @@
 // the main window's part of the memo menu.
 //
 // The application object implements it, and a memo window reaches the
-// program through nothing else. A window of its own that a memo opens (the
-// editor, a dialog) gets what it needs from the memo, not from the host.
+// program through nothing else. A window of its own that a memo opens (a
+// dialog) gets what it needs from the memo, not from the host; the editor,
+// opened through EditMemo, gets the memo's record from the memo
+// (IEditedMemo) and the program's part from the application (IEditorHost).
 #pragma once
 
 #include <windows.h>

@@ -2,6 +2,7 @@
 // them: the memo rings (its associated file opened, shown, in front,
 // blinking), its menu becomes the blink menu, and confirming or putting the
 // alarm off end the ringing as they should.
+#include "editor_kit.h"
 #include "kit.h"
 #include "memo_test.h"
 #include "data_fixtures.h"
@@ -144,6 +145,7 @@ TEST_F(MemoAlarmTest, WhileItRingsEnterAndDoubleClicksDoNothingAndDeleteStillWor
     EXPECT_TRUE(kit::SendKeyPress(window, VK_RETURN));
     ::SendMessageA(window, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(250, 250));
     EXPECT_EQ(kit::TopLevelWindows(Process().Id(), "#32770").size(), 0u);
+    EXPECT_TRUE(kit::EditorWindows(Process().Id()).empty());
     EXPECT_EQ(kit::WindowRectOf(window), (CRect{200, 200, 360, 280}));
     // Delete asks for the log's file as always.
     kit::PressKey(window, VK_DELETE);

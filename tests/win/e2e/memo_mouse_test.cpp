@@ -1,6 +1,7 @@
 // The mouse on real memos: check boxes, the associated file's icon,
 // double-clicks with and without modifiers, the right button while a
 // dialog is open, and merging a memo dragged with Ctrl held.
+#include "editor_kit.h"
 #include "kit.h"
 #include "memo_test.h"
 #include "data_fixtures.h"
@@ -82,16 +83,19 @@ TEST_F(MemoMouseTest, TheAssociatedFilesIconOpensTheFile) {
     kit::PressButton(box, IDOK);
 }
 
-TEST_F(MemoMouseTest, ADoubleClickNeitherMaximisesNorOpensAnything) {
+TEST_F(MemoMouseTest, ADoubleClickNeverMaximisesTheMemo) {
     ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("text", 0, {200, 200, 360, 300})}));
     HWND memo = MemoAt(200, 200);
-    for (bool ctrl : {false, true}) {
+    // With Ctrl it would open the property sheet, which is not there yet;
+    // without, it opens the editor.
+    for (bool ctrl : {true, false}) {
         std::unique_ptr<kit::CHeldKeys> keys;
         if (ctrl) keys = std::make_unique<kit::CHeldKeys>(std::initializer_list<WORD>{VK_CONTROL});
         ::SendMessageA(memo, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(250, 250));
         EXPECT_EQ(kit::WindowRectOf(memo), (CRect{200, 200, 360, 300})) << ctrl;
         EXPECT_FALSE(::IsZoomed(memo));
         EXPECT_EQ(kit::TopLevelWindows(Process().Id(), "#32770").size(), 0u) << ctrl;
+        EXPECT_EQ(kit::EditorWindows(Process().Id()).size(), ctrl ? 0u : 1u) << ctrl;
     }
 }
 

@@ -22,13 +22,13 @@ CEditWnd* CEditorHarness::OpenNew() {
     PrepareNewMemo(App(), record, false);
     if (!App().Editors().OpenNew(record)) return nullptr;
     Pump();
-    return App().Editors().Open().back();
+    return App().Editors().OpenEditors().back();
 }
 
 CEditWnd* CEditorHarness::OpenFor(CMemoWnd& memo) {
     if (!App().Editors().OpenFor(memo)) return nullptr;
     Pump();
-    return App().Editors().Open().back();
+    return App().Editors().OpenEditors().back();
 }
 
 HWND CEditorHarness::View(const CEditWnd* editor) {

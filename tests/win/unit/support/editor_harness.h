@@ -31,7 +31,7 @@ protected:
     static HWND Toolbar(const CEditWnd* editor, int barId);
     // The frame's idle turn, as the message loop gives it.
     void Idle();
-    bool EditorOpen() const { return !app_->Editors().Open().empty(); }
+    bool EditorOpen() const { return !app_->Editors().OpenEditors().empty(); }
 
     // CP932 bytes as UTF-16, and back, with code page 932.
     static std::wstring Wide(const std::string& cp932);
