@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes base/utf16_to_cp932.inc: every UTF-16 code unit that CP932 can
-encode, with its CP932 code (one byte below 0x100, else lead * 256 + trail),
+"""Writes base/utf16_to_cp932.inc: every UTF-16 code unit that a CP932 code
+decodes to, with its CP932 code (one byte below 0x100, else lead * 256 + trail),
 sorted by code unit for a binary search.
 
 Besides what the codec encodes, the characters where the Unicode and the
@@ -16,15 +16,36 @@ JAPANESE_MAPPINGS = {
     0x00A2: 0x8191, 0x00A3: 0x8192, 0x00AC: 0x81CA,
 }
 
+def preference(code):
+    """Windows' choice among several codes of one character: the JIS rows
+    first, then the NEC row 13, then the IBM extensions; the NEC-selected
+    copies of the IBM extensions (lead bytes 0xED, 0xEE) never."""
+    lead = code >> 8 if code > 0xFF else 0
+    if lead == 0x87:
+        return 1
+    if 0xFA <= lead <= 0xFC:
+        return 2
+    if lead in (0xED, 0xEE):
+        return 3
+    return 0
+
+
 codes = {}
-for unit in range(0x10000):
-    if 0xD800 <= unit < 0xE000:
-        continue  # surrogates are handled by the converter
+for code in list(range(0x100)) + [lead * 256 + trail for lead in range(0x81, 0x100) for trail in range(0x40, 0x100)]:
+    raw = bytes([code]) if code < 0x100 else bytes([code >> 8, code & 0xFF])
     try:
-        encoded = chr(unit).encode("cp932")
-    except UnicodeEncodeError:
+        text = raw.decode("cp932")
+    except UnicodeDecodeError:
         continue
-    codes[unit] = encoded[0] if len(encoded) == 1 else encoded[0] * 256 + encoded[1]
+    if len(text) != 1 or (code < 0x100 and 0x81 <= code <= 0x9F) or (code < 0x100 and 0xE0 <= code <= 0xFC):
+        continue
+    unit = ord(text)
+    if 0xD800 <= unit < 0xE000 or unit > 0xFFFF:
+        continue
+    if unit not in codes or preference(code) < preference(codes[unit]):
+        codes[unit] = code
+# What the codec encodes but no code decodes to (best-fit forms) stays out:
+# those characters become "?" as CP932 cannot hold them.
 codes.update(JAPANESE_MAPPINGS)
 pairs = sorted(codes.items())
 

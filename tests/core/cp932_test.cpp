@@ -133,6 +133,26 @@ TEST(Cp932Convert, CharactersTheTablesDisagreeOn) {
               "20\x81\x7C");
 }
 
+// A character with several CP932 codes takes the one Windows writes: the
+// JIS rows, then the NEC row 13, then the IBM extensions, never their
+// NEC-selected copies (lead bytes ED and EE), so that an unchanged text
+// keeps its bytes when it comes back from a Unicode control.
+TEST(Cp932Convert, CharactersWithSeveralCodesTakeTheOneWindowsWrites) {
+    const struct {
+        char16_t unit;
+        const char* bytes;
+    } cases[] = {
+        {u'\uFF02', "\xFA\x57"},  // FULLWIDTH QUOTATION MARK, not EE FC
+        {u'\uFF07', "\xFA\x56"},  // FULLWIDTH APOSTROPHE, not EE FB
+        {u'\u7E8A', "\xFA\x5C"},  // an IBM extension kanji, not ED 40
+        {u'\u2170', "\xFA\x40"},  // SMALL ROMAN NUMERAL ONE, not EE EF
+        {u'\u2160', "\x87\x54"},  // ROMAN NUMERAL ONE, NEC row 13 before FA 4A
+        {u'\u2252', "\x81\xE0"},  // APPROXIMATELY EQUAL, JIS before 87 90
+        {u'\u2235', "\x81\xE6"},  // BECAUSE, JIS before 87 9A and FA 5B
+    };
+    for (const auto& c : cases) EXPECT_EQ(cp932::FromUtf16(std::u16string(1, c.unit)), c.bytes) << std::hex << c.unit;
+}
+
 // One '?' for each character CP932 cannot hold: a pair of surrogates is
 // one character, a surrogate without its partner one too.
 TEST(Cp932Convert, SurrogatesAndUnmappedCharacters) {
