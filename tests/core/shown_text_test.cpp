@@ -26,7 +26,8 @@ TEST(ShownText, TheUnchangedStartAndEndKeepTheirBytesAndTheRestIsConverted) {
         {"typed at the end", u"\uFF02\uFF02z", "\xEE\xFC\xEE\xFCz"},
         {"typed at the start", u"z\uFF02\uFF02", "z\xEE\xFC\xEE\xFC"},
         {"all gone", u"", ""},
-        {"a new quote between", u"\uFF02\uFF02\uFF02", "\xEE\xFC\xEE\xFC\xEE\xFC"},
+        // The added quote is converted afresh, to the code Windows writes for it.
+        {"a new quote after the kept ones", u"\uFF02\uFF02\uFF02", "\xEE\xFC\xEE\xFC\xFA\x57"},
         {"replaced", u"\u301C", "\x81\x60"},
     };
     for (const auto& c : cases) EXPECT_EQ(KeepShownBytes({kQuoteNec, kQuoteNec}, c.now), c.expected) << c.name;
