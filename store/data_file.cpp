@@ -1,10 +1,17 @@
 #include "store/data_file.h"
 
+#include <algorithm>
+
 #include "base/cp932.h"
+#include "records/memory_stream.h"
+#include "store/sync_rules.h"
 
 namespace {
 
 constexpr int kMaxAsideNames = 1000;
+constexpr size_t kReadChunk = 64 * 1024;
+// Written a piece at a time, as a stream would be.
+constexpr size_t kWriteChunk = 4096;
 
 // Reads one opened file; the outcome on success is given by the caller.
 CLoadResult ReadOpened(IByteStream& file, CLoadResult::Outcome success, const std::function<void(IByteStream&)>& read) {
@@ -25,21 +32,67 @@ CFsError WriteFailure() {
     return e;
 }
 
+// A new file at path holding content, down on the disk; on failure none.
+CFsError WriteNewFile(IFileSystem& fs, const std::string& path, const std::string& content) {
+    std::unique_ptr<IWriteFile> file;
+    CFsError e = fs.CreateNew(path, file);
+    if (e.Failed()) return e;
+    for (size_t at = 0; at < content.size() && !e.Failed(); at += kWriteChunk) {
+        const size_t n = std::min(kWriteChunk, content.size() - at);
+        if (!file->Write(content.data() + at, n)) e = file->LastError().Failed() ? file->LastError() : WriteFailure();
+    }
+    if (!e.Failed()) e = file->Flush();
+    const CFsError closed = file->Close();
+    if (!e.Failed()) e = closed;
+    file.reset();
+    if (e.Failed()) fs.Remove(path);
+    return e;
+}
+
 }  // namespace
 
-CFsError CDataFile::OpenRead(const std::string& path, std::unique_ptr<IByteStream>& file) {
+CFsError CDataFile::OpenRead(const std::string& path, bool retry, std::unique_ptr<IByteStream>& file) {
     // Backup, sync and virus-scan programs hold a file for moments at a time.
     for (int attempt = 1;; ++attempt) {
         CFsError e = fs_.OpenRead(path, file);
-        if (!e.Failed() || e.kind == CFsError::notFound || !retry_ || !retry_(attempt)) return e;
+        if (!e.Failed() || e.kind == CFsError::notFound || !retry || !retry_ || !retry_(attempt)) return e;
     }
 }
 
-CLoadResult CDataFile::Load(const std::function<void(IByteStream&)>& read) {
+CFsError CDataFile::ReadWhole(const std::string& path, bool retry, std::string& content, CFileStamp& stamp) {
+    CFileInfo before;
+    const bool hadInfo = !fs_.Info(path, before).Failed();
     std::unique_ptr<IByteStream> file;
-    const CFsError e = OpenRead(path_, file);
+    const CFsError e = OpenRead(path, retry, file);
+    if (e.Failed()) return e;
+    content.clear();
+    for (;;) {
+        const size_t at = content.size();
+        content.resize(at + kReadChunk);
+        const size_t got = file->Read(&content[at], kReadChunk);
+        content.resize(at + got);
+        if (got < kReadChunk) break;
+    }
+    file.reset();
+    CFileInfo after;
+    const bool hasInfo = !fs_.Info(path, after).Failed();
+    // A file written while it was read has no time that goes with the
+    // bytes: the next look reads it again.
+    const bool settled = hadInfo && hasInfo && before.writeTime == after.writeTime && before.size == after.size &&
+                         after.size == content.size();
+    stamp = StampOf(content, settled ? after.writeTime : 0);
+    return CFsError::Ok();
+}
+
+CLoadResult CDataFile::Load(const std::function<void(IByteStream&)>& read) {
+    std::string content;
+    CFileStamp stamp;
+    const CFsError e = ReadWhole(path_, true, content, stamp);
     if (!e.Failed()) {
-        CLoadResult result = ReadOpened(*file, CLoadResult::loaded, read);
+        known_ = stamp;
+        remembered_ = true;
+        CMemoryStream in(std::move(content));
+        CLoadResult result = ReadOpened(in, CLoadResult::loaded, read);
         mustSetAside_ = result.outcome == CLoadResult::unreadable;
         return result;
     }
@@ -50,9 +103,69 @@ CLoadResult CDataFile::Load(const std::function<void(IByteStream&)>& read) {
         result.openError = e;
         return result;
     }
+    known_ = CFileStamp();
+    remembered_ = true;
     // First run: the sample is only ever read.
+    std::unique_ptr<IByteStream> file;
     if (fs_.OpenRead(samplePath_, file).Failed()) return CLoadResult();
     return ReadOpened(*file, CLoadResult::loadedSample, read);
+}
+
+bool CDataFile::MayHaveChanged() {
+    if (!remembered_) return false;
+    CFileInfo info;
+    const CFsError e = fs_.Info(path_, info);
+    if (e.Failed() && e.kind != CFsError::notFound) return true;  // cannot tell without a look
+    return MayDiffer(known_, !e.Failed(), info);
+}
+
+bool CDataFile::Follow(const std::function<void(IByteStream&)>& read) {
+    if (unread_ || !remembered_) return false;
+    std::string content;
+    CFileStamp now;
+    const CFsError e = LookAtDisk(content, now);
+    if (e.Failed()) return false;
+    switch (StepToFollow(CompareStamps(known_, now), lastSaveFailed_)) {
+        case EFollowStep::nothing:
+            return false;
+        case EFollowStep::remember:
+            known_ = now;
+            return false;
+        case EFollowStep::reload:
+            break;
+    }
+    CMemoryStream in(std::move(content));
+    try {
+        read(in);
+    } catch (const CArchiveException&) {
+        return false;  // half written, or not ours: the next look tries again
+    }
+    known_ = now;
+    mustSetAside_ = false;
+    return true;
+}
+
+CFsError CDataFile::LookAtDisk(std::string& content, CFileStamp& stamp) {
+    const CFsError e = ReadWhole(path_, false, content, stamp);
+    if (e.kind == CFsError::notFound) {
+        stamp = CFileStamp();
+        return CFsError::Ok();
+    }
+    return e;
+}
+
+CFsError CDataFile::KeepConflictCopy(const std::string& content) {
+    const CDateTime now = clock_ ? clock_->Now() : CDateTime();
+    for (int n = 1; n <= kMaxAsideNames; ++n) {
+        const std::string name = ConflictCopyName(path_, now, n);
+        const CFsError e = WriteNewFile(fs_, name, content);
+        if (e.kind == CFsError::exists) continue;
+        if (!e.Failed()) conflictCopyPath_ = name;
+        return e;
+    }
+    CFsError e;
+    e.kind = CFsError::exists;
+    return e;
 }
 
 std::string CDataFile::AsideName(int n) const {
@@ -85,21 +198,29 @@ CFsError CDataFile::Save(const std::function<void(IByteStream&)>& write) {
 }
 
 CFsError CDataFile::Write(const std::function<void(IByteStream&)>& write) {
+    CMemoryStream ours;
+    try {
+        write(ours);
+    } catch (const CArchiveException&) {
+        return WriteFailure();
+    }
     const std::string temp = path_ + ".tmp";
     fs_.Remove(temp);  // left over from a save that was cut off
-    std::unique_ptr<IWriteFile> file;
-    CFsError e = fs_.CreateNew(temp, file);
+    CFsError e = WriteNewFile(fs_, temp, ours.Bytes());
     if (e.Failed()) return e;
 
-    try {
-        write(*file);
-    } catch (const CArchiveException&) {
-        e = file->LastError().Failed() ? file->LastError() : WriteFailure();
+    // Looked at as late as can be, once ours is whole on the disk: what
+    // another PC saved since our last read or write is kept before it is
+    // replaced. A file held open cannot be read now; the replace then
+    // fails or waits as it always did.
+    // Without a read or save before, nothing is known to compare with.
+    std::string onDisk;
+    CFileStamp stamp;
+    if (remembered_ && !LookAtDisk(onDisk, stamp).Failed() && MustKeepConflictCopy(CompareStamps(known_, stamp))) {
+        e = KeepConflictCopy(onDisk);
+        // Kept once is enough, should the replace still fail.
+        if (!e.Failed()) known_ = stamp;
     }
-    if (!e.Failed()) e = file->Flush();
-    CFsError closed = file->Close();
-    if (!e.Failed()) e = closed;
-    file.reset();
     // The unreadable file goes aside only once its successor is whole on
     // the disk.
     if (!e.Failed() && mustSetAside_) {
@@ -107,6 +228,13 @@ CFsError CDataFile::Write(const std::function<void(IByteStream&)>& write) {
         if (!e.Failed()) mustSetAside_ = false;
     }
     if (!e.Failed()) e = fs_.Replace(temp, path_);
-    if (e.Failed()) fs_.Remove(temp);
-    return e;
+    if (e.Failed()) {
+        fs_.Remove(temp);
+        return e;
+    }
+    CFileInfo info;
+    const bool hasInfo = !fs_.Info(path_, info).Failed() && info.size == ours.Bytes().size();
+    known_ = StampOf(ours.Bytes(), hasInfo ? info.writeTime : 0);
+    remembered_ = true;
+    return CFsError::Ok();
 }

@@ -46,6 +46,13 @@ struct CFileIdentity {
     uint64_t index = 0;
 };
 
+// Size and last-write time of a file, as the system keeps them. The time
+// counts in the platform's own units; only its changes matter.
+struct CFileInfo {
+    uint64_t size = 0;
+    uint64_t writeTime = 0;
+};
+
 struct CFolderEntry {
     std::string name;
     bool isFolder = false;
@@ -77,4 +84,6 @@ public:
     virtual CFsError ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries) = 0;
     // Never fails: what cannot be found out stays empty.
     virtual CFileIdentity Identify(const std::string& path) = 0;
+    // Of a file, without opening it; notFound for a folder.
+    virtual CFsError Info(const std::string& path, CFileInfo& info) = 0;
 };

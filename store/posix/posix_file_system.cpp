@@ -253,3 +253,13 @@ CFileIdentity CPosixFileSystem::Identify(const std::string& path) {
     id.fullPath = lexical;
     return id;
 }
+
+CFsError CPosixFileSystem::Info(const std::string& path, CFileInfo& info) {
+    struct stat st;
+    if (::stat(NativePath(path).c_str(), &st) != 0) return LastErrno();
+    if (S_ISDIR(st.st_mode)) return FromErrno(ENOENT);
+    info.size = static_cast<uint64_t>(st.st_size);
+    // Nanoseconds: two writes within one second still differ.
+    info.writeTime = static_cast<uint64_t>(st.st_mtim.tv_sec) * 1000000000u + static_cast<uint64_t>(st.st_mtim.tv_nsec);
+    return CFsError::Ok();
+}

@@ -195,3 +195,12 @@ CFileIdentity CWinFileSystem::Identify(const std::string& path) {
     }
     return id;
 }
+
+CFsError CWinFileSystem::Info(const std::string& path, CFileInfo& info) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return LastSystemError();
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FromCode(ERROR_FILE_NOT_FOUND);
+    info.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    info.writeTime = (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return CFsError::Ok();
+}

@@ -29,6 +29,7 @@ public:
     CFsError CreateFolder(const std::string& path) override;
     CFsError ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries) override;
     CFileIdentity Identify(const std::string& path) override;
+    CFsError Info(const std::string& path, CFileInfo& info) override;
 
 private:
     CPause pause_;
