@@ -64,6 +64,10 @@ struct CFileTraits {
     static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
     static void Free(HANDLE h) { ::CloseHandle(h); }
 };
+struct CChangeNotificationTraits {
+    static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
+    static void Free(HANDLE h) { ::FindCloseChangeNotification(h); }
+};
 struct CMemDcTraits {
     static HDC Invalid() { return nullptr; }
     static void Free(HDC h) { ::DeleteDC(h); }
@@ -91,6 +95,7 @@ using CIconHandle = CUniqueHandle<HICON, CIconTraits>;
 using CMenuHandle = CUniqueHandle<HMENU, CMenuTraits>;
 using CKernelHandle = CUniqueHandle<HANDLE, CKernelTraits>;
 using CFileHandle = CUniqueHandle<HANDLE, CFileTraits>;
+using CChangeNotificationHandle = CUniqueHandle<HANDLE, CChangeNotificationTraits>;
 using CMemDcHandle = CUniqueHandle<HDC, CMemDcTraits>;
 using CGlobalHandle = CUniqueHandle<HGLOBAL, CGlobalTraits>;
 using CRegKeyHandle = CUniqueHandle<HKEY, CRegKeyTraits>;

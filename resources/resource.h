@@ -194,4 +194,5 @@
 // Timers.
 #define IDT_MEMO_REFRESH       1
 #define IDT_TIME_SIGNAL        2
+#define IDT_DATA_FOLLOW        3  // the main window's look at the data files
 #define IDT_VOICE_PROGRESS     1  // the voice dialog's progress

@@ -11,11 +11,14 @@
 #include "framework/frame_wnd.h"
 #include "framework/message_box.h"
 #include "framework/window.h"
+#include "memowindow/win/desktop.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 #include "shell/win/dialog_commands.h"
 #include "shell/win/main_wnd.h"
+#include "records/record_list.h"
 #include "store/record_files.h"
+#include "store/reload_plan.h"
 #include "store/win/data_files.h"
 #include "timekeeping/alarm.h"
 #include "window_identity.h"
@@ -25,6 +28,8 @@ namespace {
 const char kCannotSave[] = "%1 を保存できません";
 const char kQuitWithoutSaving[] = "変更を保存しないで終了しますか？";
 const char kMemosNotShown[] = "%1 件のメモを表示できませんでした。\nメモファイルにはそのまま残してあります。";
+const char kConflictTitle[] = "保存の競合";
+const char kConflictKept[] = "%1 がほかの場所で変更されていたため、その内容を %2 として残しました";
 
 }  // namespace
 
@@ -165,12 +170,75 @@ std::vector<const CMemoData*> CTacknoteApp::MemoRecords() {
 
 bool CTacknoteApp::SaveMemos() {
     if (shuttingDown_) return false;
-    return ::SaveMemos(MainHandle(), *memoFile_, MemoRecords());
+    const bool saved = ::SaveMemos(MainHandle(), *memoFile_, MemoRecords());
+    TellConflictCopy(*memoFile_);
+    return saved;
 }
 
 bool CTacknoteApp::SaveStyles() {
     if (shuttingDown_) return false;
-    return ::SaveStyles(MainHandle(), *styleFile_, styles_);
+    const bool saved = ::SaveStyles(MainHandle(), *styleFile_, styles_);
+    TellConflictCopy(*styleFile_);
+    return saved;
+}
+
+void CTacknoteApp::TellConflictCopy(CDataFile& file) {
+    const std::string copy = file.TakeConflictCopy();
+    if (copy.empty() || !mainWnd_) return;
+    mainWnd_->ShowBalloon(kConflictTitle,
+                          FormatPercent2(kConflictKept, cp932::FileNameOf(file.Path()), cp932::FileNameOf(copy)));
+}
+
+void CTacknoteApp::FollowDataFiles() {
+    followDue_ = false;
+    if (shuttingDown_ || dialogOpen_.IsSet() || !editors_.OpenEditors().empty() || ::GetCapture()) return;
+    const bool changed = folderWatch_.Changed();
+    if (changed || memoFile_->MayHaveChanged()) {
+        std::vector<CMemoData> read;
+        if (memoFile_->Follow([&](IByteStream& in) { read = ReadRecordList<CMemoData>(in); })) ShowMemosRead(read);
+    }
+    if (changed || styleFile_->MayHaveChanged()) {
+        std::vector<CStyle> read;
+        if (styleFile_->Follow([&](IByteStream& in) { read = ReadRecordList<CStyle>(in); }))
+            styles_ = CStyleList(std::move(read));
+    }
+}
+
+void CTacknoteApp::ShowMemosRead(std::vector<CMemoData>& read) {
+    const std::vector<CMemoWnd*> before = memos_;
+    std::vector<const CMemoData*> records;
+    records.reserve(before.size());
+    for (CMemoWnd* memo : before) {
+        memo->SyncWindowRect();
+        records.push_back(&memo->StoredRecord());
+    }
+    const CReloadPlan plan = PlanReload(records, read);
+    const std::vector<memo::CMonitor> monitors = Monitors();
+    const CDateTime now = Now();
+    std::vector<CMemoWnd*> after;
+    CUnshownMemos unshown;
+    const CMemoWnd* previous = nullptr;
+    for (size_t i = 0; i < read.size(); ++i) {
+        const CReloadStep& step = plan.steps[i];
+        CMemoWnd* memo = step.kind == CReloadStep::create ? nullptr : before[step.shown];
+        if (step.kind == CReloadStep::move) {
+            memo->MoveTo(CPoint{read[i].windowRect.left, read[i].windowRect.top});
+            memo->FitToMonitors(monitors);
+        } else if (step.kind == CReloadStep::create) {
+            const CMemoData asRead = read[i];
+            SetAlarm(read[i], read[i].alarmTime, now);
+            memo = MakeMemoWindow(read[i], true);
+            if (!memo) {
+                unshown.Keep(asRead, previous);
+                continue;
+            }
+        }
+        after.push_back(memo);
+        previous = memo;
+    }
+    memos_ = std::move(after);
+    unshown_ = std::move(unshown);
+    for (size_t gone : plan.removed) before[gone]->Destroy();  // each deletes itself
 }
 
 bool CTacknoteApp::SaveAgainBeforeExit(bool mayAsk) {
@@ -197,9 +265,10 @@ void CTacknoteApp::DestroyMemos() {
 void CTacknoteApp::UseDataFolder(const std::string& folder) {
     data_ = CDataFolder(folder);
     memoFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::memoFile),
-                                            data_.DataPath(DataKind::sampleMemoFile), StartupOpenRetry());
+                                            data_.DataPath(DataKind::sampleMemoFile), StartupOpenRetry(), &clock_);
     styleFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::styleFile),
-                                             data_.DataPath(DataKind::sampleStyleFile), StartupOpenRetry());
+                                             data_.DataPath(DataKind::sampleStyleFile), StartupOpenRetry(), &clock_);
+    folderWatch_.Watch(data_.DataFolder());
 }
 
 void CTacknoteApp::PrepareMemoWindows() {
@@ -239,6 +308,7 @@ int CTacknoteApp::Run() {
         if (CFrameWnd::PreTranslate(msg)) continue;
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);
+        if (followDue_) FollowDataFiles();
         if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) CFrameWnd::Idle();
     }
     // An editor still open ends with the program, as the shutdown leaves it.

@@ -26,6 +26,7 @@
 #include "store/data_folder.h"
 #include "store/media_files.h"
 #include "store/unshown_memos.h"
+#include "store/win/folder_watch.h"
 #include "store/win/win_file_system.h"
 
 class CMainWnd;
@@ -98,6 +99,11 @@ public:
     // IMemoStore) and always false once the shutdown has begun.
     bool SaveMemos() override;
     bool SaveStyles() override;
+    // The data files are to be looked at for changes from outside (another
+    // PC's save, brought by a sync service) once the message loop is back
+    // at its top, where no menu, dialog or drag is under way.
+    void FollowDataFilesSoon() { followDue_ = true; }
+
     // Before the shutdown: a memo or style file whose last save failed is
     // written once more, quietly. When that fails too and mayAsk, the user
     // is asked whether to quit all the same; false when they stay.
@@ -120,6 +126,17 @@ private:
     // What the memo file is to hold, each memo's rectangle from its window.
     std::vector<const CMemoData*> MemoRecords();
 
+    // A memo or style file changed from outside is shown as it now is,
+    // while nothing of ours waits: no editor open, no dialog, no failed
+    // save. Nothing is saved in return.
+    void FollowDataFiles();
+    // The memo windows made to match the records read: unchanged memos
+    // keep their windows, moved ones move, the rest are made anew and the
+    // windows left over go.
+    void ShowMemosRead(std::vector<CMemoData>& read);
+    // After a save: the user hears once of the conflict copy it kept.
+    void TellConflictCopy(CDataFile& file);
+
     HINSTANCE instance_;
     CKernelHandle mutex_;
     bool oleInitialized_ = false;
@@ -132,6 +149,8 @@ private:
     CDataFolder data_;
     std::unique_ptr<CDataFile> memoFile_;
     std::unique_ptr<CDataFile> styleFile_;
+    CFolderWatch folderWatch_;
+    bool followDue_ = false;
 
     std::vector<CMemoWnd*> memos_;  // each deletes itself when its window is gone
     CUnshownMemos unshown_;         // read at the start, but without a window

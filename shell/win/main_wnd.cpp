@@ -16,6 +16,10 @@ namespace {
 
 using CActionHandler = void (*)(CMainWnd& main);
 
+// How often the data files are looked at for changes from outside: a memo
+// saved on another PC shows here within a few seconds of its arrival.
+constexpr UINT kDataFollowMs = 1000;
+
 // clang-format off
 const CActionHandler kActions[kActionCount] = {
     [](CMainWnd& main) { main.RunCommand(ID_NEW_TEXT); },
@@ -59,6 +63,7 @@ bool CMainWnd::OnCreate(CREATESTRUCTA*) {
     tray_.Add(icons_.ForGroup(app_.Settings().displayGrp), TrayTooltip(app_.Settings().taskIcon));
     Hotkeys(Handle(), app_.Profile(), app_.Settings(), kHotkeysRegister);
     UpdateSignalTimer();
+    ::SetTimer(Handle(), IDT_DATA_FOLLOW, kDataFollowMs, nullptr);
     return true;
 }
 
@@ -68,6 +73,7 @@ void CMainWnd::Shutdown(EShutdown why) {
     if (!app_.SaveAgainBeforeExit(why == EShutdown::exit) || app_.ShuttingDown()) return;
     app_.BeginShutdown();
     ::KillTimer(Handle(), IDT_TIME_SIGNAL);
+    ::KillTimer(Handle(), IDT_DATA_FOLLOW);
     Hotkeys(Handle(), app_.Profile(), app_.Settings(), kHotkeysUnregister);
     if (menuLoops_ > 0) {
         // What an ending session needs is done now; the windows go when
@@ -146,8 +152,11 @@ bool CMainWnd::OnCommand(int id, int, HWND) {
     return RunCommand(id);
 }
 
-bool CMainWnd::OnTimer(UINT_PTR) {
-    chime_.OnSignalTimer();
+bool CMainWnd::OnTimer(UINT_PTR id) {
+    if (id == IDT_DATA_FOLLOW)
+        app_.FollowDataFilesSoon();
+    else
+        chime_.OnSignalTimer();
     return true;
 }
 

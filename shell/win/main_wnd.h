@@ -67,6 +67,8 @@ public:
     void SetClickAction(int id);
     // After "TimeSignal" or "ReserveTime" changed.
     void UpdateSignalTimer();
+    // A balloon from the tray icon.
+    void ShowBalloon(const std::string& title, const std::string& text) { tray_.ShowBalloon(title, text); }
 
 protected:
     LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;

@@ -7,7 +7,19 @@
 #include "base/cp932.h"
 #include "resource.h"
 
-bool CTrayIcon::Notify(DWORD message, UINT flags) {
+namespace {
+
+// Into a fixed field of the shell's record, never cutting a double-byte
+// character in two.
+template <size_t N>
+void CopyField(char (&field)[N], const std::string& text) {
+    const std::string cut = cp932::CutAtBoundary(text, N - 1);
+    std::memcpy(field, cut.c_str(), cut.size() + 1);
+}
+
+}  // namespace
+
+bool CTrayIcon::Notify(DWORD message, UINT flags, const std::string& title, const std::string& text) {
     NOTIFYICONDATAA data{};
     data.cbSize = sizeof data;
     data.hWnd = owner_;
@@ -15,9 +27,12 @@ bool CTrayIcon::Notify(DWORD message, UINT flags) {
     data.uFlags = flags;
     data.uCallbackMessage = TNM_TRAY_NOTIFY;
     data.hIcon = icon_;
-    // The tip holds 127 bytes; never cut a double-byte character in two.
-    std::string tip = cp932::CutAtBoundary(tooltip_, sizeof data.szTip - 1);
-    std::memcpy(data.szTip, tip.c_str(), tip.size() + 1);
+    CopyField(data.szTip, tooltip_);
+    if (flags & NIF_INFO) {
+        CopyField(data.szInfoTitle, title);
+        CopyField(data.szInfo, text);
+        data.dwInfoFlags = NIIF_WARNING;
+    }
     return ::Shell_NotifyIconA(message, &data) != FALSE;
 }
 
@@ -36,6 +51,10 @@ bool CTrayIcon::SetTooltip(const std::string& tooltip) {
 bool CTrayIcon::SetIcon(HICON icon) {
     icon_ = icon;
     return Notify(NIM_MODIFY, NIF_ICON);
+}
+
+bool CTrayIcon::ShowBalloon(const std::string& title, const std::string& text) {
+    return added_ && Notify(NIM_MODIFY, NIF_INFO, title, text);
 }
 
 void CTrayIcon::Remove() {

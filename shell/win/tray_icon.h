@@ -13,13 +13,17 @@ public:
     bool Add(HICON icon, const std::string& tooltip);
     bool SetTooltip(const std::string& tooltip);
     bool SetIcon(HICON icon);
+    // A balloon from the icon with a warning sign; the shell decides how
+    // long it stays.
+    bool ShowBalloon(const std::string& title, const std::string& text);
     void Remove();
     // After the taskbar was recreated: the shell has forgotten us.
     bool Readd();
     bool IsAdded() const { return added_; }
 
 private:
-    bool Notify(DWORD message, UINT flags);
+    bool Notify(DWORD message, UINT flags, const std::string& title = std::string(),
+                const std::string& text = std::string());
 
     HWND owner_ = nullptr;
     HICON icon_ = nullptr;

@@ -14,15 +14,23 @@ namespace {
 const char kWineTrayClass[] = "__winex11_standalone_tray";
 const char kWineTrayIconClass[] = "__winex11_tray_icon";
 
-std::string VisibleTooltipText() {
-    std::string text;
+// Every visible tooltip's text; a balloon is a tooltip too.
+std::vector<std::string> VisibleTooltipTexts() {
+    std::vector<std::string> texts;
+    // GetWindowText would not ask a window of another process.
     for (HWND tip = nullptr; (tip = ::FindWindowExA(nullptr, tip, TOOLTIPS_CLASSA, nullptr)) != nullptr;) {
         if (!::IsWindowVisible(tip)) continue;
-        // GetWindowText would not ask a window of another process.
-        char buffer[512] = {};
+        char buffer[1024] = {};
         ::SendMessageA(tip, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
-        if (buffer[0]) text = buffer;
+        texts.push_back(buffer);
     }
+    return texts;
+}
+
+std::string VisibleTooltipText() {
+    std::string text;
+    for (const std::string& shown : VisibleTooltipTexts())
+        if (!shown.empty()) text = shown;
     return text;
 }
 
@@ -133,6 +141,14 @@ HWND FindTrayIcon(const std::string& tooltipPrefix) {
         return found != nullptr;
     });
     return found;
+}
+
+bool WaitForShellTip(const std::string& text) {
+    return WaitFor([&] {
+        for (const std::string& shown : VisibleTooltipTexts())
+            if (!shown.empty() && text.compare(0, shown.size(), shown) == 0) return true;
+        return false;
+    });
 }
 
 }  // namespace kit

@@ -29,6 +29,10 @@ bool TrayEntryExists(HWND owner, UINT id);
 // Takes the entry out, as a restarting shell forgets its icons.
 bool DeleteTrayEntry(HWND owner, UINT id);
 
+// Waits until a tooltip or balloon of the shell shows text (all of it,
+// or its start as far as the shell shows it).
+bool WaitForShellTip(const std::string& text);
+
 // The window of the one icon whose tooltip begins with prefix, waited for;
 // null when there is none or more than one.
 HWND FindTrayIcon(const std::string& tooltipPrefix);

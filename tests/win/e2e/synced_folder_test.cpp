@@ -1,0 +1,177 @@
+// The data folder shared with another PC through a sync service: what the
+// other PC saves shows here without a restart, a save here never throws
+// away a version it has not seen, and a file being replaced never empties
+// the desktop. The other PC's saves are written into the folder as a sync
+// service brings them: a whole new file renamed over the old one.
+#include <algorithm>
+#include <cctype>
+
+#include "data_fixtures.h"
+#include "kit.h"
+#include "memo_files.h"
+#include "memo_menu.h"
+#include "memo_test.h"
+#include "memo_windows.h"
+#include "resource.h"
+#include "tray_kit.h"
+
+namespace {
+
+const char kConflictPrefix[] = "Tacknote.conflict-";
+
+class SyncedFolderTest : public kit::CMemoTest {
+protected:
+    void TearDown() override {
+        kit::CloseMenus(Process().Id());
+        kit::CTacknoteTest::TearDown();
+    }
+
+    // The other PC's save arrives; its bytes are returned.
+    std::string OtherPcSaves(const std::vector<CMemoData>& memos) {
+        const std::string bytes = kit::MemoFileBytes(memos);
+        const std::string arriving = DataPath("Tacknote.tnd.sync-part");
+        EXPECT_TRUE(kit::WriteFileBytes(arriving, bytes));
+        EXPECT_TRUE(::MoveFileExA(arriving.c_str(), DataPath("Tacknote.tnd").c_str(), MOVEFILE_REPLACE_EXISTING));
+        return bytes;
+    }
+    // The names of the conflict copies in the data folder.
+    std::vector<std::string> ConflictCopies() {
+        std::vector<std::string> names;
+        for (const std::string& name : kit::FileNamesIn(dataFolder_))
+            if (name.compare(0, sizeof kConflictPrefix - 1, kConflictPrefix) == 0) names.push_back(name);
+        return names;
+    }
+    // Marks the file as not read since its last write: its last access goes
+    // back before it. The system marks the next read (the program's) with
+    // a later access time.
+    void MarkUnread(const std::string& name) {
+        CFileTimes times = TimesOf(name);
+        ULARGE_INTEGER earlier;
+        earlier.LowPart = times.written.dwLowDateTime;
+        earlier.HighPart = times.written.dwHighDateTime;
+        earlier.QuadPart -= 10ull * 10000000ull;  // ten seconds
+        FILETIME accessed{earlier.LowPart, earlier.HighPart};
+        HANDLE file = ::CreateFileA(DataPath(name).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        EXPECT_TRUE(::SetFileTime(file, nullptr, &accessed, &times.written));
+        ::CloseHandle(file);
+        ASSERT_FALSE(ReadSinceWritten(name));
+    }
+    bool ReadSinceWritten(const std::string& name) {
+        const CFileTimes times = TimesOf(name);
+        return ::CompareFileTime(&times.accessed, &times.written) > 0;
+    }
+    // The fewest memo windows seen so far: counted whenever a wait asks.
+    size_t CountShown() {
+        const size_t shown = MemoWindows().size();
+        fewestShown_ = std::min(fewestShown_, shown);
+        return shown;
+    }
+
+    struct CFileTimes {
+        FILETIME accessed{}, written{};
+    };
+    CFileTimes TimesOf(const std::string& name) {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        EXPECT_TRUE(::GetFileAttributesExA(DataPath(name).c_str(), GetFileExInfoStandard, &data));
+        return CFileTimes{data.ftLastAccessTime, data.ftLastWriteTime};
+    }
+
+    size_t fewestShown_ = SIZE_MAX;
+    kit::CMenuProbe probe_;
+};
+
+TEST_F(SyncedFolderTest, WhatTheOtherPcSavedShowsAndUnchangedMemosKeepTheirWindows) {
+    ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("そのまま", 0, {200, 200, 300, 250}),
+                                       kit::Memo("動かす", 0, {400, 200, 500, 250}),
+                                       kit::Memo("消す", 0, {600, 200, 700, 250})}));
+    HWND kept = MemoAt(200, 200);
+    HWND moved = MemoAt(400, 200);
+    HWND removed = MemoAt(600, 200);
+    ASSERT_TRUE(kept && moved && removed);
+
+    const std::string theirs = OtherPcSaves({kit::Memo("新しい", 0, {200, 400, 300, 450}),
+                                             kit::Memo("そのまま", 0, {200, 200, 300, 250}),
+                                             kit::Memo("動かす", 0, {400, 400, 500, 450})});
+    ASSERT_TRUE(kit::WaitFor([&] { return MemoAt(200, 400) && !::IsWindow(removed); }));
+    EXPECT_EQ(MemoAt(200, 200), kept);
+    EXPECT_EQ(MemoAt(400, 400), moved);
+    EXPECT_TRUE(kit::WaitForMemosDrawn(Process().Id(), 3));
+    // Nothing was saved in return.
+    EXPECT_EQ(kit::ReadFileBytes(DataPath("Tacknote.tnd")), theirs);
+
+    // A change made here now is saved over what was read, with no copy.
+    ::PostMessageA(MemoAt(200, 400), WM_COMMAND, ID_MEMO_PIN, 0);
+    ASSERT_TRUE(kit::WaitFor([&] {
+        const std::vector<CMemoData> saved = Saved();
+        return saved.size() == 3 && saved[0].text == "新しい" && saved[0].pinned == 1;
+    }));
+    EXPECT_EQ(Saved()[1].text, "そのまま");
+    EXPECT_EQ(Saved()[2].windowRect, (CRect{400, 400, 500, 450}));
+    EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
+
+    // A memo removed on the other PC goes here too.
+    OtherPcSaves({kit::Memo("そのまま", 0, {200, 200, 300, 250})});
+    ASSERT_TRUE(kit::WaitFor([&] { return MemoWindows().size() == 1; }));
+    EXPECT_EQ(MemoAt(200, 200), kept);
+}
+
+TEST_F(SyncedFolderTest, AChangeOnBothSidesKeepsTheOtherVersionAsAConflictCopy) {
+    ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("こちらで", 0, {200, 200, 360, 280})}));
+    // The menu is open while the other PC's save arrives: the program
+    // cannot read it before the change made here is saved.
+    HWND memo = MemoAt(200, 200);
+    ASSERT_TRUE(kit::OpenMemoMenu(probe_, Process().Id(), memo, POINT{210, 210}, false, {"pg"}));
+    const std::string theirs = OtherPcSaves(
+        {kit::Memo("こちらで", 0, {200, 200, 360, 280}), kit::Memo("あちらで", 0, {400, 200, 500, 250})});
+    ASSERT_TRUE(kit::ChooseMenuItem(probe_, Process().Id(), ID_MEMO_GROUP_SECRET));
+
+    ASSERT_TRUE(kit::WaitFor([&] { return ConflictCopies().size() == 1; }));
+    const std::string copy = ConflictCopies()[0];
+    // "Tacknote.conflict-YYYYMMDD-HHMMSS.tnd"
+    ASSERT_EQ(copy.size(), std::string("Tacknote.conflict-20270101-120000.tnd").size()) << copy;
+    for (size_t i : {18u, 19u, 20u, 21u, 22u, 23u, 24u, 25u, 27u, 28u, 29u, 30u, 31u, 32u})
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(copy[i]))) << copy;
+    EXPECT_EQ(copy[26], '-');
+    EXPECT_EQ(copy.substr(33), ".tnd");
+
+    // Every memo of both sides is in one of the two files.
+    EXPECT_EQ(kit::ReadFileBytes(DataPath(copy)), theirs);
+    ASSERT_EQ(Saved().size(), 1u);
+    EXPECT_EQ(Saved()[0].text, "こちらで");
+    EXPECT_EQ(Saved()[0].group, 1);
+    // The user is told once, naming the kept file.
+    EXPECT_TRUE(kit::WaitForShellTip("Tacknote.tnd がほかの場所で変更されていたため、その内容を " + copy +
+                                     " として残しました"));
+    EXPECT_EQ(MemoWindows().size(), 1u);
+    EXPECT_EQ(ConflictCopies().size(), 1u);
+}
+
+TEST_F(SyncedFolderTest, AFileBeingReplacedNeverEmptiesTheDesktop) {
+    std::vector<CMemoData> memos = {kit::Memo("一", 0, {200, 200, 300, 250}), kit::Memo("二", 0, {400, 200, 500, 250})};
+    ASSERT_NO_FATAL_FAILURE(StartWith(memos));
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        memos.push_back(kit::Memo("追加" + std::to_string(round), 0, {200 * round, 400, 200 * round + 100, 450}));
+        const std::string next = kit::MemoFileBytes(memos);
+        // Gone for a while, then there but only half written, as a sync
+        // service writing in place leaves it; the program reads that.
+        ASSERT_TRUE(::DeleteFileA(DataPath("Tacknote.tnd").c_str()));
+        ASSERT_TRUE(kit::WaitFor([&] { return CountShown() == memos.size() - 1; }));
+        ASSERT_TRUE(kit::WriteFileBytes(DataPath("Tacknote.tnd"), next.substr(0, next.size() / 2)));
+        ASSERT_NO_FATAL_FAILURE(MarkUnread("Tacknote.tnd"));
+        ASSERT_TRUE(kit::WaitFor([&] {
+            CountShown();
+            return ReadSinceWritten("Tacknote.tnd");
+        })) << "the program never read the half-written file";
+        EXPECT_EQ(CountShown(), memos.size() - 1);
+        // Then whole.
+        ASSERT_TRUE(kit::WriteFileBytes(DataPath("Tacknote.tnd"), next));
+        ASSERT_TRUE(kit::WaitFor([&] { return CountShown() == memos.size(); }));
+    }
+    EXPECT_EQ(fewestShown_, 2u);
+    EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
+}
+
+}  // namespace
