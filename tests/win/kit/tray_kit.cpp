@@ -146,7 +146,7 @@ HWND FindTrayIcon(const std::string& tooltipPrefix) {
 bool WaitForShellTip(const std::string& text) {
     return WaitFor([&] {
         for (const std::string& shown : VisibleTooltipTexts())
-            if (!shown.empty() && text.compare(0, shown.size(), shown) == 0) return true;
+            if (shown == text) return true;
         return false;
     });
 }
