@@ -77,11 +77,16 @@ tn_glob(TN_E2E_TESTS tests/win/e2e/*_test.cpp)
 add_executable(e2e_tests ${TN_E2E_TESTS})
 target_link_libraries(e2e_tests PRIVATE tn_e2e_kit gtest_main)
 target_link_options(e2e_tests PRIVATE -mconsole)
-add_dependencies(e2e_tests tacknote notetrigger tn_menu_probe tn_window_refusal tn_file_holder)
+add_dependencies(e2e_tests tacknote notetrigger tn_menu_probe tn_window_refusal tn_file_holder tn_peer)
 
 # Another program holding files open, as backup and virus-scan tools do.
 add_executable(tn_file_holder tests/win/kit/holder/file_holder.cpp)
 target_link_options(tn_file_holder PRIVATE -mconsole)
+
+# The test's hands on "the other PC", inside a Wine prefix of its own.
+add_executable(tn_peer tests/win/kit/peer/peer_pc.cpp)
+target_include_directories(tn_peer PRIVATE ${CMAKE_SOURCE_DIR}/resources)
+target_link_options(tn_peer PRIVATE -mconsole)
 
 # A save on a full disk, with the data folder on a small tmpfs that the
 # script mounts (as root; skipped otherwise).

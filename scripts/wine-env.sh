@@ -3,7 +3,10 @@
 # tree, Japanese locale (ANSI code page 932), fonts mapped, DPI 96, and an X
 # display (a private Xvfb when asked or when there is none).
 #
-#   wine-env.sh [--xvfb] [--null-sound] BUILD_DIR -- COMMAND [ARGS...]
+#   wine-env.sh [--xvfb] [--null-sound] [--shared-display] BUILD_DIR -- COMMAND [ARGS...]
+#
+# --shared-display: $DISPLAY is the private Xvfb of an outer run (a test's
+# second prefix), so Wine manages no windows there either.
 #
 # On exit it stops only what it started: its Xvfb and the wineserver of its
 # own prefix. The user's own prefix (~/.wine) is never touched.
@@ -11,16 +14,18 @@ set -u
 
 want_xvfb=0
 null_sound=0
+shared_display=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --xvfb) want_xvfb=1; shift ;;
         --null-sound) null_sound=1; shift ;;
+        --shared-display) shared_display=1; shift ;;
         --) shift; break ;;
         *) build_dir="$1"; shift ;;
     esac
 done
 if [ -z "${build_dir:-}" ] || [ $# -eq 0 ]; then
-    echo "usage: wine-env.sh [--xvfb] [--null-sound] BUILD_DIR -- COMMAND [ARGS...]" >&2
+    echo "usage: wine-env.sh [--xvfb] [--null-sound] [--shared-display] BUILD_DIR -- COMMAND [ARGS...]" >&2
     exit 2
 fi
 
@@ -106,6 +111,7 @@ fi
 # destroyed. There Wine manages nothing itself; on a real desktop it does.
 managed=Y
 [ -n "$xvfb_pid" ] && managed=N
+[ "$shared_display" = 1 ] && managed=N
 if [ ! -f "$WINEPREFIX/.tacknote-managed-$managed" ]; then
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1
     wineserver -w

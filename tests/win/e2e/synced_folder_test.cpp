@@ -12,6 +12,7 @@
 #include "memo_menu.h"
 #include "memo_test.h"
 #include "memo_windows.h"
+#include "peer_pc.h"
 #include "resource.h"
 #include "tray_kit.h"
 
@@ -33,6 +34,13 @@ protected:
         EXPECT_TRUE(kit::WriteFileBytes(arriving, bytes));
         EXPECT_TRUE(::MoveFileExA(arriving.c_str(), DataPath("Tacknote.tnd").c_str(), MOVEFILE_REPLACE_EXISTING));
         return bytes;
+    }
+    // The texts of the memos in the data folder's file name.
+    std::vector<std::string> TextsIn(const std::string& name) {
+        std::vector<std::string> texts;
+        for (const CMemoData& memo : kit::MemosIn(DataPath(name))) texts.push_back(memo.text);
+        std::sort(texts.begin(), texts.end());
+        return texts;
     }
     // The names of the conflict copies in the data folder.
     std::vector<std::string> ConflictCopies() {
@@ -172,6 +180,50 @@ TEST_F(SyncedFolderTest, AFileBeingReplacedNeverEmptiesTheDesktop) {
     }
     EXPECT_EQ(fewestShown_, 2u);
     EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
+}
+
+// Two Tacknotes on one folder, each in a Wine prefix of its own, as two
+// PCs whose folders a sync service keeps equal.
+TEST_F(SyncedFolderTest, TwoPcsOnOneFolderSeeEachOthersMemosAndLoseNone) {
+    ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("共有", 0, {200, 200, 300, 250})}));
+    kit::CPeerPc other;
+    ASSERT_TRUE(other.Start(dataFolder_)) << "the other PC did not start";
+    ASSERT_TRUE(other.Run("memos 1"));
+
+    // A memo added there appears here, and one added here appears there.
+    ASSERT_TRUE(other.Run("new-clip PC2-first"));
+    ASSERT_TRUE(kit::WaitFor([&] { return MemoWindows().size() == 2; }));
+    // From here on, this PC never shows fewer.
+    ASSERT_EQ(CountShown(), 2u);
+    ASSERT_TRUE(kit::SetClipboardText("PC1-first"));
+    SendHotkey(ID_ACTION_NEW_CLIP);
+    ASSERT_TRUE(other.Run("memos 3"));
+    EXPECT_EQ(TextsIn("Tacknote.tnd"), (std::vector<std::string>{"PC1-first", "PC2-first", "共有"}));
+
+    // Both change within the same moment: here a box is open, so the
+    // other PC's save cannot be read before this one's change is saved.
+    ::PostMessageA(MainWindow(), WM_COMMAND, ID_ABOUT, 0);
+    HWND about = NextBox();
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(other.Run("new-clip PC2-second"));
+    ::PostMessageA(MemoAt(200, 200), WM_COMMAND, ID_MEMO_PIN, 0);
+    ASSERT_TRUE(kit::WaitFor([&] { return CountShown() && ConflictCopies().size() == 1; }));
+    ::PostMessageA(about, WM_CLOSE, 0, 0);
+
+    // One memo file, one conflict copy, and every memo of both sides in
+    // one of them.
+    const std::string copy = ConflictCopies()[0];
+    EXPECT_EQ(TextsIn("Tacknote.tnd"), (std::vector<std::string>{"PC1-first", "PC2-first", "共有"}));
+    EXPECT_EQ(TextsIn(copy), (std::vector<std::string>{"PC1-first", "PC2-first", "PC2-second", "共有"}));
+    ASSERT_TRUE(kit::WaitFor([&] { return CountShown() && Saved().size() == 3 && Saved()[0].pinned == 1; }));
+    // The other PC had nothing waiting: it shows this PC's save.
+    ASSERT_TRUE(other.Run("memos 3"));
+    ASSERT_TRUE(other.Stop());
+    EXPECT_EQ(ConflictCopies().size(), 1u);
+    EXPECT_EQ(TextsIn("Tacknote.tnd"), (std::vector<std::string>{"PC1-first", "PC2-first", "共有"}));
+    // Neither showed an empty list meanwhile.
+    EXPECT_EQ(CountShown(), 3u);
+    EXPECT_EQ(fewestShown_, 2u);
 }
 
 }  // namespace
