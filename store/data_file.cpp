@@ -155,15 +155,25 @@ CFsError CDataFile::LookAtDisk(std::string& content, CFileStamp& stamp) {
 }
 
 CFsError CDataFile::KeepConflictCopy(const std::string& content) {
+    // Whole under a name of its own before it takes its name: a sync
+    // service never carries half a copy to the other PC.
+    const std::string temp = path_ + ".conflict.tmp";
+    fs_.Remove(temp);
+    CFsError e = WriteNewFile(fs_, temp, content);
+    if (e.Failed()) return e;
     const CDateTime now = clock_ ? clock_->Now() : CDateTime();
     for (int n = 1; n <= kMaxAsideNames; ++n) {
         const std::string name = ConflictCopyName(path_, now, n);
-        const CFsError e = WriteNewFile(fs_, name, content);
+        e = fs_.RenameNew(temp, name);
         if (e.kind == CFsError::exists) continue;
-        if (!e.Failed()) conflictCopyPath_ = name;
+        if (e.Failed()) {
+            fs_.Remove(temp);
+            return e;
+        }
+        conflictCopyPath_ = name;
         return e;
     }
-    CFsError e;
+    fs_.Remove(temp);
     e.kind = CFsError::exists;
     return e;
 }

@@ -231,6 +231,7 @@ TEST_F(SyncedDataFile, AConflictCopyThatCannotBeWrittenStopsTheSave) {
     EXPECT_EQ(ReadFileBytes(path), theirs);
     EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
     EXPECT_FALSE(PathExists(path + ".tmp"));
+    EXPECT_FALSE(PathExists(path + ".conflict.tmp"));
 }
 
 TEST_F(SyncedDataFile, ServicesOwnCopiesBesideTheFileAreLeftAlone) {

@@ -14,6 +14,7 @@
 #include "memo_windows.h"
 #include "peer_pc.h"
 #include "resource.h"
+#include "style_files.h"
 #include "tray_kit.h"
 
 namespace {
@@ -65,6 +66,17 @@ protected:
         EXPECT_TRUE(::SetFileTime(file, nullptr, &accessed, &times.written));
         ::CloseHandle(file);
         ASSERT_FALSE(ReadSinceWritten(name));
+    }
+    // Whether the data folder's file system marks a read after a write with
+    // a later access time (Linux does unless mounted noatime).
+    bool ReadsAreSeen() {
+        const std::string probe = "access-probe.bin";
+        if (!kit::WriteFileBytes(DataPath(probe), "probe")) return false;
+        MarkUnread(probe);
+        kit::ReadFileBytes(DataPath(probe));
+        const bool seen = ReadSinceWritten(probe);
+        ::DeleteFileA(DataPath(probe).c_str());
+        return seen;
     }
     bool ReadSinceWritten(const std::string& name) {
         const CFileTimes times = TimesOf(name);
@@ -135,7 +147,9 @@ TEST_F(SyncedFolderTest, AChangeOnBothSidesKeepsTheOtherVersionAsAConflictCopy) 
         {kit::Memo("こちらで", 0, {200, 200, 360, 280}), kit::Memo("あちらで", 0, {400, 200, 500, 250})});
     ASSERT_TRUE(kit::ChooseMenuItem(probe_, Process().Id(), ID_MEMO_GROUP_SECRET));
 
-    ASSERT_TRUE(kit::WaitFor([&] { return ConflictCopies().size() == 1; }));
+    // The copy is kept before ours replaces the memo file.
+    ASSERT_TRUE(kit::WaitFor([&] { return Saved().size() == 1 && Saved()[0].group == 1; }));
+    ASSERT_EQ(ConflictCopies().size(), 1u);
     const std::string copy = ConflictCopies()[0];
     // "Tacknote.conflict-YYYYMMDD-HHMMSS.tnd"
     ASSERT_EQ(copy.size(), std::string("Tacknote.conflict-20270101-120000.tnd").size()) << copy;
@@ -157,6 +171,7 @@ TEST_F(SyncedFolderTest, AChangeOnBothSidesKeepsTheOtherVersionAsAConflictCopy) 
 }
 
 TEST_F(SyncedFolderTest, AFileBeingReplacedNeverEmptiesTheDesktop) {
+    if (!ReadsAreSeen()) GTEST_SKIP() << "the file system of the data folder keeps no access times";
     std::vector<CMemoData> memos = {kit::Memo("一", 0, {200, 200, 300, 250}), kit::Memo("二", 0, {400, 200, 500, 250})};
     ASSERT_NO_FATAL_FAILURE(StartWith(memos));
     for (int round = 1; round <= 3; ++round) {
@@ -179,6 +194,29 @@ TEST_F(SyncedFolderTest, AFileBeingReplacedNeverEmptiesTheDesktop) {
         ASSERT_TRUE(kit::WaitFor([&] { return CountShown() == memos.size(); }));
     }
     EXPECT_EQ(fewestShown_, 2u);
+    EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
+}
+
+TEST_F(SyncedFolderTest, AStyleSavedOnTheOtherPcIsKeptWhenOneIsSavedHere) {
+    if (!ReadsAreSeen()) GTEST_SKIP() << "the file system of the data folder keeps no access times";
+    CStyle first, second;
+    first.name = "はじめの";
+    second.name = "あちらの";
+    PutFile("Tacknote.stl", kit::EncodeStyles({first}));
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("メモ", 0, {200, 200, 300, 250})));
+
+    const std::string arriving = DataPath("Tacknote.stl.sync-part");
+    ASSERT_TRUE(kit::WriteFileBytes(arriving, kit::EncodeStyles({first, second})));
+    ASSERT_TRUE(::MoveFileExA(arriving.c_str(), DataPath("Tacknote.stl").c_str(), MOVEFILE_REPLACE_EXISTING));
+    ASSERT_NO_FATAL_FAILURE(MarkUnread("Tacknote.stl"));
+    ASSERT_TRUE(kit::WaitFor([&] { return ReadSinceWritten("Tacknote.stl"); }));
+
+    ASSERT_NO_FATAL_FAILURE(SaveStyleOf(memo_, "こちらの"));
+    ASSERT_TRUE(kit::WaitFor([&] { return kit::StylesIn(DataPath("Tacknote.stl")).size() == 3; }));
+    const std::vector<CStyle> saved = kit::StylesIn(DataPath("Tacknote.stl"));
+    EXPECT_EQ(saved[0].name, "はじめの");
+    EXPECT_EQ(saved[1].name, "あちらの");
+    EXPECT_EQ(saved[2].name, "こちらの");
     EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
 }
 
@@ -207,15 +245,15 @@ TEST_F(SyncedFolderTest, TwoPcsOnOneFolderSeeEachOthersMemosAndLoseNone) {
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(other.Run("new-clip PC2-second"));
     ::PostMessageA(MemoAt(200, 200), WM_COMMAND, ID_MEMO_PIN, 0);
-    ASSERT_TRUE(kit::WaitFor([&] { return CountShown() && ConflictCopies().size() == 1; }));
+    ASSERT_TRUE(kit::WaitFor([&] { return CountShown() && Saved().size() == 3 && Saved()[0].pinned == 1; }));
     ::PostMessageA(about, WM_CLOSE, 0, 0);
 
     // One memo file, one conflict copy, and every memo of both sides in
     // one of them.
+    ASSERT_EQ(ConflictCopies().size(), 1u);
     const std::string copy = ConflictCopies()[0];
     EXPECT_EQ(TextsIn("Tacknote.tnd"), (std::vector<std::string>{"PC1-first", "PC2-first", "共有"}));
     EXPECT_EQ(TextsIn(copy), (std::vector<std::string>{"PC1-first", "PC2-first", "PC2-second", "共有"}));
-    ASSERT_TRUE(kit::WaitFor([&] { return CountShown() && Saved().size() == 3 && Saved()[0].pinned == 1; }));
     // The other PC had nothing waiting: it shows this PC's save.
     ASSERT_TRUE(other.Run("memos 3"));
     ASSERT_TRUE(other.Stop());
