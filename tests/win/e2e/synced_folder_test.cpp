@@ -82,6 +82,17 @@ protected:
         const CFileTimes times = TimesOf(name);
         return ::CompareFileTime(&times.accessed, &times.written) > 0;
     }
+    // The file's index: a save, which replaces the file, changes it.
+    uint64_t FileIndexOf(const std::string& name) {
+        HANDLE file = ::CreateFileA(DataPath(name).c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                                    nullptr);
+        BY_HANDLE_FILE_INFORMATION info{};
+        const bool known = file != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(file, &info);
+        if (file != INVALID_HANDLE_VALUE) ::CloseHandle(file);
+        EXPECT_TRUE(known) << name;
+        return (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    }
     // The fewest memo windows seen so far: counted whenever a wait asks.
     size_t CountShown() {
         const size_t shown = MemoWindows().size();
@@ -114,11 +125,14 @@ TEST_F(SyncedFolderTest, WhatTheOtherPcSavedShowsAndUnchangedMemosKeepTheirWindo
     const std::string theirs = OtherPcSaves({kit::Memo("新しい", 0, {200, 400, 300, 450}),
                                              kit::Memo("そのまま", 0, {200, 200, 300, 250}),
                                              kit::Memo("動かす", 0, {400, 400, 500, 450})});
+    const uint64_t arrived = FileIndexOf("Tacknote.tnd");
     ASSERT_TRUE(kit::WaitFor([&] { return MemoAt(200, 400) && !::IsWindow(removed); }));
     EXPECT_EQ(MemoAt(200, 200), kept);
     EXPECT_EQ(MemoAt(400, 400), moved);
     EXPECT_TRUE(kit::WaitForMemosDrawn(Process().Id(), 3));
-    // Nothing was saved in return.
+    // Nothing was saved in return: the file is still the one that came.
+    ::SendMessageA(MainWindow(), WM_NULL, 0, 0);
+    EXPECT_EQ(FileIndexOf("Tacknote.tnd"), arrived);
     EXPECT_EQ(kit::ReadFileBytes(DataPath("Tacknote.tnd")), theirs);
 
     // A change made here now is saved over what was read, with no copy.
