@@ -13,6 +13,8 @@
 #include "store/file_identity.h"
 #include "store/media_files.h"
 #include "store/record_files.h"
+#include "store/win/folder_watch.h"
+#include "kit.h"
 
 namespace {
 
@@ -182,6 +184,43 @@ TEST_F(WinFiles, SaveLoadAndMediaNamesThroughWin32) {
     EXPECT_EQ(first, folder + "PICT\\ms000001.bmp");
     EXPECT_EQ(second, folder + "PICT\\ms000002.bmp");
     EXPECT_EQ(Read(second), "BM");
+}
+
+TEST_F(WinFiles, InfoTellsSizeAndLastWriteWithoutOpening) {
+    ASSERT_FALSE(Write(folder + "a.tnd", "12345").Failed());
+    FILETIME written{0x01234567, 0x01D9ABCD};
+    {
+        CFileHandle file(::CreateFileA((folder + "a.tnd").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0,
+                                       nullptr));
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(::SetFileTime(file.Get(), nullptr, nullptr, &written));
+    }
+    // Held with no sharing at all, as a sync service may hold it.
+    CFileHandle held(::CreateFileA((folder + "a.tnd").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    CFileInfo info;
+    ASSERT_FALSE(fs.Info(folder + "a.tnd", info).Failed());
+    EXPECT_EQ(info.size, 5u);
+    EXPECT_EQ(info.writeTime, (static_cast<uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime);
+    EXPECT_EQ(fs.Info(folder + "none.tnd", info).kind, CFsError::notFound);
+    ASSERT_TRUE(::CreateDirectoryA((folder + "PICT").c_str(), nullptr));
+    EXPECT_EQ(fs.Info(folder + "PICT", info).kind, CFsError::notFound);
+}
+
+TEST_F(WinFiles, AFolderWatchSeesChangesAndIsArmedAgain) {
+    CFolderWatch watch;
+    ASSERT_TRUE(watch.Watch(folder));
+    EXPECT_FALSE(watch.Changed());
+    ASSERT_FALSE(Write(folder + "Tacknote.tnd.tmp", "ours").Failed());
+    ASSERT_FALSE(fs.Replace(folder + "Tacknote.tnd.tmp", folder + "Tacknote.tnd").Failed());
+    EXPECT_TRUE(kit::WaitFor([&] { return watch.Changed(); }));
+    // Armed again: a later change is seen too.
+    ASSERT_TRUE(kit::WriteFileBytes(folder + "Tacknote.tnd", "theirs"));
+    EXPECT_TRUE(kit::WaitFor([&] { return watch.Changed(); }));
+
+    CFolderWatch nowhere;
+    EXPECT_FALSE(nowhere.Watch(folder + "missing\\"));
+    EXPECT_FALSE(nowhere.Changed());
 }
 
 }  // namespace
