@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "base/datetime.h"
 #include "records/archive.h"
@@ -86,7 +87,7 @@ public:
     // The stamp of the last read or save.
     const CFileStamp& Known() const { return known_; }
     // The conflict copy the last save kept, once; empty when it kept none.
-    std::string TakeConflictCopy() { return std::move(conflictCopyPath_); }
+    std::string TakeConflictCopy() { return std::exchange(conflictCopyPath_, std::string()); }
 
     // The data file is there but the load could not open it: saves would
     // replace what was never read.
@@ -99,8 +100,8 @@ public:
 private:
     // The whole file with its stamp.
     CFsError ReadWhole(const std::string& path, bool retry, std::string& content, CFileStamp& stamp);
-    // The stamp of what is on the disk now; content holds it unless it is
-    // the version known.
+    // What is on the disk now with its stamp; a missing file is no error
+    // and has the stamp of no file.
     CFsError LookAtDisk(std::string& content, CFileStamp& stamp);
     CFsError KeepConflictCopy(const std::string& content);
     CFsError SetAside();
