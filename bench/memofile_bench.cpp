@@ -1,6 +1,18 @@
 // Loading and saving memo files of 100, 1,000 and 10,000 memos, each beside
 // a plain read or write of the same bytes (the write flushed to the disk
 // like a save), so the archive's cost shows as the gap between the two.
+// BM_CopyRecords makes the same records in memory from records already
+// there: no load can be faster than that.
+//
+// Where the time went (perf, 10,000 memos, 2.9 MB): a call per value into
+// the archive and a 4096-byte buffer (a read or write call every 4 KB), a
+// heap record made for each memo and moved into the list, and each string
+// copied out of a second buffer: 5.9 ms to load against 0.25 ms for the
+// plain read, 35 ms to save against 17 ms. Now values are taken from and
+// put into a 64 KB buffer in place, strings in one piece, and each record
+// is read where it stays: 2.2 ms and 16 ms. Of the 2.2 ms, 1.4 ms are the
+// records themselves (making 10,000 records with their strings and
+// freeing them, BM_CopyRecords); the rest is the decoding.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -97,8 +109,18 @@ void BM_PlainWrite(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
 
+void BM_CopyRecords(benchmark::State& state) {
+    CFixture f(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<CMemoData> memos(f.memos);
+        benchmark::DoNotOptimize(memos.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_CopyRecords)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_LoadMemos)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_PlainRead)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_SaveMemos)->Arg(100)->Arg(1000)->Arg(10000);

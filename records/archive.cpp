@@ -16,18 +16,6 @@ constexpr uint32_t kMaxIndex = 0x3FFFFFFD;
 constexpr uint16_t kMaxClassName = 64;
 constexpr uint16_t kWideMarker = 0xFFFE;
 
-template <size_t N>
-uint64_t LittleEndian(const unsigned char (&b)[N]) {
-    uint64_t v = 0;
-    for (size_t i = N; i-- > 0;) v = (v << 8) | b[i];
-    return v;
-}
-
-template <size_t N>
-void PutLittleEndian(unsigned char (&b)[N], uint64_t v) {
-    for (size_t i = 0; i < N; ++i, v >>= 8) b[i] = static_cast<unsigned char>(v);
-}
-
 }  // namespace
 
 void CSerializable::Serialize(CArchive& ar) {
@@ -38,81 +26,53 @@ void CSerializable::Serialize(CArchive& ar) {
 }
 
 CArchive::CArchive(IByteStream& stream, Mode mode, std::vector<const CRuntimeClass*> classes)
-    : stream_(stream), mode_(mode), classes_(std::move(classes)) {}
+    : stream_(stream), mode_(mode), classes_(std::move(classes)), buffer_(new unsigned char[kBufferSize]) {}
 
 // ---- buffer ----
 
 size_t CArchive::ReadBytes(void* data, size_t n) {
     unsigned char* out = static_cast<unsigned char*>(data);
-    size_t done = 0;
-    while (done < n) {
-        if (bufferPos_ == bufferEnd_) {
-            bufferPos_ = 0;
-            bufferEnd_ = stream_.Read(buffer_, kBufferSize);
-            if (bufferEnd_ == 0) break;
-        }
-        size_t take = std::min(n - done, bufferEnd_ - bufferPos_);
-        std::memcpy(out + done, buffer_ + bufferPos_, take);
-        bufferPos_ += take;
-        done += take;
-    }
-    return done;
+    size_t done = std::min(n, Buffered());
+    std::memcpy(out, buffer_.get() + bufferPos_, done);
+    bufferPos_ += done;
+    if (done == n) return n;
+    // A block larger than the buffer goes straight to its place.
+    if (n - done >= kBufferSize) return done + stream_.Read(out + done, n - done);
+    bufferPos_ = 0;
+    bufferEnd_ = stream_.Read(buffer_.get(), kBufferSize);
+    const size_t take = std::min(n - done, bufferEnd_);
+    std::memcpy(out + done, buffer_.get(), take);
+    bufferPos_ = take;
+    return done + take;
 }
 
 void CArchive::ReadExact(void* data, size_t n) {
     if (ReadBytes(data, n) != n) throw CArchiveException(ArchiveError::endOfFile);
 }
 
-void CArchive::WriteBytes(const void* data, size_t n) {
-    const unsigned char* in = static_cast<const unsigned char*>(data);
-    while (n > 0) {
-        if (bufferEnd_ == kBufferSize) FlushBuffer();
-        size_t take = std::min(n, kBufferSize - bufferEnd_);
-        std::memcpy(buffer_ + bufferEnd_, in, take);
-        bufferEnd_ += take;
-        in += take;
-        n -= take;
+void CArchive::WriteThrough(const void* data, size_t n) {
+    FlushBuffer();
+    if (n < kBufferSize) {
+        std::memcpy(buffer_.get(), data, n);
+        bufferEnd_ = n;
+    } else if (!stream_.Write(data, n)) {
+        throw CArchiveException(ArchiveError::writeFault);
     }
 }
 
 void CArchive::FlushBuffer() {
-    if (bufferEnd_ > 0 && !stream_.Write(buffer_, bufferEnd_)) throw CArchiveException(ArchiveError::writeFault);
+    const size_t n = bufferEnd_;
     bufferEnd_ = 0;
+    if (n > 0 && !stream_.Write(buffer_.get(), n)) throw CArchiveException(ArchiveError::writeFault);
 }
 
-uint64_t CArchive::RemainingBytes() const { return (bufferEnd_ - bufferPos_) + stream_.Remaining(); }
+uint64_t CArchive::RemainingBytes() const { return Buffered() + stream_.Remaining(); }
 
 void CArchive::Close() {
     if (IsStoring()) FlushBuffer();
 }
 
 // ---- primitives ----
-
-void CArchive::WriteByte(uint8_t v) { WriteBytes(&v, 1); }
-
-void CArchive::WriteWord(uint16_t v) {
-    unsigned char b[2];
-    PutLittleEndian(b, v);
-    WriteBytes(b, sizeof b);
-}
-
-void CArchive::WriteLong(int32_t v) { WriteDword(static_cast<uint32_t>(v)); }
-
-void CArchive::WriteDword(uint32_t v) {
-    unsigned char b[4];
-    PutLittleEndian(b, v);
-    WriteBytes(b, sizeof b);
-}
-
-void CArchive::WriteDouble(double v) {
-    uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    unsigned char b[8];
-    PutLittleEndian(b, bits);
-    WriteBytes(b, sizeof b);
-}
-
-void CArchive::WriteRaw(const void* data, size_t n) { WriteBytes(data, n); }
 
 void CArchive::WriteString(const std::string& s) {
     size_t n = s.size();
@@ -129,11 +89,6 @@ void CArchive::WriteString(const std::string& s) {
     WriteBytes(s.data(), n);
 }
 
-void CArchive::WriteDateTime(const CDateTime& t) {
-    WriteLong(t.GetStatus());
-    WriteDouble(t.Value());
-}
-
 void CArchive::WriteCount(size_t n) {
     if (n < 0xFFFF) {
         WriteWord(static_cast<uint16_t>(n));
@@ -143,37 +98,6 @@ void CArchive::WriteCount(size_t n) {
     }
 }
 
-uint8_t CArchive::ReadByte() {
-    unsigned char b[1];
-    ReadExact(b, sizeof b);
-    return b[0];
-}
-
-uint16_t CArchive::ReadWord() {
-    unsigned char b[2];
-    ReadExact(b, sizeof b);
-    return static_cast<uint16_t>(LittleEndian(b));
-}
-
-int32_t CArchive::ReadLong() { return static_cast<int32_t>(ReadDword()); }
-
-uint32_t CArchive::ReadDword() {
-    unsigned char b[4];
-    ReadExact(b, sizeof b);
-    return static_cast<uint32_t>(LittleEndian(b));
-}
-
-double CArchive::ReadDouble() {
-    unsigned char b[8];
-    ReadExact(b, sizeof b);
-    uint64_t bits = LittleEndian(b);
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
-void CArchive::ReadRaw(void* data, size_t n) { ReadExact(data, n); }
-
 uint32_t CArchive::ReadLengthPrefix() {
     uint8_t b = ReadByte();
     if (b < 0xFF) return b;
@@ -182,7 +106,7 @@ uint32_t CArchive::ReadLengthPrefix() {
     return ReadDword();
 }
 
-std::string CArchive::ReadString() {
+std::string CArchive::ReadLongString() {
     uint8_t b = ReadByte();
     uint32_t length = b;
     bool wide = false;
@@ -195,7 +119,13 @@ std::string CArchive::ReadString() {
             length = w < 0xFFFF ? w : ReadDword();
         }
     }
-    uint64_t bytes = wide ? uint64_t{length} * 2 : length;
+    const uint64_t bytes = wide ? uint64_t{length} * 2 : length;
+    if (!wide && bytes <= Buffered()) {
+        // Wholly in the buffer: taken in one piece.
+        std::string body(reinterpret_cast<const char*>(buffer_.get() + bufferPos_), length);
+        bufferPos_ += length;
+        return body;
+    }
     if (bytes > RemainingBytes()) throw CArchiveException(ArchiveError::endOfFile);
     std::string body(static_cast<size_t>(bytes), '\0');
     ReadExact(&body[0], body.size());
@@ -205,12 +135,6 @@ std::string CArchive::ReadString() {
         units[i] = static_cast<char16_t>(static_cast<unsigned char>(body[2 * i]) |
                                          (static_cast<unsigned char>(body[2 * i + 1]) << 8));
     return cp932::FromUtf16(units);
-}
-
-CDateTime CArchive::ReadDateTime() {
-    int32_t status = ReadLong();
-    double value = ReadDouble();
-    return CDateTime(value, static_cast<CDateTime::Status>(status));
 }
 
 uint32_t CArchive::ReadCount() {
@@ -276,7 +200,7 @@ const CArchive::CLoadedClass& CArchive::ReadClassEntry() {
     return loadedClasses_[TakeIndex()] = CLoadedClass{type, schema};
 }
 
-std::unique_ptr<CSerializable> CArchive::ReadObject(const CRuntimeClass& expected) {
+const CArchive::CLoadedClass& CArchive::ReadObjectHeader(const CRuntimeClass& expected) {
     uint16_t tag = ReadWord();
     uint32_t fullTag = tag == kBigTag ? ReadDword() : (tag & 0x7FFFu) | (uint32_t{tag & 0x8000u} << 16);
     // Null or a reference to an object read before: no new record.
@@ -291,13 +215,21 @@ std::unique_ptr<CSerializable> CArchive::ReadObject(const CRuntimeClass& expecte
         cls = &found->second;
     }
     if (cls->type != &expected) throw CArchiveException(ArchiveError::badClass);
-
-    std::unique_ptr<CSerializable> object = cls->type->create();
     TakeIndex();
+    return *cls;
+}
+
+void CArchive::ReadObjectInto(CSerializable& object, const CRuntimeClass& expected) {
+    const CLoadedClass& cls = ReadObjectHeader(expected);
     uint32_t outerSchema = schema_;
-    schema_ = cls->schema;
-    object->Load(*this);
+    schema_ = cls.schema;
+    object.Load(*this);
     schema_ = outerSchema;
+}
+
+std::unique_ptr<CSerializable> CArchive::ReadObject(const CRuntimeClass& expected) {
+    std::unique_ptr<CSerializable> object = expected.create();
+    ReadObjectInto(*object, expected);
     return object;
 }
 

@@ -154,6 +154,47 @@ TEST(Archive, ValuesStraddlingTheBufferEdge) {
     }
 }
 
+TEST(Archive, BlocksLargerThanTheBufferGoStraightThrough) {
+    // Strings and raw blocks of a buffer or more, after a lead that leaves
+    // the buffer part full, pass the buffer by; what follows them is read
+    // and written through it again.
+    const std::string big(CArchive::kBufferSize + 333, 'b');
+    const size_t bigPrefix = 7;  // FF, FFFF and the length as a DWORD
+    std::string raw(2 * CArchive::kBufferSize + 5, 'r');
+    raw[0] = 'R', raw.back() = 'Z';
+    for (size_t lead : {size_t{0}, size_t{7}, CArchive::kBufferSize - 1}) {
+        const std::string filler(lead, 'f');
+        const std::string bytes = Stored([&](CArchive& ar) {
+            ar.WriteRaw(filler.data(), filler.size());
+            ar.WriteString(big);
+            ar.WriteRaw(raw.data(), raw.size());
+            ar.WriteString("after");
+        });
+        ASSERT_EQ(bytes.size(), lead + bigPrefix + big.size() + raw.size() + 6) << lead;
+        CMemoryStream in(bytes);
+        CArchive ar(in, CArchive::load);
+        std::string back(lead, '\0');
+        ar.ReadRaw(&back[0], back.size());
+        EXPECT_EQ(ar.ReadString(), big) << lead;
+        std::string rawBack(raw.size(), '\0');
+        ar.ReadRaw(&rawBack[0], rawBack.size());
+        EXPECT_EQ(rawBack, raw) << lead;
+        EXPECT_EQ(ar.ReadString(), "after") << lead;
+        EXPECT_EQ(ar.RemainingBytes(), 0u) << lead;
+        // Cut anywhere inside the big blocks, the read fails.
+        for (size_t cut : {lead + bigPrefix + big.size() - 1, bytes.size() - 7}) {
+            EXPECT_EQ(LoadFailure(bytes.substr(0, cut),
+                                  [&](CArchive& a) {
+                                      a.ReadRaw(&back[0], back.size());
+                                      a.ReadString();
+                                      a.ReadRaw(&rawBack[0], rawBack.size());
+                                  }),
+                      ArchiveError::endOfFile)
+                << lead << " " << cut;
+        }
+    }
+}
+
 // A record with one field, for the object-tag rules.
 class CProbe : public CSerializable {
 public:

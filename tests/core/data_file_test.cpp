@@ -103,7 +103,8 @@ TEST_F(DataFiles, AnEmptyListSavesAsTwoZeroBytesAndLoadsBackQuietly) {
 
 TEST_F(DataFiles, AFailureAtAnyStepLeavesThePreviousFileByteIdentical) {
     const std::string previous = FileOf(Memos({"old one", "old two"}));
-    std::vector<CMemoData> next = Memos({std::string(9000, 'n').c_str(), "x"});
+    // Long enough that the archive hands the stream three blocks.
+    std::vector<CMemoData> next = Memos({std::string(2 * CArchive::kBufferSize + 808, 'n').c_str(), "x"});
     int steps = 0;
     {
         WriteFileBytes(dir.File("Tacknote.tnd"), previous);
