@@ -135,13 +135,15 @@ set_tests_properties(release.HelpFile release.DistZip release.UnzippedRuns PROPE
                      TIMEOUT 300)
 set_tests_properties(release.UnzippedRuns PROPERTIES RUN_SERIAL TRUE)
 
-# Windows-side benchmarks, run under Wine by `make bench`.
+# Windows-side benchmarks, run under Wine by `make bench`, and the floor
+# program they measure the memo program against.
+add_executable(floor_popups WIN32 bench/win/floor_popups.cpp)
 tn_glob(TN_WIN_BENCHES bench/win/*_bench.cpp)
 foreach(src IN LISTS TN_WIN_BENCHES)
     get_filename_component(name ${src} NAME_WE)
-    add_executable(${name} ${src} tests/win/kit/memo_files.cpp resources/tacknote.rc)
+    add_executable(${name} ${src} bench/win/bench_kit.cpp tests/win/kit/memo_files.cpp resources/tacknote.rc)
     target_link_libraries(${name} PRIVATE tn_win)
     target_include_directories(${name} PRIVATE resources tests/win/kit)
     target_link_options(${name} PRIVATE -mconsole)
-    add_dependencies(${name} tacknote)
+    add_dependencies(${name} tacknote floor_popups)
 endforeach()

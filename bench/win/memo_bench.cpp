@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_kit.h"
 #include "memo_files.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
@@ -19,28 +20,9 @@ namespace {
 
 const int kSaveRepeats = 7;
 
-std::string ExeDir() {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string full(path);
-    return full.substr(0, full.find_last_of('\\') + 1);
-}
-
-double Now() {
-    LARGE_INTEGER f, c;
-    ::QueryPerformanceFrequency(&f);
-    ::QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const BOOL ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    ::CloseHandle(file);
-    return ok && written == bytes.size();
-}
+using bench::AllDrawn;
+using bench::Now;
+using bench::WindowsOf;
 
 // Memos as people keep them: a few lines of Japanese with a date or a
 // countdown, every frame, some with check boxes, an associated file or a
@@ -66,32 +48,6 @@ std::vector<CMemoData> RealisticMemos(int count) {
         memos.push_back(m);
     }
     return memos;
-}
-
-std::vector<HWND> WindowsOf(DWORD processId, const char* className) {
-    struct Search {
-        DWORD processId;
-        const char* className;
-        std::vector<HWND> found;
-    } search{processId, className, {}};
-    ::EnumWindows(
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(hwnd, &owner);
-            char name[64] = {};
-            ::GetClassNameA(hwnd, name, sizeof name);
-            if (owner == s->processId && std::string(name) == s->className) s->found.push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-bool AllDrawn(const std::vector<HWND>& windows) {
-    for (HWND hwnd : windows)
-        if (::GetUpdateRect(hwnd, nullptr, FALSE)) return false;
-    return true;
 }
 
 struct CTimings {
@@ -148,69 +104,10 @@ CTimings TimeTheProgram(const std::string& folder, size_t count) {
     return t;
 }
 
-// How many more objects of a kind the process can make now.
-template <class TMake, class TFree>
-size_t Room(TMake make, TFree release) {
-    std::vector<void*> made;
-    for (;;) {
-        void* h = make();
-        if (!h) break;
-        made.push_back(h);
-    }
-    for (void* h : made) release(h);
-    return made.size();
-}
-
-size_t GdiRoom() {
-    return Room([] { return static_cast<void*>(::CreateSolidBrush(RGB(1, 2, 3))); },
-                [](void* h) { ::DeleteObject(static_cast<HGDIOBJ>(h)); });
-}
-
-size_t UserRoom() {
-    return Room([] { return static_cast<void*>(::CreateMenu()); },
-                [](void* h) { ::DestroyMenu(static_cast<HMENU>(h)); });
-}
-
-void Pump() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
-}
-
-struct CObjects {
-    double gdi = 0, user = 0;  // per memo
-    size_t gdiTotal = 0, userTotal = 0;
-};
-
-// The memo windows made in this process, as the program makes them.
-CObjects CountObjects(const std::string& folder, size_t count) {
-    CTacknoteApp app(::GetModuleHandleA(nullptr));
-    app.UseDataFolder(folder);
-    app.PrepareMemoWindows();
-    Pump();
-    const size_t gdiBefore = GdiRoom(), userBefore = UserRoom();
-    app.LoadData();
-    while (!AllDrawn([&] {
-        std::vector<HWND> w;
-        for (CMemoWnd* m : app.Memos()) w.push_back(m->Handle());
-        return w;
-    }()))
-        Pump();
-    Pump();
-    const size_t gdiAfter = GdiRoom(), userAfter = UserRoom();
-    CObjects o;
-    o.gdiTotal = gdiBefore > gdiAfter ? gdiBefore - gdiAfter : 0;
-    o.userTotal = userBefore > userAfter ? userBefore - userAfter : 0;
-    o.gdi = static_cast<double>(o.gdiTotal) / static_cast<double>(count);
-    o.user = static_cast<double>(o.userTotal) / static_cast<double>(count);
-    app.DestroyMemos();
-    Pump();
-    return o;
-}
-
 }  // namespace
 
 int main() {
-    const std::string root = ExeDir() + "memo_bench\\";
+    const std::string root = bench::ExeDir() + "memo_bench\\";
     ::CreateDirectoryA(root.c_str(), nullptr);
     std::printf("%8s %14s %12s %10s %10s %12s %12s\n", "memos", "startup ms", "save ms", "GDI/memo", "USER/memo",
                 "GDI total", "USER total");
@@ -218,16 +115,16 @@ int main() {
     for (int count : {10, 100, 1000}) {
         const std::string folder = root + std::to_string(count) + "\\";
         ::CreateDirectoryA(folder.c_str(), nullptr);
-        if (!::CopyFileA((ExeDir() + "tacknote.exe").c_str(), (folder + "tacknote.exe").c_str(), FALSE) ||
-            !WriteBytes(folder + "Tacknote.tnd", kit::MemoFileBytes(RealisticMemos(count)))) {
+        if (!::CopyFileA((bench::ExeDir() + "tacknote.exe").c_str(), (folder + "tacknote.exe").c_str(), FALSE) ||
+            !bench::WriteBytes(folder + "Tacknote.tnd", kit::MemoFileBytes(RealisticMemos(count)))) {
             std::printf("%8d cannot prepare %s\n", count, folder.c_str());
             failed = true;
             continue;
         }
         const CTimings t = TimeTheProgram(folder, static_cast<size_t>(count));
         // The file the timed program saved last, rewritten for the count.
-        WriteBytes(folder + "Tacknote.tnd", kit::MemoFileBytes(RealisticMemos(count)));
-        const CObjects o = CountObjects(folder, static_cast<size_t>(count));
+        bench::WriteBytes(folder + "Tacknote.tnd", kit::MemoFileBytes(RealisticMemos(count)));
+        const bench::CObjects o = bench::CountMemoObjects(folder, static_cast<size_t>(count));
         if (!t.ok) failed = true;
         std::printf("%8d %14.1f %12.2f %10.2f %10.2f %12zu %12zu%s\n", count, t.startup, t.save, o.gdi, o.user,
                     o.gdiTotal, o.userTotal, t.ok ? "" : "  (the program did not draw every memo)");

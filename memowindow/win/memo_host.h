@@ -25,10 +25,13 @@
 #include "store/win/text_commands.h"
 
 class CMemoWnd;
+class CRefreshClock;
 
 class IMemoHost : public IMemoStore {
 public:
     virtual const CSharedBitmaps& Bitmaps() const = 0;
+    // The one timer of every memo that follows the clock.
+    virtual CRefreshClock& RefreshClock() = 0;
 
     // The memo windows, in memo-file order: the other memos a memo merges
     // into and repaints before a snapshot.

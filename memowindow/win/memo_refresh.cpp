@@ -1,4 +1,4 @@
-// The display text and the refresh timer: live dates, times and countdowns
+// The display text and the refresh clock: live dates, times and countdowns
 // in the text follow the clock, and a ringing alarm blinks. The display
 // text and the check marks are brought up to date here when the text, the
 // clock or the layout changes; the paint only reads them.
@@ -8,22 +8,17 @@
 #include "memowindow/win/gdi_canvas.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
+#include "memowindow/win/refresh_clock.h"
 #include "resource.h"
 #include "timekeeping/alarm.h"
 #include "timekeeping/macros.h"
 
-namespace {
-
-const UINT kRefreshMs = 900;
-
-}  // namespace
-
 void CMemoWnd::UpdateRefreshTimer() {
     if (!Handle()) return;
     if (NeedsRefreshTimer(data_, Ringing(), host_.Settings()))
-        ::SetTimer(Handle(), IDT_MEMO_REFRESH, kRefreshMs, nullptr);
+        host_.RefreshClock().Add(host_.Instance(), this);
     else
-        ::KillTimer(Handle(), IDT_MEMO_REFRESH);
+        host_.RefreshClock().Remove(this);
 }
 
 void CMemoWnd::SetRinging(bool on) {
@@ -63,17 +58,17 @@ void CMemoWnd::FitCheckMarks() {
     data_.checkMarks = memo::FittedCheckMarks(CGdiMeasure(dc.Get()), data_, ToCRect(client));
 }
 
-bool CMemoWnd::OnTimer(UINT_PTR) {
+void CMemoWnd::RefreshTick() {
+    CKeepAlive keep(*this);
     ringing_.RingWhenDue();
     // Opening the associated file may have asked a question, and the
     // session may have ended meanwhile.
-    if (!Alive()) return true;
+    if (!Alive()) return;
     if (!RefreshDisplayText() && Ringing()) {
         // Each tick repaints, and every second paint is inverted.
         skipCapture_ = true;
         ::InvalidateRect(Handle(), nullptr, TRUE);
     }
-    return false;
 }
 
 void CMemoWnd::StartRinging() {

@@ -5,6 +5,7 @@
 #include "memowindow/snap.h"
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/memo_host.h"
+#include "memowindow/win/refresh_clock.h"
 #include "resource.h"
 #include "store/display_groups.h"
 #include "store/win/shell_helpers.h"
@@ -89,8 +90,13 @@ const CMemoData& CMemoWnd::StoredRecord() const {
     return stored_;
 }
 
+bool CMemoWnd::Alive() const {
+    return Handle() != nullptr && !host_.ShuttingDown();
+}
+
 void CMemoWnd::OnDestroy() {
     drops_.Revoke();
+    host_.RefreshClock().Remove(this);
 }
 
 void CMemoWnd::LoadLinkIcon() {

@@ -12,8 +12,8 @@
 // handlers live in one file per concern: memo_wnd.cpp (creation, state,
 // dispatch), memo_geometry.cpp (placement, relayout, position changes),
 // memo_paint_win.cpp (painting), memo_picture.cpp (pictures and the
-// transparent background), memo_refresh.cpp (the refresh timer and the
-// display text), memo_commands.cpp (the command table), memo_input_win.cpp
+// transparent background), memo_refresh.cpp (the refresh clock's ticks and
+// the display text), memo_commands.cpp (the command table), memo_input_win.cpp
 // (keys, mouse, icons and check boxes), memo_properties.cpp (toggles and
 // settings), memo_file_choice.cpp (choosing the picture, voice and
 // associated files), memo_voice.cpp (recording the voice clip),
@@ -67,8 +67,9 @@ public:
     // object then.
     bool CreateMemo(HWND owner);
     // The window is there: false once the memo was removed or destroyed
-    // (the object may still be finishing a handler).
-    bool Alive() const { return Handle() != nullptr; }
+    // (the object may still be finishing a handler), and once the shutdown
+    // has begun, which leaves the windows to the end of the process.
+    bool Alive() const;
 
     // The memo as the store's commands see it.
     CMemoData& Data() override { return data_; }
@@ -139,9 +140,13 @@ public:
     // The small shell icon of linkFile, fetched again.
     void LoadLinkIcon();
 
-    // The refresh timer runs while the text holds a macro, the alarm rings
-    // or an alarm is set.
+    // The memo is on the program's refresh clock (refresh_clock.h) while
+    // the text holds a macro, the alarm rings or an alarm is set.
     void UpdateRefreshTimer();
+    // One tick of the refresh clock: a due alarm rings, the display text is
+    // made again and the memo laid out and repainted inside its frame only
+    // when it reads differently; a ringing memo blinks.
+    void RefreshTick();
     // The display text made again; when it reads differently the memo is
     // laid out again (true).
     bool RefreshDisplayText();
@@ -204,7 +209,6 @@ protected:
     void OnDestroy() override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnPaint() override;
-    bool OnTimer(UINT_PTR id) override;
     void OnFinalDestroy() override;
 
 private:

@@ -274,6 +274,7 @@ void CTacknoteApp::UseDataFolder(const std::string& folder) {
 void CTacknoteApp::PrepareMemoWindows() {
     bitmaps_.Load(instance_);
     CMemoWnd::RegisterWindowClass(instance_);
+    CRefreshClock::RegisterWindowClass(instance_);
 }
 
 int CTacknoteApp::Run() {
@@ -313,8 +314,7 @@ int CTacknoteApp::Run() {
     }
     // An editor still open ends with the program, as the shutdown leaves it.
     editors_.CloseAll();
-    // The object outlived its window until here: code that comes back from
-    // a modal loop after the shutdown began still finds it.
-    delete mainWnd_;
+    // The main window, its object and the memo windows it owns end with
+    // the process (CMainWnd::FinishShutdown).
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "framework/dialog_open.h"
 #include "framework/handles.h"
 #include "memowindow/win/memo_host.h"
+#include "memowindow/win/refresh_clock.h"
 #include "records/style_list.h"
 #include "settings/settings.h"
 #include "settings/win/registry_store.h"
@@ -57,6 +58,7 @@ public:
     const IClock& Clock() const override { return clock_; }
     CDialogOpenFlag& DialogOpen() override { return dialogOpen_; }
     const CSharedBitmaps& Bitmaps() const override { return bitmaps_; }
+    CRefreshClock& RefreshClock() override { return refreshClock_; }
 
     // The memo list, in memo-file order.
     const std::vector<CMemoWnd*>& Memos() const override { return memos_; }
@@ -157,6 +159,7 @@ private:
     CStyleList styles_;
     CStyleClipboard styleClipboard_;
     CSharedBitmaps bitmaps_;
+    CRefreshClock refreshClock_;
     CDialogOpenFlag dialogOpen_;
     CMainWnd* mainWnd_ = nullptr;  // deleted when the message loop has ended
     CMemoEditors editors_{*this};  // before the rest goes, the editors go

@@ -86,11 +86,13 @@ void CMainWnd::Shutdown(EShutdown why) {
 }
 
 void CMainWnd::FinishShutdown() {
-    app_.DestroyMemos();
     app_.FreeStyles();
     tray_.Remove();
     icons_.Free();
-    Destroy();
+    // Everything is saved and given back: the memo windows and this one end
+    // with the process. Destroyed one by one, each would make the window
+    // system activate another and restack the rest.
+    ::PostQuitMessage(0);
 }
 
 CMainWnd::CMenuLoopScope::~CMenuLoopScope() {

@@ -24,7 +24,7 @@ protected:
         return path;
     }
     bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-    static bool HasTimer(const CMemoWnd& memo) { return ::KillTimer(memo.Handle(), IDT_MEMO_REFRESH) != FALSE; }
+    bool HasTimer(const CMemoWnd& memo) { return App().RefreshClock().Has(&memo); }
 };
 
 TEST_F(MemoContentOpsTest, AppendedTextGoesOnALineOfItsOwnAndIsSaved) {
@@ -148,7 +148,7 @@ TEST_F(MemoContentOpsTest, PuttingTheAlarmOffRingsAgainAfterTheRecallTime) {
     record.alarmTime = App().Now().AddSeconds(-60);
     SetAlarm(record, record.alarmTime, App().Now());
     CMemoWnd& memo = AddMemo(record);
-    ::SendMessageA(memo.Handle(), WM_TIMER, IDT_MEMO_REFRESH, 0);
+    memo.RefreshTick();
     ASSERT_TRUE(memo.Ringing());
     const CDateTime before = App().Now();
     ::SendMessageA(memo.Handle(), WM_COMMAND, ID_ALARM_REMIND, 0);

@@ -278,7 +278,7 @@ TEST_F(MemoPaintTest, ARingingMemoInvertsItsInsideOnEverySecondPaint) {
     std::vector<COLORREF> inside, frame;
     for (int tick = 0; tick < 4; ++tick) {
         // Each refresh tick of a ringing memo repaints it.
-        ::SendMessageA(memo.Handle(), WM_TIMER, IDT_MEMO_REFRESH, 0);
+        memo.RefreshTick();
         ::UpdateWindow(memo.Handle());
         const CShot shot = Capture(memo);
         inside.push_back(shot.At(30, 20));
@@ -289,7 +289,7 @@ TEST_F(MemoPaintTest, ARingingMemoInvertsItsInsideOnEverySecondPaint) {
     memo.SetRinging(false);
     ::UpdateWindow(memo.Handle());
     EXPECT_EQ(Capture(memo).At(30, 20), record.backColor);
-    ::SendMessageA(memo.Handle(), WM_TIMER, IDT_MEMO_REFRESH, 0);
+    memo.RefreshTick();
     ::UpdateWindow(memo.Handle());
     EXPECT_EQ(Capture(memo).At(30, 20), record.backColor) << "no blink once the ringing stops";
 }

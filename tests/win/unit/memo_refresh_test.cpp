@@ -1,6 +1,8 @@
-// The refresh timer: it runs while a memo's text holds a macro, its alarm
-// rings or an alarm is set, and each tick brings the text up to date.
+// The refresh clock: a memo is on it while its text holds a macro, its
+// alarm rings or an alarm is set; one timer, just after each turn of the
+// second, ticks every memo on it, and each tick brings the text up to date.
 #include "memo_harness.h"
+#include "memowindow/win/refresh_clock.h"
 #include "resource.h"
 
 namespace {
@@ -9,8 +11,8 @@ using kit::PlainMemo;
 
 class MemoRefreshTest : public CMemoHarness {
 protected:
-    // Whether the window has its refresh timer; the timer is gone afterwards.
-    static bool TakeTimer(const CMemoWnd& memo) { return ::KillTimer(memo.Handle(), IDT_MEMO_REFRESH) != FALSE; }
+    // Whether the memo is on the program's refresh clock.
+    bool OnClock(const CMemoWnd& memo) { return App().RefreshClock().Has(&memo); }
 };
 
 TEST_F(MemoRefreshTest, TheTimerRunsOnlyWhileTheMemoNeedsIt) {
@@ -32,7 +34,7 @@ TEST_F(MemoRefreshTest, TheTimerRunsOnlyWhileTheMemoNeedsIt) {
         if (k.alarm) record.nextAlarm = CDateTime::FromParts(2030, 1, 1, 9, 0);
         record.showComment = k.showComment;
         CMemoWnd& memo = AddMemo(record);
-        EXPECT_EQ(TakeTimer(memo), k.running) << k.text;
+        EXPECT_EQ(OnClock(memo), k.running) << k.text;
         memo.Destroy();
     }
 }
@@ -40,13 +42,13 @@ TEST_F(MemoRefreshTest, TheTimerRunsOnlyWhileTheMemoNeedsIt) {
 TEST_F(MemoRefreshTest, RingingKeepsTheTimerAndStoppingItEndsIt) {
     CMemoWnd& memo = AddMemo(PlainMemo(CRect{100, 100, 200, 150}, "plain"));
     memo.SetRinging(true);
-    EXPECT_TRUE(TakeTimer(memo));
+    EXPECT_TRUE(OnClock(memo));
     memo.SetRinging(true);
     memo.SetRinging(false);
-    EXPECT_FALSE(TakeTimer(memo));
+    EXPECT_FALSE(OnClock(memo));
     memo.Data().text = "{{%S}}";
     memo.UpdateRefreshTimer();
-    EXPECT_TRUE(TakeTimer(memo));
+    EXPECT_TRUE(OnClock(memo));
 }
 
 TEST_F(MemoRefreshTest, ATickWithANewTextLaysTheMemoOutAgain) {
@@ -58,7 +60,7 @@ TEST_F(MemoRefreshTest, ATickWithANewTextLaysTheMemoOutAgain) {
     // The text changed without a relayout; the tick finds the new display
     // text and fits the memo to it.
     memo.Data().text = "{{%Y}} and some more words";
-    ::SendMessageA(memo.Handle(), WM_TIMER, IDT_MEMO_REFRESH, 0);
+    memo.RefreshTick();
     EXPECT_EQ(memo.Data().displayText, memo.Data().displayText.substr(0, 4) + " and some more words");
     EXPECT_GT(memo.WindowRect().Width(), before.Width() + 50);
     EXPECT_EQ(memo.WindowRect().Height(), before.Height());
@@ -68,11 +70,42 @@ TEST_F(MemoRefreshTest, ATickWithTheSameTextLeavesAQuietMemoAlone) {
     CMemoWnd& memo = AddMemo(PlainMemo(CRect{100, 100, 200, 150}, "{{%Y}}"));
     Pump();
     ASSERT_FALSE(::GetUpdateRect(memo.Handle(), nullptr, FALSE));
-    ::SendMessageA(memo.Handle(), WM_TIMER, IDT_MEMO_REFRESH, 0);
+    memo.RefreshTick();
     EXPECT_FALSE(::GetUpdateRect(memo.Handle(), nullptr, FALSE)) << "nothing to repaint";
     memo.SetRinging(true);
-    ::SendMessageA(memo.Handle(), WM_TIMER, IDT_MEMO_REFRESH, 0);
+    memo.RefreshTick();
     EXPECT_TRUE(::GetUpdateRect(memo.Handle(), nullptr, FALSE)) << "a ringing memo repaints to blink";
+}
+
+TEST_F(MemoRefreshTest, OneTimerTicksEveryMemoOnTheClockAndStopsWithTheLast) {
+    CMemoWnd* first = &AddMemo(PlainMemo(CRect{100, 100, 200, 150}, "{{%Y}}"));
+    CMemoWnd* second = &AddMemo(PlainMemo(CRect{300, 100, 400, 150}, "{{%Y}}"));
+    CMemoWnd& plain = AddMemo(PlainMemo(CRect{500, 100, 600, 150}, "plain"));
+    const std::string year = first->Data().displayText;
+    // Texts changed without a relayout: only a tick shows them.
+    first->Data().text = "{{%Y}} one";
+    second->Data().text = "{{%Y}} two";
+    plain.Data().text = "not shown yet";
+    HWND clock = App().RefreshClock().Handle();
+    ASSERT_NE(clock, nullptr);
+    ::SendMessageA(clock, WM_TIMER, IDT_MEMO_REFRESH, 0);
+    EXPECT_EQ(first->Data().displayText, year + " one");
+    EXPECT_EQ(second->Data().displayText, year + " two");
+    EXPECT_EQ(plain.Data().displayText, "plain") << "a memo without macros is not on the clock";
+    // A memo that goes leaves the clock; the timer stops with the last one.
+    first->Destroy();
+    EXPECT_FALSE(App().RefreshClock().Has(first));
+    EXPECT_TRUE(App().RefreshClock().Has(second));
+    second->Destroy();
+    EXPECT_FALSE(::KillTimer(clock, IDT_MEMO_REFRESH)) << "no timer without memos on the clock";
+}
+
+TEST(RefreshClock, TicksJustAfterEachTurnOfTheSecond) {
+    for (int ms = 0; ms < 1000; ++ms) {
+        const int at = ms + static_cast<int>(CRefreshClock::DelayAfter(ms));
+        EXPECT_GT(at, 1000) << ms;
+        EXPECT_LT(at, 1050) << ms;
+    }
 }
 
 }  // namespace

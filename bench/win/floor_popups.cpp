@@ -1,0 +1,64 @@
+// The floor the memo benchmarks are measured against: the least a program
+// can do to show N small windows under Wine. A hidden owner window and N
+// owned borderless popups, each painting one line of text, spread over the
+// screen as the benchmark's memos are; closing the owner ends the program
+// with every popup still open, as a process that simply ends.
+//
+//   floor_popups.exe N
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "floor_identity.h"
+
+namespace {
+
+LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(hwnd, &ps);
+        char line[32];
+        const int n = std::snprintf(line, sizeof line, "memo %d", static_cast<int>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)));
+        ::TextOutA(dc, 4, 4, line, n);
+        ::EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return ::DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_CLOSE) {
+        // Ends with the popups open: nothing is destroyed one by one.
+        ::PostQuitMessage(0);
+        return 0;
+    }
+    return ::DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
+    const int count = std::atoi(args);
+    WNDCLASSA wc{};
+    wc.hInstance = instance;
+    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1);
+    wc.lpfnWndProc = PopupProc;
+    wc.lpszClassName = TN_FLOOR_POPUP_CLASS;
+    ::RegisterClassA(&wc);
+    wc.lpfnWndProc = OwnerProc;
+    wc.lpszClassName = TN_FLOOR_OWNER_CLASS;
+    ::RegisterClassA(&wc);
+    HWND owner = ::CreateWindowExA(0, TN_FLOOR_OWNER_CLASS, "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
+                                   instance, nullptr);
+    for (int i = 0; i < count; ++i) {
+        const int x = (i * 37) % 1100, y = (i * 53) % 880;
+        HWND popup = ::CreateWindowExA(WS_EX_TOOLWINDOW, TN_FLOOR_POPUP_CLASS, "", WS_POPUP | WS_VISIBLE, x, y,
+                                       160, 110, owner, nullptr, instance, nullptr);
+        if (popup) ::SetWindowLongPtrA(popup, GWLP_USERDATA, i);
+    }
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) ::DispatchMessageA(&msg);
+    return 0;
+}

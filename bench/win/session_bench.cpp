@@ -1,0 +1,186 @@
+// Tacknote beside the floor: a minimal Win32 program (floor_popups.exe) that
+// shows the same number of owned popup windows with one line of text. Under
+// Wine every top-level window is an X window, and what that costs bounds
+// any memo program here, so the figures are ratios to the floor's, taken in
+// the same run on the same display:
+//
+// - the time until 1,000 and 3,000 memos are shown, against Tacknote's
+//   empty start plus the floor's show (goal: within 1.2 times);
+// - the time from the exit command until the process has ended, against
+//   the floor's end with its windows open (goal: within 10 times);
+// - the CPU of the program and of the wineserver over 10 s idle, with 100
+//   memos showing the time of day to the second (goal: under 1 % of a
+//   core) and with 1,000 memos without macros (goal: 0), beside the
+//   wineserver alone;
+// - the GDI and USER objects per memo at 1,000 memos in 10 looks (goal:
+//   under 1.5 GDI objects).
+//
+// Where the time went (Wine's +timestamp,+server channels on a short run,
+// perf on the program and the wineserver, the counts below):
+// - Idle: each memo with a macro had a timer of its own at 900 ms, 111
+//   timer messages a second for 100 memos, each one a round trip through
+//   the wineserver, and a relayout with a repaint whenever the text had
+//   changed, which it did at a different moment for every memo. Now one
+//   timer, aligned to the second, ticks for every memo that follows the
+//   clock; a memo whose text reads the same is not touched, one whose text
+//   changed repaints inside its frame only, and memos without macros or
+//   alarms are on no timer at all.
+// - Exit: each memo window was destroyed one by one; under Wine every
+//   destruction of a shown window unmaps an X window, activates another
+//   and restacks the rest, and without a window manager Wine waits for the
+//   X server at each, superlinear in the number of windows. Now the files,
+//   the tray icon, the hotkeys and the settings are done first and the
+//   process ends with the memo windows open, as the floor does.
+// - Objects: every memo made its own brush and its own font, 2.3 GDI
+//   objects a memo. Now memos of one colour share one brush and memos of
+//   one font share one font.
+// - Show: creating and mapping the windows is the floor's own cost; what
+//   Tacknote adds is the empty start (the main window, the tray icon, the
+//   hotkeys, the files).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench_kit.h"
+#include "floor_identity.h"
+#include "memo_files.h"
+#include "resource.h"
+#include "window_identity.h"
+
+namespace {
+
+const double kShowTimeoutMs = 900000;
+const double kEndTimeoutMs = 600000;
+const DWORD kSettleMs = 2000;
+const DWORD kIdleMs = 10000;
+const char kProgram[] = "tacknote.exe";
+
+// One line of text in each memo, where the floor puts its popups.
+std::vector<CMemoData> LineMemos(int count, const std::string& text) {
+    std::vector<CMemoData> memos;
+    for (int i = 0; i < count; ++i) {
+        const int x = (i * 37) % 1100, y = (i * 53) % 880;
+        memos.push_back(kit::PlainMemo(CRect{x, y, x + 160, y + 110}, text.empty() ? "memo " + std::to_string(i) : text));
+    }
+    return memos;
+}
+
+// A folder of its own for each run, holding the memos.
+std::string Folder(const std::string& name, const std::vector<CMemoData>& memos) {
+    const std::string folder = bench::ExeDir() + "session_bench\\" + name + "\\";
+    ::CreateDirectoryA((bench::ExeDir() + "session_bench").c_str(), nullptr);
+    if (!bench::PrepareFolder(folder, {kProgram, TN_FLOOR_PROGRAM})) return std::string();
+    if (!memos.empty() && !bench::WriteBytes(folder + "Tacknote.tnd", kit::MemoFileBytes(memos))) return std::string();
+    return folder;
+}
+
+struct CShowAndEnd {
+    double show = -1;  // ms from the start until every window is drawn
+    double end = -1;   // ms from the closing message until the process is gone
+};
+
+CShowAndEnd RunFloor(int count) {
+    const std::string folder = Folder("floor" + std::to_string(count), {});
+    CShowAndEnd r;
+    if (folder.empty()) return r;
+    bench::CProgram floor(folder, TN_FLOOR_PROGRAM, std::to_string(count));
+    r.show = floor.WaitShown(TN_FLOOR_POPUP_CLASS, static_cast<size_t>(count), kShowTimeoutMs);
+    if (r.show >= 0) r.end = floor.TimeEnd(TN_FLOOR_OWNER_CLASS, WM_CLOSE, 0, kEndTimeoutMs);
+    return r;
+}
+
+CShowAndEnd RunTacknote(int count) {
+    const std::string folder = Folder("tacknote" + std::to_string(count), LineMemos(count, ""));
+    CShowAndEnd r;
+    if (folder.empty()) return r;
+    bench::CProgram program(folder, kProgram);
+    if (count == 0) {
+        if (program.WaitShown(TN_MAIN_WINDOW_CLASS, 1, kShowTimeoutMs) >= 0) r.show = program.WaitIdle(kShowTimeoutMs);
+    } else {
+        r.show = program.WaitShown(TN_MEMO_WINDOW_CLASS, static_cast<size_t>(count), kShowTimeoutMs);
+    }
+    if (r.show >= 0) r.end = program.TimeEnd(TN_MAIN_WINDOW_CLASS, WM_COMMAND, ID_EXIT, kEndTimeoutMs);
+    return r;
+}
+
+void PrintShowsAndEnds() {
+    const CShowAndEnd empty = RunTacknote(0);
+    std::printf("Tacknote's empty start %.0f ms, its end %.0f ms\n", empty.show, empty.end);
+    std::printf("%6s %10s %10s %12s %8s   %10s %10s %8s\n", "memos", "floor ms", "memos ms", "floor+empty", "ratio",
+                "floor end", "exit ms", "ratio");
+    for (int count : {1000, 3000}) {
+        const CShowAndEnd floor = RunFloor(count);
+        const CShowAndEnd tn = RunTacknote(count);
+        const double base = floor.show + empty.show;
+        std::printf("%6d %10.0f %10.0f %12.0f %8.2f   %10.0f %10.0f %8.1f\n", count, floor.show, tn.show, base,
+                    tn.show / base, floor.end, tn.end, tn.end / floor.end);
+        std::fflush(stdout);
+    }
+    std::printf("goals: shown within 1.20 x (floor + empty start); exit within 10 x the floor's end\n\n");
+}
+
+double PercentOfACore(uint64_t ns, DWORD ms) {
+    return static_cast<double>(ns) / (static_cast<double>(ms) * 1e6) * 100.0;
+}
+
+// CPU of the program and of the wineserver while count memos of the text
+// sit still.
+void PrintIdle(const char* what, int count, const std::string& text, int server) {
+    const std::string folder = Folder("idle" + std::to_string(count), LineMemos(count, text));
+    bench::CProgram program(folder, kProgram);
+    if (folder.empty() || program.WaitShown(TN_MEMO_WINDOW_CLASS, static_cast<size_t>(count), kShowTimeoutMs) < 0) {
+        std::printf("%-34s the program did not show its memos\n", what);
+        return;
+    }
+    ::Sleep(kSettleMs);
+    const int pid = program.LinuxPid();
+    const uint64_t ownBefore = bench::CpuNs(pid), serverBefore = bench::CpuNs(server);
+    ::Sleep(kIdleMs);
+    const uint64_t own = bench::CpuNs(pid) - ownBefore, served = bench::CpuNs(server) - serverBefore;
+    std::printf("%-34s %9.3f %% %11.3f %% %9.3f %%%s\n", what, PercentOfACore(own, kIdleMs),
+                PercentOfACore(served, kIdleMs), PercentOfACore(own + served, kIdleMs),
+                pid ? "" : "  (the program's process was not found)");
+    std::fflush(stdout);
+    program.TimeEnd(TN_MAIN_WINDOW_CLASS, WM_COMMAND, ID_EXIT, kEndTimeoutMs);
+}
+
+void PrintIdleCpu() {
+    const int server = bench::WineserverPid();
+    std::printf("CPU over %u s idle, of one core:%3s %11s %13s %11s\n", static_cast<unsigned>(kIdleMs / 1000), "",
+                "program", "wineserver", "both");
+    const uint64_t before = bench::CpuNs(server);
+    ::Sleep(kIdleMs);
+    std::printf("%-34s %11s %11.3f %%\n", "no program (the wineserver alone)", "",
+                PercentOfACore(bench::CpuNs(server) - before, kIdleMs));
+    PrintIdle("100 memos with {{%H:%M:%S}}", 100, "{{%H:%M:%S}}", server);
+    PrintIdle("1,000 memos without macros", 1000, "", server);
+    std::printf("goals: under 1 %% with the clock memos, 0 without macros%s\n\n",
+                server ? "" : " (no wineserver found: its share is missing)");
+}
+
+// Ten looks: a colour and a font each.
+void PrintObjectsInTenLooks() {
+    const int count = 1000, looks = 10;
+    std::vector<CMemoData> memos = LineMemos(count, "");
+    for (int i = 0; i < count; ++i) {
+        const int look = i % looks;
+        memos[static_cast<size_t>(i)].backColor = RGB(0xF0, 0xE0 - 8 * look, 0x80 + 8 * look);
+        memos[static_cast<size_t>(i)].font.height = -12 - look;
+    }
+    const std::string folder = Folder("looks", memos);
+    const bench::CObjects o = bench::CountMemoObjects(folder, count);
+    std::printf("objects at %d memos in %d looks: %.2f GDI and %.2f USER a memo (%zu and %zu)\n", count, looks, o.gdi,
+                o.user, o.gdiTotal, o.userTotal);
+    std::printf("goal: under 1.50 GDI objects a memo\n");
+}
+
+}  // namespace
+
+int main() {
+    PrintShowsAndEnds();
+    PrintIdleCpu();
+    PrintObjectsInTenLooks();
+    return 0;
+}
