@@ -39,6 +39,7 @@
 //   hotkeys, the files).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -126,8 +127,8 @@ double PercentOfACore(uint64_t ns, DWORD ms) {
 }
 
 // CPU of the program and of the wineserver while count memos of the text
-// sit still.
-void PrintIdle(const char* what, int count, const std::string& text, int server) {
+// sit still; the wineserver's share is beyond what it takes alone.
+void PrintIdle(const char* what, int count, const std::string& text, int server, double serverAlone) {
     const std::string folder = Folder("idle" + std::to_string(count), LineMemos(count, text));
     bench::CProgram program(folder, kProgram);
     if (folder.empty() || program.WaitShown(TN_MEMO_WINDOW_CLASS, static_cast<size_t>(count), kShowTimeoutMs) < 0) {
@@ -138,9 +139,9 @@ void PrintIdle(const char* what, int count, const std::string& text, int server)
     const int pid = program.LinuxPid();
     const uint64_t ownBefore = bench::CpuNs(pid), serverBefore = bench::CpuNs(server);
     ::Sleep(kIdleMs);
-    const uint64_t own = bench::CpuNs(pid) - ownBefore, served = bench::CpuNs(server) - serverBefore;
-    std::printf("%-34s %9.3f %% %11.3f %% %9.3f %%%s\n", what, PercentOfACore(own, kIdleMs),
-                PercentOfACore(served, kIdleMs), PercentOfACore(own + served, kIdleMs),
+    const double own = PercentOfACore(bench::CpuNs(pid) - ownBefore, kIdleMs);
+    const double served = std::max(0.0, PercentOfACore(bench::CpuNs(server) - serverBefore, kIdleMs) - serverAlone);
+    std::printf("%-34s %9.3f %% %11.3f %% %9.3f %%%s\n", what, own, served, own + served,
                 pid ? "" : "  (the program's process was not found)");
     std::fflush(stdout);
     program.TimeEnd(TN_MAIN_WINDOW_CLASS, WM_COMMAND, ID_EXIT, kEndTimeoutMs);
@@ -148,14 +149,14 @@ void PrintIdle(const char* what, int count, const std::string& text, int server)
 
 void PrintIdleCpu() {
     const int server = bench::WineserverPid();
-    std::printf("CPU over %u s idle, of one core:%3s %11s %13s %11s\n", static_cast<unsigned>(kIdleMs / 1000), "",
-                "program", "wineserver", "both");
     const uint64_t before = bench::CpuNs(server);
     ::Sleep(kIdleMs);
-    std::printf("%-34s %11s %11.3f %%\n", "no program (the wineserver alone)", "",
-                PercentOfACore(bench::CpuNs(server) - before, kIdleMs));
-    PrintIdle("100 memos with {{%H:%M:%S}}", 100, "{{%H:%M:%S}}", server);
-    PrintIdle("1,000 memos without macros", 1000, "", server);
+    const double alone = PercentOfACore(bench::CpuNs(server) - before, kIdleMs);
+    std::printf("CPU over %u s idle, of one core (the wineserver alone: %.3f %%, not counted below)\n",
+                static_cast<unsigned>(kIdleMs / 1000), alone);
+    std::printf("%-34s %11s %13s %11s\n", "", "program", "wineserver", "both");
+    PrintIdle("100 memos with {{%H:%M:%S}}", 100, "{{%H:%M:%S}}", server, alone);
+    PrintIdle("1,000 memos without macros", 1000, "", server, alone);
     std::printf("goals: under 1 %% with the clock memos, 0 without macros%s\n\n",
                 server ? "" : " (no wineserver found: its share is missing)");
 }

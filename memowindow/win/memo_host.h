@@ -25,11 +25,14 @@
 #include "store/win/text_commands.h"
 
 class CMemoWnd;
+class CDrawingObjects;
 class CRefreshClock;
 
 class IMemoHost : public IMemoStore {
 public:
     virtual const CSharedBitmaps& Bitmaps() const = 0;
+    // The brushes and fonts the memo windows share.
+    virtual CDrawingObjects& DrawingObjects() = 0;
     // The one timer of every memo that follows the clock.
     virtual CRefreshClock& RefreshClock() = 0;
 

@@ -31,11 +31,12 @@ bool CMemoWnd::RegisterWindowClass(HINSTANCE instance) {
 }
 
 void CMemoWnd::RebuildBrushAndFont() {
-    brush_.Reset(::CreateSolidBrush(data_.backColor));
+    CDrawingObjects& objects = host_.DrawingObjects();
+    brush_ = objects.Brush(data_.backColor);
     LOGFONTA lf;
     static_assert(sizeof lf == sizeof data_.font, "LOGFONTA layout");
     std::memcpy(&lf, &data_.font, sizeof lf);
-    font_.Reset(::CreateFontIndirectA(&lf));
+    font_ = objects.Font(lf);
 }
 
 bool CMemoWnd::CreateMemo(HWND owner) {

@@ -41,6 +41,7 @@
 #include "memowindow/memo_input.h"
 #include "memowindow/monitors.h"
 #include "memowindow/picture_hold.h"
+#include "memowindow/win/drawing_objects.h"
 #include "memowindow/win/memo_context_menu.h"
 #include "memowindow/win/memo_drops.h"
 #include "memowindow/win/memo_move_loop.h"
@@ -102,7 +103,7 @@ public:
     // shown away from its own place keeps that place, at the window's size.
     void SyncWindowRect();
 
-    // Brush and font made again from backColor and font.
+    // Brush and font taken again for backColor and font.
     void RebuildBrushAndFont();
     HFONT Font() const { return font_.Get(); }
 
@@ -342,8 +343,8 @@ private:
     mutable CMemoData stored_;  // StoredRecord's copy while a picture is held
 
     // Made from the record.
-    CBrushHandle brush_;
-    CFontHandle font_;
+    CDrawingObjects::CBrushRef brush_;  // shared with the memos of its colour
+    CDrawingObjects::CFontRef font_;    // and of its font
     CIconHandle linkIcon_;
     CGdiDib picture_;
     memo::CExtent pictureSize_{1, 1};

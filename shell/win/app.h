@@ -17,6 +17,7 @@
 #include "editor/win/memo_editors.h"
 #include "framework/dialog_open.h"
 #include "framework/handles.h"
+#include "memowindow/win/drawing_objects.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/refresh_clock.h"
 #include "records/style_list.h"
@@ -58,6 +59,7 @@ public:
     const IClock& Clock() const override { return clock_; }
     CDialogOpenFlag& DialogOpen() override { return dialogOpen_; }
     const CSharedBitmaps& Bitmaps() const override { return bitmaps_; }
+    CDrawingObjects& DrawingObjects() override { return drawingObjects_; }
     CRefreshClock& RefreshClock() override { return refreshClock_; }
 
     // The memo list, in memo-file order.
@@ -159,6 +161,7 @@ private:
     CStyleList styles_;
     CStyleClipboard styleClipboard_;
     CSharedBitmaps bitmaps_;
+    CDrawingObjects drawingObjects_;
     CRefreshClock refreshClock_;
     CDialogOpenFlag dialogOpen_;
     CMainWnd* mainWnd_ = nullptr;  // deleted when the message loop has ended
