@@ -78,6 +78,10 @@ bool CFrameWnd::PreTranslate(MSG& msg) {
     return false;
 }
 
+bool CFrameWnd::AnyOpen() {
+    return !OpenFrames().empty();
+}
+
 void CFrameWnd::Idle() {
     // A copy: an idle turn may close a frame.
     const std::vector<CFrameWnd*> frames = OpenFrames();

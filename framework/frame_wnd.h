@@ -36,6 +36,8 @@ public:
     // For the message loop, when no message waits: every frame brings its
     // bars' command states and indicators up to date.
     static void Idle();
+    // Whether any frame is open: without one an idle turn has nothing to do.
+    static bool AnyOpen();
 
     // Bars, in the order they are docked on each side.
     void DockBar(CControlBar& bar, EDockSide side);

@@ -23,7 +23,7 @@ struct CRelayoutInput {
     bool iconColumn = false;   // a voice file or an associated file
     bool checkColumn = false;  // check boxes on
     CExtent pictureSize;
-    CRect workArea;       // of the monitor the memo is on
+    CRect workArea;       // of the monitor the memo is on; read for kFitText only
     bool forced = false;  // the caller changed the look
     bool transparent = false;
     bool hasPicture = false;  // imageFile not empty

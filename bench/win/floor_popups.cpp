@@ -2,13 +2,15 @@
 // can do to show N small windows under Wine. A hidden owner window and N
 // owned borderless popups, each painting one line of text, spread over the
 // screen as the benchmark's memos are; closing the owner ends the program
-// with every popup still open, as a process that simply ends.
+// with every popup still open, as a process that simply ends. With "clock"
+// one timer repaints every popup once a second with the time of day.
 //
-//   floor_popups.exe N
+//   floor_popups.exe N [clock]
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "floor_identity.h"
 
@@ -18,8 +20,12 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_PAINT) {
         PAINTSTRUCT ps;
         HDC dc = ::BeginPaint(hwnd, &ps);
-        char line[32];
-        const int n = std::snprintf(line, sizeof line, "memo %d", static_cast<int>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)));
+        SYSTEMTIME now;
+        ::GetLocalTime(&now);
+        char line[48];
+        const int n = std::snprintf(line, sizeof line, "memo %d %02d:%02d:%02d",
+                                    static_cast<int>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)), now.wHour,
+                                    now.wMinute, now.wSecond);
         ::TextOutA(dc, 4, 4, line, n);
         ::EndPaint(hwnd, &ps);
         return 0;
@@ -27,7 +33,19 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return ::DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
+const UINT_PTR kClockTimer = 1;
+const UINT kClockMs = 1000;
+
+BOOL CALLBACK Repaint(HWND hwnd, LPARAM owner) {
+    if (::GetWindow(hwnd, GW_OWNER) == reinterpret_cast<HWND>(owner)) ::InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_TIMER) {
+        ::EnumThreadWindows(::GetCurrentThreadId(), Repaint, reinterpret_cast<LPARAM>(hwnd));
+        return 0;
+    }
     if (msg == WM_CLOSE) {
         // Ends with the popups open: nothing is destroyed one by one.
         ::PostQuitMessage(0);
@@ -58,6 +76,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
                                        160, 110, owner, nullptr, instance, nullptr);
         if (popup) ::SetWindowLongPtrA(popup, GWLP_USERDATA, i);
     }
+    if (std::strstr(args, "clock")) ::SetTimer(owner, kClockTimer, kClockMs, nullptr);
     MSG msg;
     while (::GetMessageA(&msg, nullptr, 0, 0) > 0) ::DispatchMessageA(&msg);
     return 0;

@@ -10,8 +10,8 @@
 //   the floor's end with its windows open (goal: within 10 times);
 // - the CPU of the program and of the wineserver over 10 s idle, with 100
 //   memos showing the time of day to the second (goal: under 1 % of a
-//   core) and with 1,000 memos without macros (goal: 0), beside the
-//   wineserver alone;
+//   core) beside the floor repainting 100 popups with a clock once a
+//   second, and with 1,000 memos without macros (goal: 0);
 // - the GDI and USER objects per memo at 1,000 memos in 10 looks (goal:
 //   under 1.5 GDI objects).
 //
@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -128,10 +129,14 @@ double PercentOfACore(uint64_t ns, DWORD ms) {
 
 // CPU of the program and of the wineserver while count memos of the text
 // sit still; the wineserver's share is beyond what it takes alone.
-void PrintIdle(const char* what, int count, const std::string& text, int server, double serverAlone) {
+// The floor program stands in for Tacknote when floorArgs are given.
+void PrintIdle(const char* what, int count, const std::string& text, int server, double serverAlone,
+               const std::string& floorArgs = std::string()) {
+    const bool floor = !floorArgs.empty();
     const std::string folder = Folder("idle" + std::to_string(count), LineMemos(count, text));
-    bench::CProgram program(folder, kProgram);
-    if (folder.empty() || program.WaitShown(TN_MEMO_WINDOW_CLASS, static_cast<size_t>(count), kShowTimeoutMs) < 0) {
+    bench::CProgram program(folder, floor ? TN_FLOOR_PROGRAM : kProgram, floorArgs);
+    if (folder.empty() || program.WaitShown(floor ? TN_FLOOR_POPUP_CLASS : TN_MEMO_WINDOW_CLASS,
+                                            static_cast<size_t>(count), kShowTimeoutMs) < 0) {
         std::printf("%-34s the program did not show its memos\n", what);
         return;
     }
@@ -144,7 +149,10 @@ void PrintIdle(const char* what, int count, const std::string& text, int server,
     std::printf("%-34s %9.3f %% %11.3f %% %9.3f %%%s\n", what, own, served, own + served,
                 pid ? "" : "  (the program's process was not found)");
     std::fflush(stdout);
-    program.TimeEnd(TN_MAIN_WINDOW_CLASS, WM_COMMAND, ID_EXIT, kEndTimeoutMs);
+    if (floor)
+        program.TimeEnd(TN_FLOOR_OWNER_CLASS, WM_CLOSE, 0, kEndTimeoutMs);
+    else
+        program.TimeEnd(TN_MAIN_WINDOW_CLASS, WM_COMMAND, ID_EXIT, kEndTimeoutMs);
 }
 
 void PrintIdleCpu() {
@@ -155,6 +163,7 @@ void PrintIdleCpu() {
     std::printf("CPU over %u s idle, of one core (the wineserver alone: %.3f %%, not counted below)\n",
                 static_cast<unsigned>(kIdleMs / 1000), alone);
     std::printf("%-34s %11s %13s %11s\n", "", "program", "wineserver", "both");
+    PrintIdle("the floor: 100 popups, a clock each", 100, "", server, alone, "100 clock");
     PrintIdle("100 memos with {{%H:%M:%S}}", 100, "{{%H:%M:%S}}", server, alone);
     PrintIdle("1,000 memos without macros", 1000, "", server, alone);
     std::printf("goals: under 1 %% with the clock memos, 0 without macros%s\n\n",
@@ -179,9 +188,16 @@ void PrintObjectsInTenLooks() {
 
 }  // namespace
 
-int main() {
-    PrintShowsAndEnds();
-    PrintIdleCpu();
-    PrintObjectsInTenLooks();
+// With arguments, only the parts named: show, idle, objects.
+int main(int argc, char** argv) {
+    auto wanted = [&](const char* part) {
+        if (argc < 2) return true;
+        for (int i = 1; i < argc; ++i)
+            if (std::strcmp(argv[i], part) == 0) return true;
+        return false;
+    };
+    if (wanted("show")) PrintShowsAndEnds();
+    if (wanted("idle")) PrintIdleCpu();
+    if (wanted("objects")) PrintObjectsInTenLooks();
     return 0;
 }

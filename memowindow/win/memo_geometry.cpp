@@ -136,11 +136,13 @@ void CMemoWnd::Relayout(bool forced) {
         CWindowDc dc(Handle());
         CSelectObject select(dc.Get(), font_.Get());
         in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), data_.displayText, data_.lineSpacing);
+        // Only the fitted size is bounded by the work area; asking for it
+        // costs the system a look at the display settings.
+        in.workArea = MonitorAround(in.current).workArea;
     }
     in.iconColumn = !data_.voiceFile.empty() || !data_.linkFile.empty();
     in.checkColumn = !data_.checkMarks.empty();
     in.pictureSize = pictureSize_;
-    in.workArea = MonitorAround(in.current).workArea;
     in.forced = forced;
     in.transparent = data_.transparent != 0;
     in.hasPicture = !data_.imageFile.empty();

@@ -305,12 +305,13 @@ int CTacknoteApp::Run() {
     MSG msg;
     while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
         // The editors' keys first; their bars are brought up to date
-        // whenever the queue is empty.
+        // whenever the queue is empty. Looking at the queue is a trip to
+        // the window system, taken only while an editor is open.
         if (CFrameWnd::PreTranslate(msg)) continue;
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);
         if (followDue_) FollowDataFiles();
-        if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) CFrameWnd::Idle();
+        if (CFrameWnd::AnyOpen() && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) CFrameWnd::Idle();
     }
     // An editor still open ends with the program, as the shutdown leaves it.
     editors_.CloseAll();
