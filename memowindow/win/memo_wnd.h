@@ -1,6 +1,7 @@
 // One memo on the desktop: a borderless popup window that carries the memo
-// record. The window owns its record and everything made from it (brush,
-// font, picture, icon) and deletes itself when the window is gone. It
+// record. The window owns its record and everything made from it (picture,
+// icon; brush and font it shares with the memos of its look) and deletes
+// itself when the window is gone. It
 // reaches the program only through its host (memo_host.h), and the store's
 // commands see it as an IMemoWindow.
 //
