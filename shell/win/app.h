@@ -2,10 +2,9 @@
 // whole program: the instance mutex, the settings and their store, the data
 // folder and its files, the memo list, the style list and style clipboard,
 // the shared bitmaps, brushes and fonts, the memos' refresh clock, the
-// dialog-open flag and the main window. It runs
-// start-up, the message loop and the exit, and is the host of every memo
-// window (IMemoHost), of the store's memo commands (IMemoStore) and of the
-// memo editors (IEditorHost).
+// dialog-open flag and the main window. It runs start-up, the message loop
+// and the exit, and is the host of every memo window (IMemoHost), of the
+// store's memo commands (IMemoStore) and of the memo editors (IEditorHost).
 #pragma once
 
 #include <windows.h>
