@@ -60,6 +60,9 @@ void CMemoWnd::FitCheckMarks() {
 
 void CMemoWnd::RefreshTick() {
     CKeepAlive keep(*this);
+    // Once the shutdown has begun the windows only wait for the end of the
+    // process: nothing rings or changes any more.
+    if (!Alive()) return;
     ringing_.RingWhenDue();
     // Opening the associated file may have asked a question, and the
     // session may have ended meanwhile.

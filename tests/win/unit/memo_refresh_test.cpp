@@ -3,6 +3,7 @@
 // second, ticks every memo on it, and each tick brings the text up to date.
 #include "memo_harness.h"
 #include "memowindow/win/refresh_clock.h"
+#include "timekeeping/alarm.h"
 #include "resource.h"
 
 namespace {
@@ -98,6 +99,19 @@ TEST_F(MemoRefreshTest, OneTimerTicksEveryMemoOnTheClockAndStopsWithTheLast) {
     EXPECT_TRUE(App().RefreshClock().Has(second));
     second->Destroy();
     EXPECT_FALSE(::KillTimer(clock, IDT_MEMO_REFRESH)) << "no timer without memos on the clock";
+}
+
+TEST_F(MemoRefreshTest, NothingRingsOrChangesOnceTheShutdownHasBegun) {
+    CMemoData record = PlainMemo(CRect{100, 100, 200, 150}, "{{%Y}}");
+    record.alarmTime = App().Now().AddSeconds(-60);
+    SetAlarm(record, record.alarmTime, App().Now());
+    CMemoWnd& memo = AddMemo(record);
+    const std::string shown = memo.Data().displayText;
+    memo.Data().text = "{{%Y}} changed";
+    App().BeginShutdown();
+    memo.RefreshTick();
+    EXPECT_FALSE(memo.Ringing());
+    EXPECT_EQ(memo.Data().displayText, shown);
 }
 
 TEST(RefreshClock, TicksJustAfterEachTurnOfTheSecond) {
