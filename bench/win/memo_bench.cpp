@@ -1,7 +1,9 @@
 // Memo windows at scale, for 10, 100 and 1,000 memos: the real program's
 // start-up until every memo is drawn, the save that ends a move, and the
 // GDI and USER objects each memo window holds (counted by how many more the
-// process can still make, since Wine keeps no per-process count).
+// process can still make, since Wine keeps no per-process count). The
+// show, the exit and the idle CPU beside a minimal program with the same
+// windows, and where the time goes, are in session_bench.cpp.
 #include <windows.h>
 
 #include <algorithm>

@@ -15,28 +15,39 @@
 // - the GDI and USER objects per memo at 1,000 memos in 10 looks (goal:
 //   under 1.5 GDI objects).
 //
-// Where the time went (Wine's +timestamp,+server channels on a short run,
-// perf on the program and the wineserver, the counts below):
-// - Idle: each memo with a macro had a timer of its own at 900 ms, 111
-//   timer messages a second for 100 memos, each one a round trip through
-//   the wineserver, and a relayout with a repaint whenever the text had
-//   changed, which it did at a different moment for every memo. Now one
-//   timer, aligned to the second, ticks for every memo that follows the
-//   clock; a memo whose text reads the same is not touched, one whose text
-//   changed repaints inside its frame only, and memos without macros or
-//   alarms are on no timer at all.
-// - Exit: each memo window was destroyed one by one; under Wine every
-//   destruction of a shown window unmaps an X window, activates another
-//   and restacks the rest, and without a window manager Wine waits for the
-//   X server at each, superlinear in the number of windows. Now the files,
-//   the tray icon, the hotkeys and the settings are done first and the
-//   process ends with the memo windows open, as the floor does.
-// - Objects: every memo made its own brush and its own font, 2.3 GDI
-//   objects a memo. Now memos of one colour share one brush and memos of
-//   one font share one font.
-// - Show: creating and mapping the windows is the floor's own cost; what
-//   Tacknote adds is the empty start (the main window, the tray icon, the
-//   hotkeys, the files).
+// Where the time went (Wine's +server channel on short runs, counting the
+// requests each memo makes of the wineserver; perf and strace on the
+// program and the wineserver; the figures below), and what changed:
+// - Idle, 100 memos with a seconds clock, 8.4 % of a core (5.4 % the
+//   program, 3.1 % the wineserver). Each memo with a macro had a timer of
+//   its own at 900 ms, and each new text led to a relayout that asked for
+//   the monitor's work area: EnumDisplayMonitors and GetMonitorInfo make
+//   Wine read the display settings again, three wineserver requests each,
+//   six a memo a second besides the repaint. The message loop also looked
+//   at the queue after every message for the editors' idle turn, one more
+//   request each time. Now one timer just after each turn of the second
+//   ticks every memo that follows the clock; the work area is asked for
+//   only by a memo fitted to its text; the queue is looked at only while an
+//   editor is open; a memo whose text reads the same is not touched, and
+//   memos without macros or alarms are on no timer at all. What remains is
+//   the repaint itself (eight requests a memo: the invalidation, the
+//   paint message, the update and visible regions, the caret and the
+//   foreground window), one more than the floor repainting its popups.
+// - Exit, 1.9 s at 1,000 memos and 6.3 s at 3,000: every memo window was
+//   destroyed one by one, and each destruction of a shown window made Wine
+//   activate another one, restack the rest and wait for the X server. Now
+//   the files, the tray icon, the hotkeys and the settings are done first
+//   and the process ends with its windows open, as the floor does. Of what
+//   is left, 50 ms at 1,000 memos and 110 ms at 3,000 are Wine's explorer
+//   taking the tray icon away (it looks at every top-level window then),
+//   a wait the floor, which has no tray icon, does not have.
+// - Objects: every memo made its own brush and its own font, 2.2 GDI
+//   objects a memo at 1,000 memos in 10 looks. Now memos of one colour
+//   share one brush and memos of one font share one font: 0.23.
+// - Show: about 25 reads of the display settings a window happen inside
+//   Wine as it creates, places and activates a window; the floor pays them
+//   too. What Tacknote adds is its empty start (the main window, the tray
+//   icon, the hotkeys, the files) and the memo file.
 #include <windows.h>
 
 #include <algorithm>
