@@ -2,11 +2,25 @@
 
 #include <optional>
 
+namespace {
+
+// The sheet whose PropertySheetA call is running on this thread: the
+// creation callback carries no pointer of its own.
+thread_local CPropertySheet* startingSheet = nullptr;
+const UINT_PTR kSheetSubclass = 1;
+
+}  // namespace
+
 HPROPSHEETPAGE CPropertyPage::CreatePage(HINSTANCE instance) {
     PROPSHEETPAGEA psp{};
     psp.dwSize = sizeof psp;
     psp.hInstance = instance;
-    psp.pszTemplate = MAKEINTRESOURCEA(templateId_);
+    if (indirect_) {
+        psp.dwFlags |= PSP_DLGINDIRECT;
+        psp.pResource = indirect_;
+    } else {
+        psp.pszTemplate = MAKEINTRESOURCEA(templateId_);
+    }
     psp.pfnDlgProc = &CPropertyPage::StaticProc;
     psp.lParam = reinterpret_cast<LPARAM>(this);
     return ::CreatePropertySheetPageA(&psp);
@@ -40,20 +54,53 @@ INT_PTR CALLBACK CPropertyPage::StaticProc(HWND hwnd, UINT msg, WPARAM wParam, L
     return Dispatch(self, hwnd, msg, wParam, lParam);
 }
 
+int CALLBACK CPropertySheet::SheetCallback(HWND hwnd, UINT msg, LPARAM) {
+    if (msg != PSCB_INITIALIZED || !startingSheet) return 0;
+    CPropertySheet* self = startingSheet;
+    self->hwnd_ = hwnd;
+    ::SetWindowSubclass(hwnd, &CPropertySheet::SubclassProc, kSheetSubclass, reinterpret_cast<DWORD_PTR>(self));
+    try {
+        self->OnCreated();
+    } catch (...) {
+        // Nothing may unwind into comctl32.
+    }
+    return 0;
+}
+
+LRESULT CALLBACK CPropertySheet::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                              DWORD_PTR data) {
+    auto* self = reinterpret_cast<CPropertySheet*>(data);
+    if (msg == WM_COMMAND && self) {
+        try {
+            if (self->OnCommand(LOWORD(wParam))) return 0;
+        } catch (...) {
+        }
+    } else if (msg == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(hwnd, &CPropertySheet::SubclassProc, kSheetSubclass);
+        if (self) self->hwnd_ = nullptr;
+    }
+    return ::DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+
 INT_PTR CPropertySheet::DoModal(HINSTANCE instance, HWND owner, int startPage, CDialogOpenFlag* flag) {
     std::vector<HPROPSHEETPAGE> handles;
     for (CPropertyPage* page : pages_) handles.push_back(page->CreatePage(instance));
     PROPSHEETHEADERA psh{};
     psh.dwSize = sizeof psh;
-    psh.dwFlags = PSH_NOAPPLYNOW;
+    psh.dwFlags = PSH_NOAPPLYNOW | PSH_USECALLBACK | PSH_NOCONTEXTHELP;
     psh.hwndParent = owner;
     psh.hInstance = instance;
     psh.pszCaption = caption_.c_str();
     psh.nPages = static_cast<UINT>(handles.size());
     psh.nStartPage = startPage < 0 || startPage >= static_cast<int>(handles.size()) ? 0 : static_cast<UINT>(startPage);
     psh.phpage = handles.data();
+    psh.pfnCallback = &CPropertySheet::SheetCallback;
     std::optional<CDialogOpenScope> open;
     if (flag) open.emplace(*flag);
+    CPropertySheet* outer = startingSheet;
+    startingSheet = this;
     const INT_PTR result = ::PropertySheetA(&psh);
+    startingSheet = outer;
+    hwnd_ = nullptr;
     return result > 0 ? IDOK : IDCANCEL;
 }

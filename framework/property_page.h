@@ -16,6 +16,8 @@
 class CPropertyPage : public CDialogBase {
 public:
     explicit CPropertyPage(int templateId) : templateId_(templateId) {}
+    // A page from a template in memory (it must outlive the sheet's run).
+    explicit CPropertyPage(const DLGTEMPLATE* indirect) : indirect_(indirect) {}
 
     int TemplateId() const { return templateId_; }
     HPROPSHEETPAGE CreatePage(HINSTANCE instance);
@@ -32,18 +34,36 @@ protected:
 private:
     static INT_PTR CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-    int templateId_;
+    int templateId_ = 0;
+    const DLGTEMPLATE* indirect_ = nullptr;
 };
 
 class CPropertySheet {
 public:
     explicit CPropertySheet(std::string caption) : caption_(std::move(caption)) {}
+    virtual ~CPropertySheet() = default;
+    CPropertySheet(const CPropertySheet&) = delete;
+    CPropertySheet& operator=(const CPropertySheet&) = delete;
+
     void AddPage(CPropertyPage* page) { pages_.push_back(page); }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
     // Runs modally; IDOK when the user confirmed. startPage selects the
     // page shown first.
     INT_PTR DoModal(HINSTANCE instance, HWND owner, int startPage = 0, CDialogOpenFlag* flag = nullptr);
+    HWND Handle() const { return hwnd_; }
+
+protected:
+    // The sheet's window exists, before any page is created.
+    virtual void OnCreated() {}
+    // A command sent to the sheet's window; true when handled.
+    virtual bool OnCommand(int /*id*/) { return false; }
 
 private:
+    static int CALLBACK SheetCallback(HWND hwnd, UINT msg, LPARAM lParam);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR data);
+
     std::string caption_;
     std::vector<CPropertyPage*> pages_;
+    HWND hwnd_ = nullptr;
 };

@@ -27,12 +27,20 @@
 #define IDD_STYLE_SAVE         143
 #define IDD_VOICE_RECORD       145
 #define IDD_INPUT_ASSIST       140  // the editor's input-assist bar
+#define IDD_PRP_COLOR          149  // the property sheet's pages
+#define IDD_PRP_POS            150
+#define IDD_PRP_EDGE           151
+#define IDD_PRP_FONT           152
+#define IDD_PRP_STYLE          153
+#define IDD_PRP_ALARM          154
+#define IDD_PRP_ETC            159
 
 // Strings.
 #define IDS_STAMP_FORMAT       103  // "%Y/%m/%d %a %H:%M"
 #define IDS_CALENDAR_FORMAT    104
 #define IDS_SAMPLE_TEXT        105
 #define IDS_NUMBER_SPLICE      106
+#define IDS_DATE_ERROR         65063  // "日付に誤りがあります": the alarm page's leave check
 #define IDS_APP_TITLE          57344  // "Tacknote": the profile's program key
 
 // Controls.
@@ -41,6 +49,31 @@
 #define IDC_STYLE_USE_FOR_NEW  1028
 #define IDC_VOICE_RECORD       1119
 #define IDC_VOICE_PROGRESS     1121
+
+// The property sheet's pages.
+#define IDC_PRP_LINE_SPACING   1131  // the layout page's sliders
+#define IDC_PRP_MARGIN_X       1132
+#define IDC_PRP_MARGIN_Y       1133
+#define IDC_PRP_STYLE_NAME     1088  // the style page
+#define IDC_PRP_STYLE_TEMPLATE 1087
+#define IDC_PRP_STYLE_IMAGE    1125
+#define IDC_PRP_STYLE_BROWSE   1126
+#define IDC_PRP_STYLE_SAMPLE   1127
+#define IDC_PRP_IMAGE_FILE     1122  // the reference-files page
+#define IDC_PRP_LINK_FILE      1123
+#define IDC_PRP_VOICE_FILE     1124
+#define IDC_ALARM_NONE         1106  // the alarm page: the kind radios 1106..1110
+#define IDC_ALARM_ONCE         1107
+#define IDC_ALARM_YEARLY       1108
+#define IDC_ALARM_MONTHLY      1109
+#define IDC_ALARM_WEEKDAYS     1110
+#define IDC_ALARM_TIME_ON      1112
+#define IDC_ALARM_YEAR         1090  // the date and time combos 1090..1094
+#define IDC_ALARM_MONTH        1091
+#define IDC_ALARM_DAY          1092
+#define IDC_ALARM_HOUR         1093
+#define IDC_ALARM_MINUTE       1094
+#define IDC_ALARM_PATTERN      1129
 
 // The input-assist bar. The string resources with the same ids are the
 // prompts shown while the mouse is over the control (a tool tip after
@@ -144,6 +177,7 @@
 #define ID_MEMO_REMEMBER_POS   32883
 #define ID_MEMO_PRINT          32885
 #define ID_MEMO_CHECKBOXES     32888
+#define ID_HELP                57670  // the sheets' help command
 #define ID_ADDRESS_FIRST       35500  // address items of the memo menu
 #define ID_ADDRESS_LAST        35999
 

@@ -1,0 +1,59 @@
+#include "dialogs/win/property_sheet.h"
+
+#include <cstring>
+
+#include "dialogs/property_preview.h"
+#include "resource.h"
+
+namespace {
+
+// Set when a sheet's window is created and left as it is afterwards: the
+// sheet is modal, so only one is ever shown.
+CProperty* currentSheet = nullptr;
+
+HFONT CreateFontOf(const CLogFont& font) {
+    LOGFONTA lf;
+    static_assert(sizeof lf == sizeof font, "LOGFONTA layout");
+    std::memcpy(&lf, &font, sizeof lf);
+    return ::CreateFontIndirectA(&lf);
+}
+
+}  // namespace
+
+CProperty::CProperty(std::string caption, const CPropertyState& state, IPreviewCanvas& canvas,
+                     std::function<void()> showHelp)
+    : CPropertySheet(std::move(caption)), state_(state), canvas_(canvas), showHelp_(std::move(showHelp)) {}
+
+CProperty* CProperty::Current() {
+    return currentSheet;
+}
+
+void CProperty::OnCreated() {
+    currentSheet = this;
+    UpdatePreviewFont();
+    state_.sampleText = TrimSampleLeft(state_.sampleText);
+}
+
+bool CProperty::OnCommand(int id) {
+    if (id != ID_HELP) return false;
+    if (showHelp_) showHelp_();
+    return true;
+}
+
+void CProperty::UpdatePreviewFont() {
+    previewFont_.Reset(CreateFontOf(state_.font));
+}
+
+void CProperty::PaintPreview(HWND page, HDC dc) {
+    RECT client{};
+    ::GetClientRect(page, &client);
+    CSelectObject font(dc, previewFont_.Get());
+    const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    std::unique_ptr<memo::ICanvas> canvas = canvas_.CanvasOn(dc);
+    DrawPreview(*canvas, CRect{client.left, client.top, client.right, client.bottom}, state_, canvas_.FrameColors());
+    ::SetBkMode(dc, oldMode);
+}
+
+void CProperty::PreviewChanged(HWND page) {
+    ::InvalidateRect(page, nullptr, FALSE);
+}
