@@ -3,6 +3,7 @@
 #include "dialogs/win/property_pages.h"
 #include "dialogs/win/property_sheet.h"
 #include "resource.h"
+#include "timekeeping/alarm.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ std::optional<CMemoProperties> RunLookAndAlarm(const CPropertyContext& context, 
 }
 
 }  // namespace
+
+bool ApplyLookAndAlarm(const CMemoProperties& result, CMemoData& record, const CDateTime& now) {
+    ApplyState(result.look, record);
+    if (result.alarmTime == record.alarmTime) return false;
+    record.alarmCheckedAt = CDateTime::NoAlarm();
+    SetAlarm(record, result.alarmTime, now);
+    return true;
+}
 
 int FirstPageOf(int commandId) {
     const int page = commandId - ID_MEMO_PROP_COLOR;

@@ -37,6 +37,10 @@ struct CMemoProperties {
     std::string imageFile, linkFile, voiceFile;
 };
 
+// The look and, when it changed, the alarm into record (its check time
+// cleared and its next moment worked out); true when the alarm changed.
+bool ApplyLookAndAlarm(const CMemoProperties& result, CMemoData& record, const CDateTime& now);
+
 // The first page of a command 32840 to 32844 (0 to 4).
 int FirstPageOf(int commandId);
 

@@ -77,6 +77,8 @@ private:
     CControlBar& Bar(EEditorBar bar);
     const CControlBar& Bar(EEditorBar bar) const;
     void ApplyFont();
+    // The property sheet on the working record (32840 to 32844).
+    void OnProperties(int id);
     void SetInputMethod(bool open);
 
     // Saving and closing.

@@ -71,7 +71,7 @@ const CCommandTable<CEditWnd::CCommand>& CEditWnd::Commands() {
         {ID_EDIT_SELECT_ALL,    ID_EDIT_SELECT_ALL,    &CEditWnd::OnEditCommand},
         {ID_EDITOR_HALF_WIDTH,  ID_EDITOR_FULL_WIDTH,  &CEditWnd::OnConvertWidth},
         {ID_EDITOR_TIMESTAMP,   ID_EDITOR_TIMESTAMP,   &CEditWnd::OnTimestamp},
-        {ID_MEMO_PROP_COLOR,    ID_MEMO_PROP_ALARM,    nullptr},  // the property sheet
+        {ID_MEMO_PROP_COLOR,    ID_MEMO_PROP_ALARM,    &CEditWnd::OnProperties},
         {ID_STYLE_MODIFY,       ID_STYLE_MODIFY,       nullptr},  // the style-modify dialog
         {ID_EDITOR_ASSIST_FILE, ID_EDITOR_ASSIST_FILE, &CEditWnd::OnEditAssistStrings},
         {ID_EDITOR_MAIN_BAR,    ID_EDITOR_ASSIST_BAR,  &CEditWnd::OnToggleBar},
@@ -221,6 +221,17 @@ void CEditWnd::OnStyleChosen() {
     if (view_.IsEmpty()) view_.SetText(StyleTemplateText(*style, store.Clock(), store.Settings()));
     ApplyFont();
     view_.Focus();
+    view_.SetModified(true);
+}
+
+void CEditWnd::OnProperties(int id) {
+    if (!host_.EditProperties(Handle(), working_, view_.Text(), id)) return;
+    ApplyFont();
+    // The field shows "現在のスタイル" in the new colours.
+    selector_.SetCurrentColours(working_.backColor, working_.textColor);
+    ::SendMessageA(selector_.Handle(), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    ::InvalidateRect(selector_.Handle(), nullptr, TRUE);
+    ::UpdateWindow(selector_.Handle());
     view_.SetModified(true);
 }
 

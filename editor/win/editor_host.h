@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "records/memo_record.h"
 #include "store/memo_window.h"
 #include "store/win/memo_store.h"
@@ -34,6 +36,10 @@ public:
     virtual IEditedMemo* EditedMemo(IMemoWindow& window) = 0;
     // "バージョン情報", owned by the editor.
     virtual void ShowAboutBox(HWND owner) = 0;
+    // The property sheet owned by the editor, on the page of a command
+    // 32840 to 32844, for its record; text is what the editor holds. On OK
+    // the record takes the new look and alarm and true returns.
+    virtual bool EditProperties(HWND editor, CMemoData& record, const std::string& text, int commandId) = 0;
 
 protected:
     ~IEditorHost() = default;

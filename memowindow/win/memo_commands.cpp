@@ -46,7 +46,7 @@ const CCommandTable<CMemoWnd::CCommand>& CMemoWnd::Commands() {
         {ID_MEMO_GROUP_COMMON,    ID_MEMO_GROUP_3,       &CMemoWnd::OnGroup},
         {ID_MEMO_SIZE_MANUAL,     ID_MEMO_SIZE_PICTURE,  &CMemoWnd::OnSizeMode},
         {ID_MEMO_PLACE_NORMAL,    ID_MEMO_PLACE_DESKTOP, &CMemoWnd::OnPlacement},
-        {ID_MEMO_PROP_COLOR,      ID_MEMO_PROP_ALARM,    nullptr},  // the property sheet
+        {ID_MEMO_PROP_COLOR,      ID_MEMO_PROP_ALARM,    &CMemoWnd::OnProperties},
         {ID_MEMO_EFFECT_PLAIN,    ID_MEMO_EFFECT_SUNKEN, &CMemoWnd::OnTextEffect},
         {ID_MEMO_CHECKBOXES,      ID_MEMO_CHECKBOXES,    &CMemoWnd::OnCheckBoxes},
         {ID_MEMO_SHOW_COMMENT,    ID_MEMO_SHOW_COMMENT,  &CMemoWnd::OnShowComment},

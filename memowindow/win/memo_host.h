@@ -17,6 +17,7 @@
 
 #include <vector>
 
+#include "dialogs/win/property_entry.h"
 #include "editor/win/editor_host.h"
 #include "memowindow/win/shared_bitmaps.h"
 #include "records/style_list.h"
@@ -63,6 +64,13 @@ public:
 
     // Opens the memo editor on memo, which hands the edited record back.
     virtual void EditMemo(IEditedMemo& memo) = 0;
+    // The program was started with a command line after its name: the
+    // property sheet then has its reference-files page.
+    virtual bool StartedWithArguments() const = 0;
+    // What the property sheet needs of the program, for a sheet owned by
+    // owner: the resources, the preview's drawing, the clock, the data
+    // folder, the default sample and the help.
+    virtual CPropertyContext PropertyContext(HWND owner) = 0;
 
 protected:
     ~IMemoHost() = default;

@@ -52,6 +52,7 @@
 
 class IMemoHost;
 struct CMemoArt;
+struct CMemoProperties;
 template <typename THandler>
 class CCommandTable;
 
@@ -252,6 +253,12 @@ private:
     void OnStyleCommand(int id);
     void OnAlarmCommand(int id);
     // Properties and toggles.
+    // The property sheet, on the page of command id (32840 to 32844).
+    void OnProperties(int id);
+    void ApplyProperties(const CMemoProperties& result);
+    // The reference-files page's names, as typed; the picture is read
+    // again when its name changed.
+    void ApplyReferenceFiles(const std::string& imageFile, const std::string& linkFile, const std::string& voiceFile);
     void OnPin(int id);
     void OnTransparent(int id);
     void OnTextEffect(int id);

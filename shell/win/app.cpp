@@ -10,16 +10,21 @@
 #include "base/text_format.h"
 #include "framework/frame_wnd.h"
 #include "framework/message_box.h"
+#include "framework/strings.h"
 #include "framework/window.h"
 #include "memowindow/win/desktop.h"
+#include "memowindow/win/memo_preview_canvas.h"
 #include "memowindow/win/memo_wnd.h"
 #include "records/record_list.h"
 #include "resource.h"
+#include "shell/command_line.h"
 #include "shell/win/dialog_commands.h"
 #include "shell/win/main_wnd.h"
+#include "store/help_topics.h"
 #include "store/record_files.h"
 #include "store/reload_plan.h"
 #include "store/win/data_files.h"
+#include "store/win/shell_helpers.h"
 #include "timekeeping/alarm.h"
 #include "window_identity.h"
 
@@ -118,6 +123,30 @@ IEditedMemo* CTacknoteApp::EditedMemo(IMemoWindow& window) {
     for (CMemoWnd* memo : memos_)
         if (static_cast<IMemoWindow*>(memo) == &window) return memo;
     return nullptr;
+}
+
+bool CTacknoteApp::EditProperties(HWND editor, CMemoData& record, const std::string& text, int commandId) {
+    std::optional<CMemoProperties> result =
+        RunEditorProperties(PropertyContext(editor), record, text, FirstPageOf(commandId));
+    if (!result || ShuttingDown()) return false;
+    ApplyLookAndAlarm(*result, record, Now());
+    return true;
+}
+
+bool CTacknoteApp::StartedWithArguments() const {
+    return !ArgumentsOf(::GetCommandLineA()).empty();
+}
+
+CPropertyContext CTacknoteApp::PropertyContext(HWND owner) {
+    CPropertyContext context;
+    context.instance = Instance();
+    context.owner = owner;
+    context.canvas = &MemoPreviewCanvas();
+    context.clock = &Clock();
+    context.dataFolder = Data().DataFolder();
+    context.defaultSample = LoadStr(Instance(), IDS_SAMPLE_TEXT);
+    context.showHelp = [this] { ShowHelpTopic(Data(), kHelpProperties); };
+    return context;
 }
 
 void CTacknoteApp::ShowAboutBox(HWND owner) {

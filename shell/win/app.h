@@ -87,6 +87,9 @@ public:
     IMemoStore& Store() override { return *this; }
     IEditedMemo* EditedMemo(IMemoWindow& window) override;
     void ShowAboutBox(HWND owner) override;
+    bool EditProperties(HWND editor, CMemoData& record, const std::string& text, int commandId) override;
+    bool StartedWithArguments() const override;
+    CPropertyContext PropertyContext(HWND owner) override;
 
     // Start-up steps, also used alone by the tests and benchmarks that run
     // memo windows inside their own process: the data folder with its

@@ -1,0 +1,54 @@
+// The memo's commands 32840 to 32844: the property sheet on the memo, and
+// what OK hands back.
+#include "dialogs/win/property_entry.h"
+#include "memowindow/win/memo_host.h"
+#include "memowindow/win/memo_wnd.h"
+
+void CMemoWnd::OnProperties(int id) {
+    CKeepAlive keep(*this);
+    UpdateDisplayText();
+    std::optional<CMemoProperties> result;
+    {
+        CDialogOpenScope open(host_.DialogOpen());
+        result = RunMemoProperties(host_.PropertyContext(host_.MainHandle()), data_, FirstPageOf(id), host_.StartedWithArguments());
+    }
+    // A session that ended meanwhile leaves the memo as it is.
+    if (!result || !Alive() || host_.ShuttingDown()) return;
+    ApplyProperties(*result);
+}
+
+void CMemoWnd::ApplyProperties(const CMemoProperties& result) {
+    const bool alarmChanged = ApplyLookAndAlarm(result, data_, host_.Now());
+    RebuildBrushAndFont();
+    if (alarmChanged) UpdateRefreshTimer();
+    if (result.hasFiles) ApplyReferenceFiles(result.imageFile, result.linkFile, result.voiceFile);
+    if (!Alive()) return;
+    host_.SaveMemos();
+    Relayout(true);
+}
+
+void CMemoWnd::ApplyReferenceFiles(const std::string& imageFile, const std::string& linkFile,
+                                   const std::string& voiceFile) {
+    const std::string oldPicture = data_.imageFile;
+    const std::string oldLink = data_.linkFile;
+    data_.imageFile = imageFile;
+    data_.linkFile = linkFile;
+    data_.voiceFile = voiceFile;
+    if (data_.linkFile != oldLink) {
+        LoadLinkIcon();
+        if (data_.linkFile.empty()) ClearLinkIconRect();
+    }
+    if (data_.voiceFile.empty()) ClearVoiceIconRect();
+    if (data_.imageFile == oldPicture) return;
+    if (!oldPicture.empty()) {
+        // The old file goes unless something else, this memo included,
+        // still names it.
+        CMediaUsers users = host_.MediaUsers(this);
+        users.memos.push_back(&data_);
+        ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::picture, oldPicture, users);
+    }
+    ForgetPictureImage();
+    // The name stays as typed; a file that cannot be read shows no picture
+    // and is left where it is.
+    if (!data_.imageFile.empty()) LoadPicture();
+}
