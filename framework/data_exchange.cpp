@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 
+#include "framework/byte_limit.h"
 #include "framework/message_box.h"
+
+namespace {
+const char kTooLongMessage[] = "%1 文字以内で入力してください。";
+}
 
 std::string GetWindowTextString(HWND hwnd) {
     int length = ::GetWindowTextLengthA(hwnd);
@@ -27,9 +32,16 @@ void CDataExchange::Text(int id, std::string& value, int maxBytes) {
     HWND control = ::GetDlgItem(dialog_, id);
     if (!control) return;
     if (saving_) {
-        value = GetWindowTextString(control);
+        std::string text = GetWindowTextString(control);
+        // A longer value can only have come from a stored record.
+        if (maxBytes > 0 && text.size() > static_cast<size_t>(maxBytes)) {
+            ShowMessage1(dialog_, kTooLongMessage, std::to_string(maxBytes), nullptr, MB_ICONEXCLAMATION | MB_OK);
+            Fail(id);
+            return;
+        }
+        value = std::move(text);
     } else {
-        if (maxBytes > 0) ::SendMessageA(control, EM_LIMITTEXT, static_cast<WPARAM>(maxBytes), 0);
+        LimitEditBytes(control, maxBytes);
         ::SetWindowTextA(control, value.c_str());
     }
 }

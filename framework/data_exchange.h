@@ -15,7 +15,8 @@ public:
     bool Failed() const { return failed_; }
     HWND Dialog() const { return dialog_; }
 
-    // Edit or static text; maxBytes > 0 limits what the user can type.
+    // Edit or static text; maxBytes > 0 limits what the user can type, in
+    // CP932 bytes, and refuses a longer text when it is read back.
     void Text(int id, std::string& value, int maxBytes = 0);
     // Whole number in an edit control; out-of-range input fails the exchange.
     void Int(int id, int& value, int minValue, int maxValue, const char* rangeMessage);

@@ -1,6 +1,5 @@
 #include "dialogs/win/style_save_dialog.h"
 
-#include "base/cp932.h"
 #include "resource.h"
 
 namespace {
@@ -11,8 +10,6 @@ CStyleSaveDialog::CStyleSaveDialog() : CDialog(IDD_STYLE_SAVE) {}
 
 void CStyleSaveDialog::DoDataExchange(CDataExchange& dx) {
     dx.Text(IDC_STYLE_NAME, name, kStyleNameMaxBytes);
-    // The edit's limit counts characters; the name's limit is in bytes.
-    if (dx.IsSaving()) name = cp932::CutAtBoundary(name, kStyleNameMaxBytes);
     dx.Check(IDC_STYLE_USE_FOR_NEW, useForNew);
 }
 

@@ -39,9 +39,10 @@ TEST(StyleSaveDialog, OffersThePlaceholderAndReturnsNameAndFlag) {
         if (!box) return;
         initialText = Text(::GetDlgItem(box, IDC_STYLE_NAME));
         flagWasSet = flag.IsSet();
-        // 24 bytes typed: the name keeps 20, cut between characters.
-        ::SendMessageA(::GetDlgItem(box, IDC_STYLE_NAME), WM_SETTEXT, 0,
-                       reinterpret_cast<LPARAM>("あいうえおかきくけこさし"));
+        // 24 bytes typed: the edit takes 20, ten double-byte characters.
+        HWND edit = ::GetDlgItem(box, IDC_STYLE_NAME);
+        ::SendMessageA(edit, EM_SETSEL, 0, -1);
+        for (wchar_t c : std::wstring(L"あいうえおかきくけこさし")) ::SendMessageW(edit, WM_CHAR, c, 1);
         ::SendMessageA(::GetDlgItem(box, IDC_STYLE_USE_FOR_NEW), BM_CLICK, 0, 0);
         ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
@@ -54,6 +55,34 @@ TEST(StyleSaveDialog, OffersThePlaceholderAndReturnsNameAndFlag) {
     EXPECT_FALSE(flag.IsSet());
     EXPECT_EQ(dialog.name, "あいうえおかきくけこ");
     EXPECT_EQ(dialog.useForNew, 1);
+}
+
+// A name already past 20 bytes is refused when the dialog is confirmed,
+// with the limit in the message; the dialog stays open.
+TEST(StyleSaveDialog, RefusesANameLongerThanTwentyBytes) {
+    CStyleSaveDialog dialog;
+    std::string message;
+    std::atomic<bool> stayedOpen{false};
+    std::thread user([&] {
+        HWND box = WaitForDialog("スタイルの保存");
+        if (!box) return;
+        ::SendMessageA(::GetDlgItem(box, IDC_STYLE_NAME), WM_SETTEXT, 0,
+                       reinterpret_cast<LPARAM>("あいうえおかきくけこさ"));
+        ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        HWND refusal = WaitForDialog("Tacknote");
+        if (refusal) {
+            message = Text(::GetDlgItem(refusal, 0xFFFF));
+            ::PostMessageA(refusal, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            for (int i = 0; i < 500 && ::IsWindow(refusal); ++i) ::Sleep(20);
+        }
+        stayedOpen = ::IsWindowVisible(box) != FALSE;
+        ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    INT_PTR result = dialog.DoModal(::GetModuleHandleA(nullptr), nullptr);
+    user.join();
+    EXPECT_EQ(message, "20 文字以内で入力してください。");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST(StyleSaveDialog, CancelLeavesTheMembers) {

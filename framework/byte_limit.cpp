@@ -1,0 +1,91 @@
+#include "framework/byte_limit.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "base/cp932.h"
+
+namespace {
+
+const UINT_PTR kByteLimitSubclass = 0x7462;  // one id for every limited edit
+
+std::u16string TextOf(HWND edit) {
+    const int length = ::GetWindowTextLengthW(edit);
+    if (length <= 0) return std::u16string();
+    std::u16string text(static_cast<size_t>(length) + 1, u'\0');
+    const int got = ::GetWindowTextW(edit, reinterpret_cast<wchar_t*>(&text[0]), length + 1);
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return text;
+}
+
+size_t BytesOf(const std::u16string& text) {
+    return cp932::FromUtf16(text).size();
+}
+
+// Messages through which the user puts text in.
+bool Inserts(UINT msg) {
+    return msg == WM_CHAR || msg == WM_IME_CHAR || msg == WM_UNICHAR || msg == WM_PASTE || msg == EM_REPLACESEL ||
+           msg == WM_IME_COMPOSITION || msg == WM_IME_ENDCOMPOSITION;
+}
+
+// The longest head of inserted whose bytes fit in room, never splitting a
+// surrogate pair.
+std::u16string FittingHead(const std::u16string& inserted, size_t room) {
+    size_t end = 0;
+    while (end < inserted.size()) {
+        size_t next = end + 1;
+        if (next < inserted.size() && inserted[end] >= 0xD800 && inserted[end] <= 0xDBFF) ++next;
+        if (BytesOf(inserted.substr(0, next)) > room) break;
+        end = next;
+    }
+    return inserted.substr(0, end);
+}
+
+// After an insertion that passed the limit: before, with the selection
+// [from, to) replaced by the part of the insertion that fits.
+void KeepWhatFits(HWND edit, const std::u16string& before, DWORD from, DWORD to, size_t maxBytes) {
+    const std::u16string after = TextOf(edit);
+    const std::u16string head = before.substr(0, from);
+    const std::u16string tail = before.substr(to);
+    std::u16string fitted;
+    const bool replaced = after.size() >= head.size() + tail.size() && after.compare(0, head.size(), head) == 0 &&
+                          after.compare(after.size() - tail.size(), tail.size(), tail) == 0;
+    if (replaced) {
+        const std::u16string inserted = after.substr(head.size(), after.size() - head.size() - tail.size());
+        const size_t kept = BytesOf(head + tail);
+        if (kept < maxBytes) fitted = FittingHead(inserted, maxBytes - kept);
+    }
+    const std::u16string result = replaced ? head + fitted + tail : before;
+    ::SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(result.c_str()));
+    const WPARAM caret = replaced ? head.size() + fitted.size() : from;
+    ::SendMessageW(edit, EM_SETSEL, caret, static_cast<LPARAM>(replaced ? caret : to));
+    ::MessageBeep(MB_OK);
+}
+
+LRESULT CALLBACK LimitProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR limit) {
+    if (msg == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(edit, &LimitProc, kByteLimitSubclass);
+        return ::DefSubclassProc(edit, msg, wParam, lParam);
+    }
+    if (!Inserts(msg)) return ::DefSubclassProc(edit, msg, wParam, lParam);
+    const std::u16string before = TextOf(edit);
+    DWORD from = 0, to = 0;
+    ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    if (from > to) std::swap(from, to);
+    if (to > before.size()) from = to = static_cast<DWORD>(before.size());
+    const LRESULT result = ::DefSubclassProc(edit, msg, wParam, lParam);
+    const size_t maxBytes = static_cast<size_t>(limit);
+    const size_t beforeBytes = BytesOf(before);
+    const size_t afterBytes = BytesOf(TextOf(edit));
+    // A stored value already past the limit may shrink but not grow.
+    if (afterBytes > maxBytes && afterBytes > beforeBytes) KeepWhatFits(edit, before, from, to, maxBytes);
+    return result;
+}
+
+}  // namespace
+
+void LimitEditBytes(HWND edit, int maxBytes) {
+    if (!edit || maxBytes <= 0) return;
+    ::SetWindowSubclass(edit, &LimitProc, kByteLimitSubclass, static_cast<DWORD_PTR>(maxBytes));
+}
