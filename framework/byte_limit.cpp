@@ -1,14 +1,20 @@
 #include "framework/byte_limit.h"
 
-#include <commctrl.h>
-
 #include <string>
 
 #include "base/cp932.h"
 
 namespace {
 
-const UINT_PTR kByteLimitSubclass = 0x7462;  // one id for every limited edit
+// The edit's own procedure and its limit, kept with the window. The edit
+// is subclassed as a Unicode window, so that the characters typed reach
+// its own Unicode procedure whole.
+const char kLimitProperty[] = "TacknoteByteLimit";
+
+struct CByteLimit {
+    WNDPROC original;
+    size_t maxBytes;
+};
 
 std::u16string TextOf(HWND edit) {
     const int length = ::GetWindowTextLengthW(edit);
@@ -63,19 +69,24 @@ void KeepWhatFits(HWND edit, const std::u16string& before, DWORD from, DWORD to,
     ::MessageBeep(MB_OK);
 }
 
-LRESULT CALLBACK LimitProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR limit) {
+LRESULT CALLBACK LimitProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* limit = static_cast<CByteLimit*>(::GetPropA(edit, kLimitProperty));
+    if (!limit) return ::DefWindowProcW(edit, msg, wParam, lParam);
+    const WNDPROC original = limit->original;
     if (msg == WM_NCDESTROY) {
-        ::RemoveWindowSubclass(edit, &LimitProc, kByteLimitSubclass);
-        return ::DefSubclassProc(edit, msg, wParam, lParam);
+        ::SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        ::RemovePropA(edit, kLimitProperty);
+        delete limit;
+        return ::CallWindowProcW(original, edit, msg, wParam, lParam);
     }
-    if (!Inserts(msg)) return ::DefSubclassProc(edit, msg, wParam, lParam);
+    if (!Inserts(msg)) return ::CallWindowProcW(original, edit, msg, wParam, lParam);
     const std::u16string before = TextOf(edit);
     DWORD from = 0, to = 0;
     ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
     if (from > to) std::swap(from, to);
     if (to > before.size()) from = to = static_cast<DWORD>(before.size());
-    const LRESULT result = ::DefSubclassProc(edit, msg, wParam, lParam);
-    const size_t maxBytes = static_cast<size_t>(limit);
+    const LRESULT result = ::CallWindowProcW(original, edit, msg, wParam, lParam);
+    const size_t maxBytes = limit->maxBytes;
     const size_t beforeBytes = BytesOf(before);
     const size_t afterBytes = BytesOf(TextOf(edit));
     // A stored value already past the limit may shrink but not grow.
@@ -87,5 +98,15 @@ LRESULT CALLBACK LimitProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam, UI
 
 void LimitEditBytes(HWND edit, int maxBytes) {
     if (!edit || maxBytes <= 0) return;
-    ::SetWindowSubclass(edit, &LimitProc, kByteLimitSubclass, static_cast<DWORD_PTR>(maxBytes));
+    if (auto* limit = static_cast<CByteLimit*>(::GetPropA(edit, kLimitProperty))) {
+        limit->maxBytes = static_cast<size_t>(maxBytes);
+        return;
+    }
+    auto* limit = new CByteLimit{nullptr, static_cast<size_t>(maxBytes)};
+    if (!::SetPropA(edit, kLimitProperty, limit)) {
+        delete limit;
+        return;
+    }
+    limit->original = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LimitProc)));
 }

@@ -75,8 +75,10 @@ bool CPrpAlarm::OnInitDialog() {
     FillList(Item(IDC_ALARM_MINUTE), NumberList(0, 55, 5));
     FillList(Item(IDC_ALARM_PATTERN),
              std::vector<std::string>(alarm_page::kPatternNames, alarm_page::kPatternNames + alarm_page::kPatternCount));
-    CPropertyPage::OnInitDialog();
+    // Filled before the fields are loaded: emptying a list empties its
+    // field too.
     FillList(Item(IDC_ALARM_YEAR), alarm_page::YearList(clock_.Now().GetYear()));
+    CPropertyPage::OnInitDialog();
     if (!state_.timeSpecified) EnableTime(false);
     OnKind(state_.kind);
     return true;

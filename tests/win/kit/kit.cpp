@@ -482,7 +482,7 @@ void CTacknoteTest::CopyIntoDataFolder(const std::string& sourcePath, const std:
 
 void CTacknoteTest::Start(const std::function<void(DWORD threadId)>& beforeItRuns) {
     const bool started =
-        process_.Start(DataPath("tacknote.exe"), std::string(), dataFolder_, desktop_, beforeItRuns != nullptr);
+        process_.Start(DataPath("tacknote.exe"), arguments_, dataFolder_, desktop_, beforeItRuns != nullptr);
     ASSERT_TRUE(started) << "CreateProcess failed with error " << ::GetLastError();
     if (beforeItRuns) {
         beforeItRuns(process_.ThreadId());

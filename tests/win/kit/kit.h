@@ -126,6 +126,8 @@ protected:
     // Starts the program on the named desktop (a CVirtualDesktop); the
     // test then looks for its windows from a thread on that desktop.
     void UseDesktop(const std::string& desktop) { desktop_ = desktop; }
+    // The command line after the program's name (none by default).
+    void UseArguments(const std::string& arguments) { arguments_ = arguments; }
 
     // Starts tacknote.exe and waits until its start-up is over. beforeItRuns,
     // when given, gets the program's thread before its first instruction.
@@ -142,6 +144,7 @@ protected:
 
     std::string dataFolder_;
     std::string desktop_;
+    std::string arguments_;
     HWND mainWindow_ = nullptr;
     CProcess process_;
 };
