@@ -249,4 +249,16 @@ TEST_F(PropertySheetTest, TheEditorsSheetMarksItsTextModified) {
     EXPECT_EQ(Saved()[0].marginY, 0);
 }
 
+TEST_F(PropertySheetTest, ASessionEndWhileTheSheetIsOpenCopiesNothingBack) {
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("終了", 0, kPlace)));
+    ASSERT_NO_FATAL_FAILURE(OpenSheet(memo_, ID_MEMO_PROP_LAYOUT));
+    kit::MoveSlider(Page(), IDC_PRP_MARGIN_X, 10);
+    ::SendMessageTimeoutA(MainWindow(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, kit::kTimeoutMs,
+                          nullptr);
+    ASSERT_TRUE(Process().WaitExit());
+    sheet_ = nullptr;
+    ASSERT_EQ(Saved().size(), 1u);
+    EXPECT_EQ(Saved()[0].marginX, 0);
+}
+
 }  // namespace
