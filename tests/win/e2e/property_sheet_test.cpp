@@ -10,6 +10,7 @@
 #include "editor_kit.h"
 #include "kit.h"
 #include "memo_files.h"
+#include "memo_input.h"
 #include "memo_state.h"
 #include "memo_test.h"
 #include "property_sheet_kit.h"
@@ -77,6 +78,34 @@ TEST_F(PropertySheetTest, EachCommandOpensTheSheetOnItsOwnPage) {
         // The dialog-open flag holds the memo's own keys meanwhile.
         ASSERT_NO_FATAL_FAILURE(Close(IDCANCEL));
     }
+}
+
+TEST_F(PropertySheetTest, CtrlQAndCtrlDoubleClickOpenTheFirstPage) {
+    ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("キー", 0, kPlace)));
+    {
+        kit::CHeldKeys ctrl({VK_CONTROL});
+        kit::PressKey(memo_, 'Q');
+        sheet_ = kit::FindSheet(Process().Id(), kSheetCaption);
+    }
+    ASSERT_NE(sheet_, nullptr);
+    EXPECT_EQ(kit::CurrentPageIndex(sheet_), 0);
+    ASSERT_NO_FATAL_FAILURE(Close(IDCANCEL));
+    {
+        kit::CHeldKeys ctrl({VK_CONTROL});
+        kit::PostDoubleClick(memo_, POINT{kPlace.left + 20, kPlace.top + 20}, false);
+        sheet_ = kit::FindSheet(Process().Id(), kSheetCaption);
+    }
+    ASSERT_NE(sheet_, nullptr);
+    EXPECT_EQ(kit::CurrentPageIndex(sheet_), 0);
+    // While it is open, the memo's keys open nothing more.
+    {
+        kit::CHeldKeys ctrl({VK_CONTROL});
+        EXPECT_TRUE(kit::SendKeyPress(memo_, 'Q'));
+    }
+    int sheets = 0;
+    for (HWND hwnd : kit::TopLevelWindows(Process().Id(), "#32770"))
+        if (::IsWindowVisible(hwnd)) ++sheets;
+    EXPECT_EQ(sheets, 1);
 }
 
 TEST_F(PropertySheetTest, CancelAfterChangesLeavesTheMemoFileAsItWas) {
