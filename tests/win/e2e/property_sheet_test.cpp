@@ -272,8 +272,6 @@ TEST_F(PropertySheetTest, TheEditorsSheetMarksItsTextModified) {
     kit::MoveSlider(Page(), IDC_PRP_MARGIN_Y, 6);
     ASSERT_NO_FATAL_FAILURE(Close(IDOK));
     EXPECT_TRUE(kit::WaitFor([&] { return ::SendMessageA(view, EM_GETMODIFY, 0, 0) != 0; }));
-    HWND selector = ::FindWindowExA(editor, nullptr, nullptr, nullptr);
-    (void)selector;
     // Nothing is saved until the editor closes.
     EXPECT_EQ(Saved()[0].marginY, 0);
 }

@@ -1,12 +1,15 @@
 // The editor's commands inside the test process: when they can run, the
 // keys, the width conversions, the timestamp, text put in by the input
-// assist, the style selector, the input method and pasted Unicode text.
+// assist, the style selector, the input method, pasted Unicode text and
+// the property sheet on the editor's record.
 #include <windows.h>
 #include <commctrl.h>
 #include <imm.h>
 
+#include <thread>
 #include <vector>
 
+#include "dialogs/win/property_sheet.h"
 #include "editor_harness.h"
 #include "kit.h"
 #include "pixels.h"
@@ -102,11 +105,14 @@ TEST_F(EditorCommandsTest, ConversionsAndTheClipboardCommandsNeedASelection) {
     Idle();
     for (int id : {ID_EDITOR_HALF_WIDTH, ID_EDITOR_FULL_WIDTH, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_CLEAR})
         EXPECT_TRUE(ButtonEnabled(editor, ID_EDITOR_EDIT_BAR, id)) << id;
-    // What the program does not have yet stays gray.
-    for (int id : {ID_MEMO_PROP_COLOR, ID_MEMO_PROP_ALARM, ID_STYLE_MODIFY}) {
-        EXPECT_FALSE(ButtonEnabled(editor, ID_EDITOR_STYLE_BAR, id)) << id;
-        EXPECT_TRUE(MenuGrayed(editor, 2, id)) << id;
+    // The property sheet is there; what the program does not have yet
+    // stays gray.
+    for (int id = ID_MEMO_PROP_COLOR; id <= ID_MEMO_PROP_ALARM; ++id) {
+        EXPECT_TRUE(ButtonEnabled(editor, ID_EDITOR_STYLE_BAR, id)) << id;
+        EXPECT_FALSE(MenuGrayed(editor, 2, id)) << id;
     }
+    EXPECT_FALSE(ButtonEnabled(editor, ID_EDITOR_STYLE_BAR, ID_STYLE_MODIFY));
+    EXPECT_TRUE(MenuGrayed(editor, 2, ID_STYLE_MODIFY));
     EXPECT_FALSE(MenuGrayed(editor, 4, ID_ABOUT));
 }
 
@@ -329,6 +335,70 @@ TEST_F(EditorCommandsTest, PastedTextKeepsItsCharactersUntilTheSave) {
     Command(editor, ID_EDITOR_SAVE_CLOSE);
     ASSERT_EQ(App().Memos().size(), 1u);
     EXPECT_EQ(App().Memos()[0]->Data().text, "a\x81\x60\x81\x7C?b");
+}
+
+}  // namespace
+
+namespace {
+
+// The property sheet's working state changed on the sheet's own thread, as
+// its colour and font pages change it.
+WNDPROC sheetProc = nullptr;
+const UINT kChangeLook = WM_APP + 77;
+const ColorRef kNewBack = 0x0040C040;  // the same as 0x00RRGGBB
+const ColorRef kNewInk = 0x00800080;
+
+LRESULT CALLBACK ChangingSheet(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == kChangeLook) {
+        CPropertyState& state = CProperty::Current()->State();
+        state.font.height = -29;
+        state.backColor = kNewBack;
+        state.textColor = kNewInk;
+        CProperty::Current()->UpdatePreviewFont();
+        return 1;
+    }
+    return ::CallWindowProcA(sheetProc, hwnd, msg, wParam, lParam);
+}
+
+class EditorPropertiesTest : public EditorCommandsTest {};
+
+TEST_F(EditorPropertiesTest, OkGivesTheEditorTheFontAndTheSelectorTheColoursAndMarksTheText) {
+    App().Styles() = CStyleList({Style("青", 0xFF0000, 0x000000, -12), Style("赤", 0x0000FF, 0x000000, -12)});
+    CEditWnd* editor = OpenNew();
+    ASSERT_NE(editor, nullptr);
+    Choose(editor, 1);
+    ::SendMessageW(View(editor), EM_SETMODIFY, FALSE, 0);
+    HWND owner = nullptr;
+    std::thread user([&] {
+        HWND sheet = nullptr;
+        for (int i = 0; i < 1500 && !sheet; ++i) {
+            sheet = ::FindWindowA("#32770", "プロパティ");
+            if (!sheet || !::IsWindowVisible(sheet)) {
+                sheet = nullptr;
+                ::Sleep(20);
+            }
+        }
+        if (!sheet) return;
+        owner = ::GetWindow(sheet, GW_OWNER);
+        sheetProc = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ChangingSheet)));
+        ::SendMessageA(sheet, kChangeLook, 0, 0);
+        ::PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    Command(editor, ID_MEMO_PROP_FONT);
+    user.join();
+    EXPECT_EQ(owner, editor->Handle());
+    EXPECT_EQ(ViewFontHeight(editor), -29);
+    EXPECT_EQ(editor->WorkingRecord().font.height, -29);
+    EXPECT_EQ(editor->WorkingRecord().backColor, kNewBack);
+    EXPECT_EQ(editor->WorkingRecord().textColor, kNewInk);
+    EXPECT_NE(::SendMessageW(View(editor), EM_GETMODIFY, 0, 0), 0);
+    HWND selector = Selector(editor);
+    EXPECT_EQ(::SendMessageA(selector, CB_GETCURSEL, 0, 0), CB_ERR);
+    // The field shows the current style in the new fill.
+    const kit::CImage field = kit::CaptureWindow(selector);
+    ASSERT_GT(field.width, 8);
+    EXPECT_EQ(field.At(4, field.height / 2), kNewBack);
 }
 
 }  // namespace
