@@ -1,55 +1,40 @@
 #include "dialogs/property_state.h"
 
 #include "base/cp932.h"
+#include "records/style_transfer.h"
 
 namespace {
 
 const char kIdeographicSpace[] = "\x81\x40";
 
-template <class T>
-CPropertyState LookOf(const T& from) {
-    CPropertyState state;
-    state.textColor = from.textColor;
-    state.backColor = from.backColor;
-    state.font = from.font;
-    state.textEffect = from.textEffect;
-    state.lineSpacing = from.lineSpacing;
-    state.frameKind = from.frameKind;
-    state.marginX = from.marginX;
-    state.marginY = from.marginY;
-    return state;
-}
-
-template <class T>
-void CopyLook(const CPropertyState& state, T& to) {
-    to.textColor = state.textColor;
-    to.backColor = state.backColor;
-    to.font = state.font;
-    to.textEffect = state.textEffect;
-    to.lineSpacing = state.lineSpacing;
-    to.frameKind = state.frameKind;
-    to.marginX = state.marginX;
-    to.marginY = state.marginY;
+// The look with the line spacing, which the sheet edits too.
+template <class TFrom, class TTo>
+void CopySheetLook(const TFrom& from, TTo& to) {
+    CopyLook(from, to);
+    to.lineSpacing = from.lineSpacing;
 }
 
 }  // namespace
 
 CPropertyState StateFromMemo(const CMemoFields& memo) {
-    return LookOf(memo);
+    CPropertyState state;
+    CopySheetLook(memo, state);
+    return state;
 }
 
 CPropertyState StateFromStyle(const CStyle& style, const std::string& defaultSample) {
-    CPropertyState state = LookOf(style);
+    CPropertyState state;
+    CopySheetLook(style, state);
     state.sampleText = defaultSample;
     return state;
 }
 
 void ApplyState(const CPropertyState& state, CMemoFields& memo) {
-    CopyLook(state, memo);
+    CopySheetLook(state, memo);
 }
 
 void ApplyState(const CPropertyState& state, CStyle& style) {
-    CopyLook(state, style);
+    CopySheetLook(state, style);
 }
 
 std::string SampleFromDisplayText(const std::string& displayText, const std::string& defaultSample) {

@@ -1,21 +1,5 @@
 #include "records/style_transfer.h"
 
-namespace {
-
-// The fields every transfer carries, in both directions.
-template <class TFrom, class TTo>
-void CopyLook(const TFrom& from, TTo& to) {
-    to.textColor = from.textColor;
-    to.backColor = from.backColor;
-    to.font = from.font;
-    to.marginX = from.marginX;
-    to.marginY = from.marginY;
-    to.frameKind = from.frameKind;
-    to.textEffect = from.textEffect;
-}
-
-}  // namespace
-
 CStyle StyleFromMemo(const CMemoData& memo, const std::string& name) {
     CStyle style = CopiedStyle(memo);
     style.lineSpacing = memo.lineSpacing;

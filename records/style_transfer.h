@@ -9,6 +9,20 @@
 #include "records/memo_record.h"
 #include "records/style_record.h"
 
+// The fields every transfer carries, in both directions, between any two
+// of a memo, a style and the property sheet's working state: colours,
+// font, margins, frame and lettering (not the line spacing).
+template <class TFrom, class TTo>
+void CopyLook(const TFrom& from, TTo& to) {
+    to.textColor = from.textColor;
+    to.backColor = from.backColor;
+    to.font = from.font;
+    to.marginX = from.marginX;
+    to.marginY = from.marginY;
+    to.frameKind = from.frameKind;
+    to.textEffect = from.textEffect;
+}
+
 // "スタイルの保存": the memo's look with its line spacing and picture path
 // (the file is not copied), the given name and an empty template.
 CStyle StyleFromMemo(const CMemoData& memo, const std::string& name);
