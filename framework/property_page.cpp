@@ -75,6 +75,11 @@ LRESULT CALLBACK CPropertySheet::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam
             if (self->OnCommand(LOWORD(wParam))) return 0;
         } catch (...) {
         }
+    } else if (msg == WM_HELP && self) {
+        try {
+            if (self->OnHelp()) return TRUE;
+        } catch (...) {
+        }
     } else if (msg == WM_NCDESTROY) {
         ::RemoveWindowSubclass(hwnd, &CPropertySheet::SubclassProc, kSheetSubclass);
         if (self) self->hwnd_ = nullptr;

@@ -57,6 +57,8 @@ protected:
     virtual void OnCreated() {}
     // A command sent to the sheet's window; true when handled.
     virtual bool OnCommand(int /*id*/) { return false; }
+    // F1 on any page (WM_HELP, which a page hands up to the sheet).
+    virtual bool OnHelp() { return false; }
 
 private:
     static int CALLBACK SheetCallback(HWND hwnd, UINT msg, LPARAM lParam);

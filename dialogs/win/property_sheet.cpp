@@ -40,6 +40,10 @@ bool CProperty::OnCommand(int id) {
     return true;
 }
 
+bool CProperty::OnHelp() {
+    return OnCommand(ID_HELP);
+}
+
 void CProperty::UpdatePreviewFont() {
     previewFont_.Reset(CreateFontOf(state_.font));
 }

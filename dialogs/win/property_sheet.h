@@ -40,6 +40,7 @@ public:
 protected:
     void OnCreated() override;
     bool OnCommand(int id) override;
+    bool OnHelp() override;
 
 private:
     CPropertyState state_;

@@ -102,13 +102,19 @@ TEST_F(StylePropertiesTest, OpensOnTheStylePageAndOkCopiesItBack) {
         ::SendMessageA(::GetDlgItem(page, IDC_PRP_STYLE_SAMPLE), BM_CLICK, 0, 0);
         ::SendMessageA(::GetDlgItem(page, IDC_PRP_STYLE_IMAGE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("back.bmp"));
         ::SendMessageA(sheet, WM_COMMAND, ID_HELP, 0);
+        // F1 on the page: the page hands it up to the sheet.
+        HELPINFO help{};
+        help.cbSize = sizeof help;
+        help.iContextType = HELPINFO_WINDOW;
+        help.hItemHandle = ::GetDlgItem(page, IDC_PRP_STYLE_NAME);
+        ::SendMessageA(page, WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
         ::PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(pages, 5);
     EXPECT_EQ(name, "二番目");
     EXPECT_EQ(templateText, "@");
-    EXPECT_EQ(helpShown_, 1);
+    EXPECT_EQ(helpShown_, 2);
     const CStyle& after = styles_.At(1);
     EXPECT_EQ(after.name, "新しい名前");
     EXPECT_EQ(after.templateText,
