@@ -4,6 +4,7 @@
 #include "editor_kit.h"
 #include "kit.h"
 #include "memo_test.h"
+#include "property_sheet_kit.h"
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "memo_input.h"
@@ -86,16 +87,25 @@ TEST_F(MemoMouseTest, TheAssociatedFilesIconOpensTheFile) {
 TEST_F(MemoMouseTest, ADoubleClickNeverMaximisesTheMemo) {
     ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("text", 0, {200, 200, 360, 300})}));
     HWND memo = MemoAt(200, 200);
-    // With Ctrl it would open the property sheet, which is not there yet;
-    // without, it opens the editor.
+    // With Ctrl it opens the property sheet, without the editor.
     for (bool ctrl : {true, false}) {
         std::unique_ptr<kit::CHeldKeys> keys;
         if (ctrl) keys = std::make_unique<kit::CHeldKeys>(std::initializer_list<WORD>{VK_CONTROL});
-        ::SendMessageA(memo, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(250, 250));
+        ::PostMessageA(memo, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(250, 250));
+        HWND sheet = nullptr;
+        if (ctrl) {
+            sheet = kit::FindSheet(Process().Id(), "プロパティ");
+            EXPECT_NE(sheet, nullptr);
+        } else {
+            EXPECT_TRUE(kit::WaitFor([&] { return kit::EditorWindows(Process().Id()).size() == 1u; }));
+        }
         EXPECT_EQ(kit::WindowRectOf(memo), (CRect{200, 200, 360, 300})) << ctrl;
         EXPECT_FALSE(::IsZoomed(memo));
-        EXPECT_EQ(kit::TopLevelWindows(Process().Id(), "#32770").size(), 0u) << ctrl;
         EXPECT_EQ(kit::EditorWindows(Process().Id()).size(), ctrl ? 0u : 1u) << ctrl;
+        if (sheet) {
+            kit::PressSheetButton(sheet, IDCANCEL);
+            EXPECT_TRUE(kit::WaitGone(sheet));
+        }
     }
 }
 

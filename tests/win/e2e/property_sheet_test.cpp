@@ -49,6 +49,20 @@ protected:
         ::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
         return data.ftLastWriteTime;
     }
+    // The file's write time set far back, so that any later write shows.
+    static FILETIME AgeFile(const std::string& path) {
+        SYSTEMTIME old{};
+        old.wYear = 2000;
+        old.wMonth = 1;
+        old.wDay = 1;
+        FILETIME time{};
+        ::SystemTimeToFileTime(&old, &time);
+        HANDLE file = ::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+        ::SetFileTime(file, nullptr, nullptr, &time);
+        ::CloseHandle(file);
+        return WriteTime(path);
+    }
 
     HWND sheet_ = nullptr;
 };
@@ -132,8 +146,7 @@ TEST_F(PropertySheetTest, OkWithoutVisitingAPageKeepsTheAlarmExactlyAndSaves) {
     memo.alarmTime = CDateTime::FromParts(2030, 1, 2, 10, 0, 30);
     memo.alarmCheckedAt = CDateTime(0.0, CDateTime::null);
     ASSERT_NO_FATAL_FAILURE(StartWithMemo(memo));
-    const FILETIME written = WriteTime(DataPath("Tacknote.tnd"));
-    ::Sleep(20);  // the file system's clock moves on before the save
+    const FILETIME written = AgeFile(DataPath("Tacknote.tnd"));
     ASSERT_NO_FATAL_FAILURE(OpenSheet(memo_, ID_MEMO_PROP_COLOR));
     ASSERT_NO_FATAL_FAILURE(Close(IDOK));
     ASSERT_TRUE(kit::WaitFor([&] {
@@ -218,7 +231,9 @@ TEST_F(PropertySheetTest, AOnceAlarmSetOnThePageRingsAtItsTime) {
     EXPECT_EQ(kit::ControlText(PageItem(IDC_ALARM_MONTH)), "5");
     EXPECT_EQ(kit::ControlText(PageItem(IDC_ALARM_DAY)), "6");
     kit::Click(PageItem(IDC_ALARM_TIME_ON));
-    EXPECT_EQ(kit::ControlText(PageItem(IDC_ALARM_HOUR)), "8");
+    // The program's clock goes on from 08:59:45.
+    const std::string hour = kit::ControlText(PageItem(IDC_ALARM_HOUR));
+    EXPECT_TRUE(hour == "8" || hour == "9") << hour;
     EXPECT_TRUE(::IsWindowEnabled(PageItem(IDC_ALARM_MINUTE)));
     kit::SetControlText(PageItem(IDC_ALARM_HOUR), "9");
     kit::SetControlText(PageItem(IDC_ALARM_MINUTE), "0");

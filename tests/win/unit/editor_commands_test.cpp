@@ -395,10 +395,13 @@ TEST_F(EditorPropertiesTest, OkGivesTheEditorTheFontAndTheSelectorTheColoursAndM
     EXPECT_NE(::SendMessageW(View(editor), EM_GETMODIFY, 0, 0), 0);
     HWND selector = Selector(editor);
     EXPECT_EQ(::SendMessageA(selector, CB_GETCURSEL, 0, 0), CB_ERR);
-    // The field shows the current style in the new fill.
-    const kit::CImage field = kit::CaptureWindow(selector);
-    ASSERT_GT(field.width, 8);
-    EXPECT_EQ(field.At(4, field.height / 2), kNewBack);
+    // The field shows the current style in the new fill, right of its text.
+    ::RedrawWindow(selector, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    kit::CPixelSurface field(8, 4, 0);
+    HDC dc = ::GetDC(selector);
+    field.CopyFrom(dc, 110, 8);
+    ::ReleaseDC(selector, dc);
+    EXPECT_EQ(field.At(0, 0), kNewBack);
 }
 
 }  // namespace
