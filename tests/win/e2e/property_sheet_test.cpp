@@ -64,6 +64,16 @@ protected:
         return WriteTime(path);
     }
 
+    // The leftmost column with a black pixel, -1 for none.
+    static int LeftmostInk(const kit::CImage& image) {
+        for (int x = 0; x < image.width; ++x)
+            for (int y = 0; y < image.height; ++y) {
+                const uint32_t p = image.At(x, y);
+                if ((p & 0xFF) < 0x40 && ((p >> 8) & 0xFF) < 0x40 && ((p >> 16) & 0xFF) < 0x40) return x;
+            }
+        return -1;
+    }
+
     HWND sheet_ = nullptr;
 };
 
@@ -170,6 +180,7 @@ TEST_F(PropertySheetTest, OkWithoutVisitingAPageKeepsTheAlarmExactlyAndSaves) {
 
 TEST_F(PropertySheetTest, ALayoutSliderRedrawsThePreviewAndOkKeepsIt) {
     ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("余白\r\n二行目", 0, kPlace)));
+    const kit::CImage memoBefore = kit::CaptureWindow(memo_);
     ASSERT_NO_FATAL_FAILURE(OpenSheet(memo_, ID_MEMO_PROP_LAYOUT));
     HWND page = Page();
     kit::CImage before;
@@ -189,6 +200,11 @@ TEST_F(PropertySheetTest, ALayoutSliderRedrawsThePreviewAndOkKeepsIt) {
     }));
     ASSERT_NO_FATAL_FAILURE(Close(IDOK));
     EXPECT_TRUE(WaitForSaved([](const CMemoData& m) { return m.marginX == 10 && m.lineSpacing == 8; }));
+    // The memo is drawn again with the wider margin: its black text starts
+    // 10 pixels further right.
+    const int inkBefore = LeftmostInk(memoBefore);
+    ASSERT_GE(inkBefore, 0);
+    EXPECT_TRUE(kit::WaitFor([&] { return LeftmostInk(kit::CaptureWindow(memo_)) == inkBefore + 10; }));
 }
 
 TEST_F(PropertySheetTest, AWrongDateKeepsTheSheetOpenWithTheMessage) {
