@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/win/property_entry.h"
+#include "file_dialog.h"
+#include "kit.h"
 #include "memowindow/win/memo_preview_canvas.h"
 #include "records/style_list.h"
 #include "resource.h"
@@ -167,6 +169,39 @@ TEST_F(StylePropertiesTest, TheNameTakesTwentyBytesAndALongerStoredOneIsRefused)
     EXPECT_EQ(typed, "かきくけこさしすせそ");
     ASSERT_TRUE(ok);
     EXPECT_EQ(styles_.At(1).name, "かきくけこさしすせそ");
+}
+
+// "参照" starts in the picture's folder with its name filled in (both
+// trimmed), and the file chosen becomes the picture.
+TEST_F(StylePropertiesTest, BrowseStartsAtThePictureAndTakesTheChosenFile) {
+    const std::string folder = kit::FreshTestFolder();
+    const std::string chosen = folder + "chosen.bmp";
+    ASSERT_TRUE(kit::WriteFileBytes(chosen, "BM"));
+    styles_.At(1).imageFile = " " + folder + "old.bmp ";
+    std::string offeredName, pictureAfter;
+    const bool ok = Run([&](HWND sheet) {
+        HWND page = Page(sheet);
+        ::PostMessageA(::GetDlgItem(page, IDC_PRP_STYLE_BROWSE), BM_CLICK, 0, 0);
+        HWND dialog = WaitForWindow([&]() -> HWND {
+            HWND found = nullptr;
+            for (HWND w = ::FindWindowExA(nullptr, nullptr, "#32770", nullptr); w && !found;
+                 w = ::FindWindowExA(nullptr, w, "#32770", nullptr))
+                if (w != sheet && ::GetWindow(w, GW_OWNER) == sheet && ::IsWindowVisible(w)) found = w;
+            return found;
+        });
+        if (!dialog) return;
+        HWND name = ::GetDlgItem(dialog, 0x47C);
+        if (!name) name = ::GetDlgItem(dialog, 0x480);
+        offeredName = Text(name);
+        kit::ChooseFile(dialog, chosen);
+        WaitForWindow([&]() -> HWND { return ::IsWindow(dialog) ? nullptr : page; });
+        pictureAfter = Text(::GetDlgItem(page, IDC_PRP_STYLE_IMAGE));
+        ::PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(offeredName, "old.bmp");
+    EXPECT_EQ(::lstrcmpiA(pictureAfter.c_str(), chosen.c_str()), 0) << pictureAfter;
+    EXPECT_EQ(styles_.At(1).imageFile, pictureAfter);
 }
 
 }  // namespace
