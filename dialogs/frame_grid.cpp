@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/memo_record.h"
+
 namespace frame_page {
 
 namespace {
@@ -40,6 +42,37 @@ int32_t CFrameGrid::HitTest(CPoint p) const {
         if (HitCell(k).Contains(p)) return k;
     }
     return kNoKind;
+}
+
+namespace {
+
+// The part of a single line of text centred in cell that lies inside it.
+CRect CenteredLine(const memo::ITextMeasure& measure, const CRect& cell, const std::string& line) {
+    const memo::CExtent size = measure.MeasureLine(line);
+    const int32_t left = cell.left + (cell.Width() - size.cx) / 2;
+    const int32_t top = cell.top + (cell.Height() - size.cy) / 2;
+    return CRect{std::max(left, cell.left), std::max(top, cell.top), std::min(left + size.cx, cell.right),
+                 std::min(top + size.cy, cell.bottom)};
+}
+
+}  // namespace
+
+void PaintFrameGrid(memo::ICanvas& canvas, const CFrameGrid& grid, int32_t selected, ColorRef backColor,
+                    ColorRef textColor, const std::string& noFrameLabel, const memo::CSystemColors& sys) {
+    canvas.FillRect(grid.Area(), sys.desktop);
+    for (int32_t k = 0; k < kKinds; ++k) {
+        const CRect cell = grid.Cell(k);
+        if (cell.IsEmpty()) continue;
+        canvas.FillRect(cell, backColor);
+        memo::DrawFrame(canvas, cell, k, backColor, sys);
+        if (k == frame_kind::kNone) {
+            const CRect label = CenteredLine(canvas, cell, noFrameLabel);
+            if (!label.IsEmpty()) canvas.DrawTextLine(label, noFrameLabel, textColor);
+        }
+    }
+    if (selected < 0 || selected >= kKinds) return;
+    memo::DrawRing(canvas, grid.MarkOuter(selected), kMarkOuterColor, kMarkOuterColor);
+    memo::DrawRing(canvas, grid.MarkInner(selected), kMarkInnerColor, kMarkInnerColor);
 }
 
 }  // namespace frame_page

@@ -5,7 +5,11 @@
 
 #include <cstdint>
 
+#include <string>
+
 #include "base/geometry.h"
+#include "memowindow/canvas.h"
+#include "memowindow/frames.h"
 
 namespace frame_page {
 
@@ -39,5 +43,11 @@ private:
 
 constexpr ColorRef kMarkOuterColor = 0xFFFFFF;
 constexpr ColorRef kMarkInnerColor = 0x808080;
+
+// The page: the area in the desktop colour, every kind's cell filled with
+// backColor and framed, noFrameLabel centred in the cell of the kind
+// without a frame in textColor, and the selection mark around selected.
+void PaintFrameGrid(memo::ICanvas& canvas, const CFrameGrid& grid, int32_t selected, ColorRef backColor,
+                    ColorRef textColor, const std::string& noFrameLabel, const memo::CSystemColors& sys);
 
 }  // namespace frame_page

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "memowindow/posix/test_canvas.h"
+#include "records/memo_record.h"
+
 using frame_page::CFrameGrid;
 using frame_page::kKinds;
 using frame_page::kNoKind;
@@ -76,6 +79,77 @@ TEST(FramePageGrid, ATinyPageDrawsEmptyCells) {
     const CFrameGrid grid(CRect{0, 0, 60, 40});
     for (int32_t k = 0; k < kKinds; ++k) EXPECT_TRUE(grid.Cell(k).IsEmpty());
     EXPECT_EQ(grid.HitTest({0, 0}), kNoKind);
+}
+
+}  // namespace
+
+namespace {
+
+using memo::CMonoMeasure;
+using memo::CSystemColors;
+using memo::CTestCanvas;
+
+const CSystemColors kSys{0xEEEEEE, 0xCCCCCC, 0x888888, 0x444444, 0x804000};
+const ColorRef kBack = 0x20A0E0, kText = 0x102030;
+const std::string kNoFrame = "枠なし";  // 6 bytes: 6 columns
+
+TEST(FramePagePaint, EveryKindFramedOnTheDesktopColourWithTheSelectionMark) {
+    const CRect client{0, 0, 412, 245};
+    const CFrameGrid grid(client);
+    const CMonoMeasure measure(5, 12, 12);
+    CTestCanvas canvas(412, 245, 0x123456, measure);
+    frame_page::PaintFrameGrid(canvas, grid, 4, kBack, kText, kNoFrame, kSys);
+
+    EXPECT_EQ(canvas.Pixel(5, 5), 0x123456u);    // outside R untouched
+    EXPECT_EQ(canvas.Pixel(6, 6), kSys.desktop);  // R in the desktop colour
+    EXPECT_EQ(canvas.Pixel(400, 230), kSys.desktop);
+    for (int32_t k = 0; k < frame_page::kKinds; ++k) {
+        const CRect cell = grid.Cell(k);
+        const int32_t rings = memo::FrameWidth(k);
+        const int32_t midX = cell.left + cell.Width() / 2, midY = cell.top + cell.Height() / 2;
+        // Inside the rings (and clear of corner squares), the memo's background.
+        EXPECT_EQ(canvas.Pixel(cell.left + rings, midY), kBack) << k;
+        EXPECT_EQ(canvas.Pixel(midX, cell.bottom - 1 - rings), kBack) << k;
+        if (k != frame_kind::kNone) {
+            EXPECT_NE(canvas.Pixel(cell.left, midY), kBack) << k;
+        }
+    }
+    // The kind without a frame: its cell's edge is the background, and
+    // its label is centred on one line.
+    const CRect none = grid.Cell(frame_kind::kNone);
+    EXPECT_EQ(canvas.Pixel(none.left, none.top), kBack);
+    ASSERT_EQ(canvas.texts.size(), 1u);
+    EXPECT_EQ(canvas.texts[0].text, kNoFrame);
+    EXPECT_EQ(canvas.texts[0].color, kText);
+    EXPECT_EQ(canvas.texts[0].cell, (CRect{none.left + (56 - 30) / 2, none.top + (33 - 12) / 2,
+                                           none.left + (56 - 30) / 2 + 30, none.top + (33 - 12) / 2 + 12}));
+
+    // The mark of kind 4: white 10 pixels out, grey inside it, the gap
+    // between mark and frame in the desktop colour.
+    const CRect cell = grid.Cell(4);
+    for (CPoint p : {CPoint{cell.left - 10, cell.top - 10}, CPoint{cell.right + 9, cell.bottom + 9},
+                     CPoint{cell.left + 20, cell.top - 10}, CPoint{cell.right + 9, cell.top + 5}})
+        EXPECT_EQ(canvas.Pixel(p.x, p.y), frame_page::kMarkOuterColor) << p.x << "," << p.y;
+    for (CPoint p : {CPoint{cell.left - 9, cell.top - 9}, CPoint{cell.right + 8, cell.bottom + 8},
+                     CPoint{cell.left - 9, cell.top + 10}})
+        EXPECT_EQ(canvas.Pixel(p.x, p.y), frame_page::kMarkInnerColor) << p.x << "," << p.y;
+    EXPECT_EQ(canvas.Pixel(cell.left - 8, cell.top - 8), kSys.desktop);
+    // No other kind is marked.
+    const CRect other = grid.Cell(0);
+    EXPECT_EQ(canvas.Pixel(other.left - 10, other.top - 10), kSys.desktop);
+}
+
+TEST(FramePagePaint, AnUnknownSelectionMarksNothing) {
+    const CFrameGrid grid(CRect{0, 0, 412, 245});
+    const CMonoMeasure measure(5, 12, 12);
+    for (int32_t selected : {-1, 18, 1000}) {
+        CTestCanvas canvas(412, 245, 0, measure);
+        frame_page::PaintFrameGrid(canvas, grid, selected, kBack, kText, kNoFrame, kSys);
+        for (int32_t k = 0; k < frame_page::kKinds; ++k) {
+            const CRect mark = grid.MarkOuter(k);
+            EXPECT_EQ(canvas.Pixel(mark.left, mark.top), kSys.desktop) << selected << " " << k;
+        }
+    }
 }
 
 }  // namespace
