@@ -219,9 +219,6 @@
 #define IDS_INDICATOR_SCROLL   59145
 
 // The colour, font and frame pages of the property sheet.
-#define IDD_PRP_COLOR          149
-#define IDD_PRP_FRAME          151
-#define IDD_PRP_FONT           152
 #define IDC_COLOR_BACK         1001  // the two target buttons
 #define IDC_COLOR_TEXT         1002
 #define IDC_COLOR_RED          1003  // the sliders
