@@ -21,10 +21,6 @@ struct CPureColor {
 // The standard palette, in palette-entry order.
 const CPureColor& PureColor(int index);
 
-// The colour reference to palette entry i (drawn with the nearest colour
-// the display offers).
-inline ColorRef PaletteIndexRef(int index) { return 0x01000000u + static_cast<ColorRef>(index); }
-
 // The swatch whose colour equals c exactly, else kNoSwatch.
 int MatchingSwatch(ColorRef c);
 

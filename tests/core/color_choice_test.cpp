@@ -29,7 +29,6 @@ TEST(ColorPagePalette, SixteenDistinctColoursFillTheGridOnce) {
         EXPECT_EQ(pure.column, c.column) << c.index;
         places.insert({pure.row, pure.column});
         EXPECT_EQ(MatchingSwatch(Rgb(c.r, c.g, c.b)), c.index);
-        EXPECT_EQ(PaletteIndexRef(c.index), 0x01000000u + static_cast<ColorRef>(c.index));
     }
     EXPECT_EQ(places.size(), 16u);
 }
