@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "dialogs/win/property_sheet.h"
+#include "framework/byte_limit.h"
 #include "framework/message_box.h"
 #include "framework/strings.h"
 #include "resource.h"
@@ -21,6 +22,16 @@ const char* const kEffects[] = {"通常文字", "凸文字", "凹文字"};
 const int kFontControls[] = {IDC_FONT_FACE, IDC_FONT_SIZE, IDC_FONT_STYLE, IDC_FONT_STRIKE, IDC_FONT_UNDERLINE};
 
 CPropertyState& State() { return CProperty::Current()->State(); }
+
+COMBOBOXINFO PartsOf(HWND combo) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetComboBoxInfo(combo, &info)) info = COMBOBOXINFO{};
+    return info;
+}
+
+// The edit field of a simple combo box.
+HWND FieldOf(HWND combo) { return PartsOf(combo).hwndItem; }
 
 CLogFont FromLogFont(const LOGFONTA& lf) {
     static_assert(sizeof(CLogFont) == sizeof lf, "LOGFONTA layout");
@@ -94,8 +105,8 @@ bool CPrpFont::OnInitDialog() {
     trueTypeMark_.Reset(
         ::ImageList_LoadImageA(resources, MAKEINTRESOURCEA(IDB_TRUETYPE), kMarkWidth, 0, CLR_DEFAULT, IMAGE_BITMAP, 0));
     SetItemHeights();
-    ::SendMessageA(Item(IDC_FONT_FACE), CB_LIMITTEXT, kFaceLimit, 0);
-    ::SendMessageA(Item(IDC_FONT_SIZE), CB_LIMITTEXT, kSizeLimit, 0);
+    LimitEditBytes(FieldOf(Item(IDC_FONT_FACE)), kFaceLimit);
+    LimitEditBytes(FieldOf(Item(IDC_FONT_SIZE)), kSizeLimit);
 
     const CPropertyState& state = State();
     faceName_ = std::string(state.font.faceName, strnlen(state.font.faceName, sizeof state.font.faceName));
@@ -356,10 +367,8 @@ int CPrpFont::ExactEntry(int id, const std::string& text) const {
 }
 
 void CPrpFont::SelectListEntry(int id, int index) {
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    if (::GetComboBoxInfo(Item(id), &info) && info.hwndList)
-        ::SendMessageA(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    HWND list = PartsOf(Item(id)).hwndList;
+    if (list) ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 std::string CPrpFont::EntryText(int id, int index) const {
