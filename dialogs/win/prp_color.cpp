@@ -54,7 +54,7 @@ CPropertyState& State() { return CProperty::Current()->State(); }
 
 }  // namespace
 
-CPrpColor::CPrpColor() : CPropertyPage(IDD_PRP_COLOR), palette_(CreateStandardPalette()) {}
+CPrpColor::CPrpColor() : CPreviewPage(IDD_PRP_COLOR), palette_(CreateStandardPalette()) {}
 
 bool CPrpColor::OnInitDialog() {
     CPropertyPage::OnInitDialog();
@@ -106,14 +106,8 @@ bool CPrpColor::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
             result = TRUE;
             return true;
         }
-        case WM_PAINT: {
-            CPaintDc dc(hwnd_);
-            CProperty::Current()->PaintPreview(hwnd_, dc.Get());
-            result = 0;
-            return true;
-        }
     }
-    return CPropertyPage::OnMessage(msg, wParam, lParam, result);
+    return CPreviewPage::OnMessage(msg, wParam, lParam, result);
 }
 
 void CPrpColor::ShowTarget() {

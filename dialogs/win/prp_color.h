@@ -6,9 +6,9 @@
 
 #include "dialogs/color_choice.h"
 #include "framework/handles.h"
-#include "framework/property_page.h"
+#include "dialogs/win/preview_page.h"
 
-class CPrpColor : public CPropertyPage {
+class CPrpColor : public CPreviewPage {
 public:
     CPrpColor();
 

@@ -90,7 +90,7 @@ int CALLBACK ScanFace(const LOGFONTA* font, const TEXTMETRICA* metric, DWORD fon
 
 }  // namespace
 
-CPrpFont::CPrpFont() : CPropertyPage(IDD_PRP_FONT) {}
+CPrpFont::CPrpFont() : CPreviewPage(IDD_PRP_FONT) {}
 
 void CPrpFont::DoDataExchange(CDataExchange& dx) {
     dx.Text(IDC_FONT_FACE, faceName_);
@@ -405,14 +405,8 @@ bool CPrpFont::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result
             result = TRUE;
             return true;
         }
-        case WM_PAINT: {
-            CPaintDc dc(hwnd_);
-            CProperty::Current()->PaintPreview(hwnd_, dc.Get());
-            result = 0;
-            return true;
-        }
     }
-    return CPropertyPage::OnMessage(msg, wParam, lParam, result);
+    return CPreviewPage::OnMessage(msg, wParam, lParam, result);
 }
 
 void CPrpFont::DrawFamily(const DRAWITEMSTRUCT& item) {

@@ -12,9 +12,9 @@
 #include "dialogs/font_sizes.h"
 #include "dialogs/font_styles.h"
 #include "framework/handles.h"
-#include "framework/property_page.h"
+#include "dialogs/win/preview_page.h"
 
-class CPrpFont : public CPropertyPage {
+class CPrpFont : public CPreviewPage {
 public:
     CPrpFont();
 

@@ -1,7 +1,6 @@
 #include "dialogs/win/prp_pos.h"
 
 #include "dialogs/win/property_sheet.h"
-#include "framework/handles.h"
 #include "resource.h"
 
 namespace {
@@ -20,7 +19,7 @@ const CSlider kSliders[] = {
 
 }  // namespace
 
-CPrpPos::CPrpPos() : CPropertyPage(IDD_PRP_POS) {}
+CPrpPos::CPrpPos() : CPreviewPage(IDD_PRP_POS) {}
 
 bool CPrpPos::OnInitDialog() {
     CPropertyPage::OnInitDialog();
@@ -47,12 +46,6 @@ bool CPrpPos::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result)
         result = 0;
         return true;
     }
-    case WM_PAINT: {
-        CPaintDc dc(hwnd_);
-        CProperty::Current()->PaintPreview(hwnd_, dc.Get());
-        result = 0;
-        return true;
     }
-    }
-    return CPropertyPage::OnMessage(msg, wParam, lParam, result);
+    return CPreviewPage::OnMessage(msg, wParam, lParam, result);
 }

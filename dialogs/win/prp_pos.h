@@ -2,9 +2,9 @@
 // preview below them.
 #pragma once
 
-#include "framework/property_page.h"
+#include "dialogs/win/preview_page.h"
 
-class CPrpPos : public CPropertyPage {
+class CPrpPos : public CPreviewPage {
 public:
     CPrpPos();
 

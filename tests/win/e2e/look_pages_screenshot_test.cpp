@@ -9,11 +9,11 @@
 #include "kit.h"
 #include "memo_files.h"
 #include "memo_input.h"
-#include "memo_test.h"
 #include "memo_windows.h"
 #include "property_sheet_kit.h"
 #include "resource.h"
 #include "screenshots.h"
+#include "sheet_test.h"
 
 namespace {
 
@@ -24,15 +24,8 @@ const int kMaxDiffering = 40;
 const int kFontPage = 1, kFramePage = 2;
 const int kSilver = IDC_COLOR_SWATCH_FIRST + 9, kNavy = IDC_COLOR_SWATCH_FIRST + 12;
 
-class LookPagesScreenshotTest : public kit::CMemoTest {
+class LookPagesScreenshotTest : public kit::CSheetTest {
 protected:
-    void TearDown() override {
-        if (sheet_ && ::IsWindow(sheet_)) {
-            kit::PressSheetButton(sheet_, IDCANCEL);
-            kit::WaitGone(sheet_);
-        }
-        kit::CMemoTest::TearDown();
-    }
     void StartWithShoppingMemo() {
         // Clear of Wine's tray window at the top left and of the sheet.
         CMemoData memo = kit::PlainMemo(CRect{480, 60, 680, 140}, "牛乳\r\nパン\r\nたまご");
@@ -43,33 +36,14 @@ protected:
         memo.marginY = 4;
         memo.lineSpacing = 2;
         StartWithMemo(memo);
-    }
-    void OpenSheet(int command) {
+        // The cursor away from the sheet's controls.
         kit::PlaceCursor(POINT{1200, 1000});
-        ::PostMessageA(memo_, WM_COMMAND, command, 0);
-        sheet_ = kit::FindSheet(Process().Id(), "プロパティ");
-        ASSERT_NE(sheet_, nullptr);
-        ASSERT_TRUE(kit::WaitFor([&] { return kit::CurrentPage(sheet_) != nullptr; }));
-        page_ = kit::CurrentPage(sheet_);
-    }
-    void ShowPage(int index) {
-        kit::ChoosePage(sheet_, index);
-        ASSERT_TRUE(kit::WaitFor([&] { return kit::CurrentPageIndex(sheet_) == index; }));
-        page_ = kit::CurrentPage(sheet_);
-    }
-    void Choose(int id, int index) {
-        HWND control = ::GetDlgItem(page_, id);
-        ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        ::SendMessageA(page_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(control));
     }
     RECT SheetArea() const {
         RECT r{};
         ::GetWindowRect(sheet_, &r);
         return r;
     }
-
-    HWND sheet_ = nullptr;
-    HWND page_ = nullptr;
 };
 
 TEST_F(LookPagesScreenshotTest, TheColourPageWithTheYellowSwatchMarked) {
@@ -110,8 +84,7 @@ TEST_F(LookPagesScreenshotTest, OkDrawsTheMemoWithWhatThePagesChanged) {
     ::SendMessageA(page_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(six.left + 5, six.top + 5));
     ::SendMessageA(page_, WM_LBUTTONUP, 0, MAKELPARAM(six.left + 5, six.top + 5));
 
-    kit::PressSheetButton(sheet_, IDOK);
-    ASSERT_TRUE(kit::WaitGone(sheet_));
+    ASSERT_NO_FATAL_FAILURE(PressOk());
     EXPECT_TRUE(WaitForSaved([](const CMemoData& m) {
         return m.backColor == 0xC0C0C0 && m.textColor == 0x800000 && m.font.height == -16 && m.font.weight == 700 &&
                m.textEffect == 1 && m.frameKind == 6;

@@ -12,11 +12,11 @@
 #include "dialogs/frame_grid.h"
 #include "kit.h"
 #include "memo_files.h"
-#include "memo_test.h"
 #include "memo_windows.h"
 #include "property_sheet_kit.h"
 #include "resource.h"
 #include "screenshots.h"
+#include "sheet_test.h"
 
 namespace {
 
@@ -77,38 +77,12 @@ std::string At(POINT p) {
     return std::to_string(p.x) + " " + std::to_string(p.y);
 }
 
-class LookPagesTest : public kit::CMemoTest {
+class LookPagesTest : public kit::CSheetTest {
 protected:
     // Starts with one memo and opens its sheet on the page of the command.
     void OpenOn(const CMemoData& memo, int command) {
         ASSERT_NO_FATAL_FAILURE(StartWithMemo(memo));
         OpenSheet(command);
-    }
-    void OpenSheet(int command) {
-        // Posted: the sheet runs modally inside the memo's handler.
-        ::PostMessageA(memo_, WM_COMMAND, command, 0);
-        sheet_ = kit::FindSheet(Process().Id(), kSheetCaption);
-        ASSERT_TRUE(sheet_);
-        ASSERT_TRUE(kit::WaitFor([&] { return kit::CurrentPage(sheet_) != nullptr; }));
-        page_ = kit::CurrentPage(sheet_);
-        ASSERT_TRUE(kit::WaitFor([&] { return kit::IsDrawn(page_); }));
-    }
-    void ShowPage(int index) {
-        kit::ChoosePage(sheet_, index);
-        ASSERT_TRUE(kit::WaitFor([&] { return kit::CurrentPageIndex(sheet_) == index; }));
-        page_ = kit::CurrentPage(sheet_);
-        ASSERT_TRUE(kit::WaitFor([&] { return kit::IsDrawn(page_); }));
-    }
-    void PressOk() {
-        kit::PressSheetButton(sheet_, IDOK);
-        ASSERT_TRUE(kit::WaitGone(sheet_));
-    }
-
-    HWND Control(int id) const { return ::GetDlgItem(page_, id); }
-    // An entry chosen in a list as the user's choice does, handled on return.
-    void Choose(int id, int index) {
-        ::SendMessageA(Control(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        ::SendMessageA(page_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Control(id)));
     }
     // Text typed for real into an emptied field, which has the focus then.
     void TypeInto(HWND field, const std::string& text) {
@@ -134,9 +108,6 @@ protected:
     bool PreviewChangesFrom(const kit::CImage& before) {
         return kit::WaitFor([&] { return kit::DifferingPixels(Preview(), before, 0) > 0; });
     }
-
-    HWND sheet_ = nullptr;
-    HWND page_ = nullptr;
 };
 
 CMemoData LookMemo() {

@@ -11,6 +11,7 @@
 #include "kit.h"
 #include "memo_files.h"
 #include "memo_input.h"
+#include "memo_windows.h"
 #include "memo_state.h"
 #include "memo_test.h"
 #include "property_sheet_kit.h"
@@ -114,6 +115,11 @@ TEST_F(PropertySheetTest, CtrlQAndCtrlDoubleClickOpenTheFirstPage) {
     ASSERT_NE(sheet_, nullptr);
     EXPECT_EQ(kit::CurrentPageIndex(sheet_), 0);
     ASSERT_NO_FATAL_FAILURE(Close(IDCANCEL));
+    // The memo under the sheet is drawn again first: Wine resets its
+    // modifiers when the keyboard moves on to it, and a Ctrl held before
+    // that would be lost.
+    ::SendMessageA(memo_, WM_NULL, 0, 0);
+    ASSERT_TRUE(kit::WaitFor([&] { return kit::IsDrawn(memo_); }));
     {
         kit::CHeldKeys ctrl({VK_CONTROL});
         kit::PostDoubleClick(memo_, POINT{kPlace.left + 20, kPlace.top + 20}, false);
