@@ -82,10 +82,10 @@ TEST_F(PropertySheetTest, EachCommandOpensTheSheetOnItsOwnPage) {
     ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("ページ", 0, kPlace)));
     const struct {
         int command;
-        int control;  // a control only that page has, 0 for none of ours
+        int control;  // a control only that page has, 0 for none
     } pages[] = {
-        {ID_MEMO_PROP_COLOR, 0},
-        {ID_MEMO_PROP_FONT, 0},
+        {ID_MEMO_PROP_COLOR, IDC_COLOR_SWATCH_LAST},
+        {ID_MEMO_PROP_FONT, IDC_FONT_EFFECT},
         {ID_MEMO_PROP_FRAME, 0},
         {ID_MEMO_PROP_LAYOUT, IDC_PRP_LINE_SPACING},
         {ID_MEMO_PROP_ALARM, IDC_ALARM_NONE},
