@@ -167,19 +167,19 @@ TEST_F(LookPagesTest, TheTextTargetChangesTheTextColourOnly) {
 TEST_F(LookPagesTest, TheKeyboardPressesTheFocusedSwatch) {
     ASSERT_NO_FATAL_FAILURE(OpenOn(LookMemo(), ID_MEMO_PROP_COLOR));
     // A real click on the black swatch gives it the focus and its colour;
-    // Tab moves the focus on to white, and the space bar presses that.
+    // Tab moves the focus on to blue beside it, and the space bar presses that.
     ASSERT_TRUE(kit::Xdotool("mousemove " + At(CenterOnScreen(Control(IDC_COLOR_SWATCH_FIRST))) + " click 1"));
     EXPECT_TRUE(kit::WaitFor([&] { return IsMarked(Swatch(IDC_COLOR_SWATCH_FIRST)); }));
     EXPECT_EQ(SliderPos(IDC_COLOR_RED) + SliderPos(IDC_COLOR_GREEN) + SliderPos(IDC_COLOR_BLUE), 0);
     ASSERT_TRUE(kit::Xdotool("key Tab space"));
     EXPECT_TRUE(kit::WaitFor([&] {
-        return SliderPos(IDC_COLOR_RED) == 255 && SliderPos(IDC_COLOR_GREEN) == 255 && SliderPos(IDC_COLOR_BLUE) == 255;
+        return SliderPos(IDC_COLOR_RED) == 0 && SliderPos(IDC_COLOR_GREEN) == 0 && SliderPos(IDC_COLOR_BLUE) == 255;
     }));
     EXPECT_TRUE(kit::WaitFor([&] {
-        return IsMarked(Swatch(IDC_COLOR_SWATCH_FIRST + 1)) && !IsMarked(Swatch(IDC_COLOR_SWATCH_FIRST));
+        return IsMarked(Swatch(IDC_COLOR_SWATCH_FIRST + 4)) && !IsMarked(Swatch(IDC_COLOR_SWATCH_FIRST));
     }));
     ASSERT_NO_FATAL_FAILURE(PressOk());
-    EXPECT_TRUE(WaitForSaved([](const CMemoData& m) { return m.backColor == 0xFFFFFF; }));
+    EXPECT_TRUE(WaitForSaved([](const CMemoData& m) { return m.backColor == 0xFF0000; }));
 }
 
 TEST_F(LookPagesTest, ASystemColourStoresItsValue) {
