@@ -115,11 +115,12 @@ TEST_F(PropertySheetTest, CtrlQAndCtrlDoubleClickOpenTheFirstPage) {
     ASSERT_NE(sheet_, nullptr);
     EXPECT_EQ(kit::CurrentPageIndex(sheet_), 0);
     ASSERT_NO_FATAL_FAILURE(Close(IDCANCEL));
-    // The memo under the sheet is drawn again first: Wine resets its
-    // modifiers when the keyboard moves on to it, and a Ctrl held before
-    // that would be lost.
+    // The program is done with the sheet's going first (the memo under it
+    // drawn again, nothing left in its queue): Wine resets its modifiers
+    // when the keyboard moves on, and a Ctrl held before that would be lost.
     ::SendMessageA(memo_, WM_NULL, 0, 0);
     ASSERT_TRUE(kit::WaitFor([&] { return kit::IsDrawn(memo_); }));
+    ASSERT_EQ(::WaitForInputIdle(Process().Handle(), kit::kTimeoutMs), 0u);
     {
         kit::CHeldKeys ctrl({VK_CONTROL});
         kit::PostDoubleClick(memo_, POINT{kPlace.left + 20, kPlace.top + 20}, false);
