@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/geometry.h"
+#include "records/memo_record.h"
 
 namespace memo {
 
@@ -21,7 +22,7 @@ enum class SizeSide : int32_t {
     bottomRight = 8,
 };
 
-const int32_t kMinWindowSize = 12;
+const int32_t kMinWindowSize = kMinMemoWindowSize;
 
 // proposed moved so that its top-left is the cursor less the grab offset,
 // rounded to the nearest grid line (grid below 1 counts as 1).

@@ -27,6 +27,9 @@ constexpr int32_t kFitText = 1;
 constexpr int32_t kFitPicture = 2;
 }  // namespace size_mode
 
+// No memo window is smaller than this, in either direction, in pixels.
+constexpr int32_t kMinMemoWindowSize = 12;
+
 namespace placement_kind {
 constexpr int32_t kNormal = 0;
 constexpr int32_t kOnTop = 1;

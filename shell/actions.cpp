@@ -3,25 +3,6 @@
 #include "records/memo_record.h"
 #include "resource.h"
 
-namespace {
-
-const char* const kActionNames[kActionCount] = {
-    "新規 - テキスト入力",
-    "新規 - クリップボード",
-    "新規 - 画面キャプチャー",
-    "新規 - 音声メモ",
-    "全メモの表示／非表示",
-    "全メモのアクティブ化",
-    "自動整列",
-    "表示グループの切替",
-};
-
-}  // namespace
-
-const char* ActionName(int n) {
-    return n >= 0 && n < kActionCount ? kActionNames[n] : "";
-}
-
 int ActionToRun(int id, bool dialogOpen) {
     if (dialogOpen || id < ID_ACTION_FIRST || id > ID_ACTION_LAST) return 0;
     return id;
@@ -45,8 +26,4 @@ std::vector<size_t> MemosToActivate(const std::vector<CMemoSummary>& memos) {
     for (size_t i = 0; i < memos.size(); ++i)
         if (memos[i].placement == placement_kind::kNormal) order.push_back(i);
     return order;
-}
-
-int ArrangeCommandForAction(int32_t sortAutoCommand) {
-    return sortAutoCommand >= ID_ARRANGE_POS_LEFT && sortAutoCommand <= ID_ARRANGE_TEXT_RIGHT ? sortAutoCommand : 0;
 }

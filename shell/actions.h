@@ -7,12 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "settings/hotkey_text.h"
 #include "store/memo_summary.h"
-
-const int kActionCount = 8;
-
-// "新規 - テキスト入力" ... "表示グループの切替" for n = 0..7; empty outside.
-const char* ActionName(int n);
 
 // The action command a hotkey, tray click or notetrigger message runs; 0
 // when a dialog is open or the id is not an action.
@@ -35,7 +31,3 @@ CShowAllToggle ToggleShowAll(int memosShown);
 // Action 5: the memos to raise, in list order: those in normal placement.
 // On-top and desktop memos keep their place in the z-order.
 std::vector<size_t> MemosToActivate(const std::vector<CMemoSummary>& memos);
-
-// Action 6 arranges in the automatic mode (held as command 32834 + mode);
-// 0 when the stored mode is out of range, and only the activation follows.
-int ArrangeCommandForAction(int32_t sortAutoCommand);

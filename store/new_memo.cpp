@@ -30,9 +30,10 @@ void PrepareNewMemo(CMemoData& record, const CNewMemoInput& input) {
     record.text = input.picture ? std::string() : input.expandedTemplate;
     record.sizeMode = input.picture ? size_mode::kFitPicture : fixedSize ? size_mode::kManual : size_mode::kFitText;
     if (fixedSize) {
-        // A stored size of 0 or less would make a window nobody can grab.
-        record.requestedWidth = std::max(input.newX, 1);
-        record.requestedHeight = std::max(input.newY, 1);
+        // "NewX" and "NewY" are kept as typed; a size below the smallest
+        // memo would make a window nobody can see or grab.
+        record.requestedWidth = std::max(input.newX, kMinMemoWindowSize);
+        record.requestedHeight = std::max(input.newY, kMinMemoWindowSize);
     }
 }
 

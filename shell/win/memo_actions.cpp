@@ -33,8 +33,8 @@ void ActivateAll(CTacknoteApp& app) {
 }
 
 void ArrangeAndActivate(CTacknoteApp& app) {
-    const int mode = ArrangeCommandForAction(app.Settings().sortAuto);
-    if (mode != 0) ArrangeMemos(app, mode);
+    // The same arrange as after a change, whatever "SortAuto" holds.
+    AutoArrange(app);
     ActivateAll(app);
 }
 

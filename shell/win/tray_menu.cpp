@@ -3,7 +3,7 @@
 #include "framework/handles.h"
 #include "framework/menu_apply.h"
 #include "resource.h"
-#include "shell/hotkey_text.h"
+#include "settings/hotkey_text.h"
 #include "shell/tray_menu_state.h"
 #include "shell/win/app.h"
 #include "shell/win/command_table.h"

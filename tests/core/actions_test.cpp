@@ -48,11 +48,4 @@ TEST(Actions, ActivateRaisesNormalMemosInListOrder) {
     EXPECT_EQ(MemosToActivate(memos), (std::vector<size_t>{0, 2, 5}));
 }
 
-TEST(Actions, ArrangeOnlyWithAnArrangeMode) {
-    EXPECT_EQ(ArrangeCommandForAction(32834), 32834);
-    EXPECT_EQ(ArrangeCommandForAction(32837), 32837);
-    EXPECT_EQ(ArrangeCommandForAction(32838), 0);
-    EXPECT_EQ(ArrangeCommandForAction(32833), 0);
-}
-
 }  // namespace

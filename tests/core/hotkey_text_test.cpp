@@ -1,4 +1,4 @@
-#include "shell/hotkey_text.h"
+#include "settings/hotkey_text.h"
 
 #include <gtest/gtest.h>
 

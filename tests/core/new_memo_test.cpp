@@ -111,14 +111,19 @@ TEST(PrepareNewMemo, SizeRules) {
     }
 }
 
-TEST(PrepareNewMemo, FixedSizeIsAtLeastOnePixel) {
-    CNewMemoInput input = Input();
-    input.newX = 0;
-    input.newY = -20;
-    CMemoData record;
-    PrepareNewMemo(record, input);
-    EXPECT_EQ(record.requestedWidth, 1);
-    EXPECT_EQ(record.requestedHeight, 1);
+TEST(PrepareNewMemo, FixedSizeIsNeverBelowTheSmallestMemo) {
+    struct {
+        int32_t newX, newY, width, height;
+    } rows[] = {{0, -20, 12, 12}, {11, 12, 12, 12}, {13, 400, 13, 400}, {-2147483647 - 1, 5, 12, 12}};
+    for (const auto& row : rows) {
+        CNewMemoInput input = Input();
+        input.newX = row.newX;
+        input.newY = row.newY;
+        CMemoData record;
+        PrepareNewMemo(record, input);
+        EXPECT_EQ(record.requestedWidth, row.width) << row.newX;
+        EXPECT_EQ(record.requestedHeight, row.height) << row.newY;
+    }
 }
 
 TEST(PrepareNewMemo, StylePictureOnlyWhenItExists) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/hotkey_text.h"
+#include "settings/hotkey_text.h"
 
 namespace {
 

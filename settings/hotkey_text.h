@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <string>
 
+// The eight standard actions, each with a hotkey of its own.
+const int kActionCount = 8;
+
+// "新規 - テキスト入力" ... "表示グループの切替" for n = 0..7; empty outside.
+const char* ActionName(int n);
+
 const int32_t kHotkeyAlt = 1;
 const int32_t kHotkeyCtrl = 2;
 const int32_t kHotkeyShift = 4;

@@ -1,8 +1,19 @@
-#include "shell/hotkey_text.h"
+#include "settings/hotkey_text.h"
 
 #include <iterator>
 
 namespace {
+
+const char* const kActionNames[kActionCount] = {
+    "新規 - テキスト入力",
+    "新規 - クリップボード",
+    "新規 - 画面キャプチャー",
+    "新規 - 音声メモ",
+    "全メモの表示／非表示",
+    "全メモのアクティブ化",
+    "自動整列",
+    "表示グループの切替",
+};
 
 // Grouped as the options page groups them.
 // clang-format off
@@ -55,4 +66,8 @@ std::string HotkeyText(int32_t modifiers, int32_t vKey) {
     if (modifiers & kHotkeyShift) text += "Shift+";
     if (modifiers & kHotkeyWin) text += "Win+";
     return text + HotkeyKeyName(vKey);
+}
+
+const char* ActionName(int n) {
+    return n >= 0 && n < kActionCount ? kActionNames[n] : "";
 }
