@@ -23,8 +23,8 @@ constexpr int32_t kRecallTimeMin = 1;
 constexpr int32_t kRecallTimeMax = 1439;
 constexpr int32_t kSortGapMin = 0;
 constexpr int32_t kSortGapMax = 20;
-constexpr size_t kPathMaxBytes = 255;
-constexpr size_t kGroupNameMaxBytes = 20;
+constexpr int kPathMaxBytes = 255;
+constexpr int kGroupNameMaxBytes = 20;
 // What the size fields get when the fixed size is switched on again.
 constexpr int32_t kNewWidthDefault = 200;
 constexpr int32_t kNewHeightDefault = 50;

@@ -5,13 +5,10 @@
 #include <string>
 
 #include "editor/editor_text.h"
-#include "records/style_record.h"
+#include "records/style_list.h"
 
 class CSettings;
 class IClock;
-
-// The style's name, or "* ﾀｲﾄﾙ未設定 *" for a style without one.
-std::string StyleEntryText(const CStyle& style);
 
 // The text view's field when no entry is chosen: the look the record
 // being written has now.

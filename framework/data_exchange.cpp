@@ -1,13 +1,9 @@
 #include "framework/data_exchange.h"
 
-#include <cstdlib>
-
+#include "base/dialog_input.h"
+#include "base/text_format.h"
 #include "framework/byte_limit.h"
 #include "framework/message_box.h"
-
-namespace {
-const char kTooLongMessage[] = "%1 文字以内で入力してください。";
-}
 
 std::string GetWindowTextString(HWND hwnd) {
     int length = ::GetWindowTextLengthA(hwnd);
@@ -33,11 +29,13 @@ void CDataExchange::Text(int id, std::string& value, int maxBytes) {
     if (!control) return;
     if (saving_) {
         std::string text = GetWindowTextString(control);
-        // A longer value can only have come from a stored record.
-        if (maxBytes > 0 && text.size() > static_cast<size_t>(maxBytes)) {
-            ShowMessage1(dialog_, kTooLongMessage, std::to_string(maxBytes), nullptr, MB_ICONEXCLAMATION | MB_OK);
-            Fail(id);
-            return;
+        // Typing is limited already: a longer value was stored or pasted.
+        if (maxBytes > 0) {
+            const std::string message = TextLengthMessage(text, static_cast<size_t>(maxBytes));
+            if (!message.empty()) {
+                Refuse(id, message);
+                return;
+            }
         }
         value = std::move(text);
     } else {
@@ -46,24 +44,32 @@ void CDataExchange::Text(int id, std::string& value, int maxBytes) {
     }
 }
 
-void CDataExchange::Int(int id, int& value, int minValue, int maxValue, const char* rangeMessage) {
+void CDataExchange::Refuse(int id, const std::string& message) {
+    ShowMessage(dialog_, message, nullptr, MB_ICONEXCLAMATION | MB_OK);
+    Fail(id);
+}
+
+void CDataExchange::Int(int id, int& value) { IntChecked(id, value, false, 0, 0); }
+
+void CDataExchange::Int(int id, int& value, int minValue, int maxValue) {
+    IntChecked(id, value, true, minValue, maxValue);
+}
+
+void CDataExchange::IntChecked(int id, int& value, bool ranged, int minValue, int maxValue) {
     if (failed_) return;
     HWND control = ::GetDlgItem(dialog_, id);
     if (!control) return;
     if (!saving_) {
-        ::SetDlgItemInt(dialog_, id, static_cast<UINT>(value), TRUE);
+        ::SetDlgItemTextA(dialog_, id, ToDecimal(value).c_str());
         return;
     }
-    std::string text = GetWindowTextString(control);
-    char* end = nullptr;
-    long parsed = std::strtol(text.c_str(), &end, 10);
-    bool ok = !text.empty() && end && *end == '\0' && parsed >= minValue && parsed <= maxValue;
-    if (!ok) {
-        if (rangeMessage) ShowMessage(dialog_, rangeMessage, nullptr, MB_ICONEXCLAMATION | MB_OK);
-        Fail(id);
+    const std::string text = GetWindowTextString(control);
+    const CIntInput input = ranged ? ParseIntInput(text, minValue, maxValue) : ParseIntInput(text);
+    if (!input.ok) {
+        Refuse(id, input.message);
         return;
     }
-    value = static_cast<int>(parsed);
+    value = input.value;
 }
 
 void CDataExchange::Check(int id, int& value) {

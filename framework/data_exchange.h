@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 
 class CDataExchange {
@@ -18,8 +19,11 @@ public:
     // Edit or static text; maxBytes > 0 limits what the user can type, in
     // CP932 bytes, and refuses a longer text when it is read back.
     void Text(int id, std::string& value, int maxBytes = 0);
-    // Whole number in an edit control; out-of-range input fails the exchange.
-    void Int(int id, int& value, int minValue, int maxValue, const char* rangeMessage);
+    // Whole number in an edit control. Text that is not one, or one
+    // outside minValue ... maxValue, is refused with the platform's
+    // message and fails the exchange.
+    void Int(int id, int& value);
+    void Int(int id, int& value, int minValue, int maxValue);
     void Check(int id, int& value);
     // A group of radio buttons with consecutive ids starting at firstId.
     void Radio(int firstId, int count, int& value);
@@ -30,6 +34,10 @@ public:
     void Fail(int id);
 
 private:
+    void IntChecked(int id, int& value, bool ranged, int minValue, int maxValue);
+    // Shows why the input of control id was refused, and fails.
+    void Refuse(int id, const std::string& message);
+
     HWND dialog_;
     bool saving_;
     bool failed_ = false;

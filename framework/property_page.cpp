@@ -14,6 +14,7 @@ const UINT_PTR kSheetSubclass = 1;
 HPROPSHEETPAGE CPropertyPage::CreatePage(HINSTANCE instance) {
     PROPSHEETPAGEA psp{};
     psp.dwSize = sizeof psp;
+    psp.dwFlags = hasHelp_ ? PSP_HASHELP : 0;
     psp.hInstance = instance;
     if (indirect_) {
         psp.dwFlags |= PSP_DLGINDIRECT;
@@ -32,8 +33,16 @@ void CPropertyPage::SetModified(bool modified) {
 }
 
 bool CPropertyPage::OnMessage(UINT msg, WPARAM, LPARAM lParam, INT_PTR& result) {
+    if (msg == WM_HELP && hasHelp_) {
+        OnHelp();
+        result = TRUE;
+        return true;
+    }
     if (msg != WM_NOTIFY) return false;
     switch (reinterpret_cast<NMHDR*>(lParam)->code) {
+    case PSN_HELP:
+        if (hasHelp_) OnHelp();
+        return true;
     case PSN_SETACTIVE:
         result = OnSetActive() ? 0 : -1;
         return true;
@@ -93,6 +102,8 @@ INT_PTR CPropertySheet::DoModal(HINSTANCE instance, HWND owner, int startPage, C
     PROPSHEETHEADERA psh{};
     psh.dwSize = sizeof psh;
     psh.dwFlags = PSH_NOAPPLYNOW | PSH_USECALLBACK | PSH_NOCONTEXTHELP;
+    for (CPropertyPage* page : pages_)
+        if (page->HasHelp()) psh.dwFlags |= PSH_HASHELP;
     psh.hwndParent = owner;
     psh.hInstance = instance;
     psh.pszCaption = caption_.c_str();

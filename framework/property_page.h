@@ -21,8 +21,14 @@ public:
 
     int TemplateId() const { return templateId_; }
     HPROPSHEETPAGE CreatePage(HINSTANCE instance);
+    bool HasHelp() const { return hasHelp_; }
 
 protected:
+    // A page with help shows the sheet's Help button; the button and F1
+    // on the page call OnHelp.
+    void SetHasHelp(bool hasHelp) { hasHelp_ = hasHelp; }
+    virtual void OnHelp() {}
+
     virtual bool OnSetActive() { return true; }
     // Leaving the page: false keeps the user on it.
     virtual bool OnKillActive() { return UpdateData(true); }
@@ -36,6 +42,7 @@ private:
 
     int templateId_ = 0;
     const DLGTEMPLATE* indirect_ = nullptr;
+    bool hasHelp_ = false;
 };
 
 class CPropertySheet {

@@ -45,3 +45,7 @@ bool CStyleList::MoveDown(size_t index) {
     std::swap(styles_[index], styles_[index + 1]);
     return true;
 }
+
+std::string StyleEntryText(const CStyle& style) {
+    return style.name.empty() ? std::string("* ﾀｲﾄﾙ未設定 *") : style.name;
+}

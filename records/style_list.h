@@ -4,9 +4,14 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "records/style_record.h"
+
+// A style as the lists that offer it show it: its name, or
+// "* ﾀｲﾄﾙ未設定 *" for a style without one.
+std::string StyleEntryText(const CStyle& style);
 
 // Black on grey, frame 1, margins 1, "ＭＳ Ｐゴシック" at height -15.
 CStyle DefaultStyle();

@@ -260,6 +260,86 @@
 #define IDS_FONT_STYLE_ITALIC  65051
 #define IDS_FONT_STYLE_BOLD_ITALIC 65052
 
+// The options sheet: its seven pages and their controls.
+#define IDD_OPT_WAVE_FILE      146  // "時報・アラーム"
+#define IDD_OPT_FORMAT         147  // "入力支援"
+#define IDD_OPT_HOTKEY         148  // "ホットキー"
+#define IDD_OPT_COUNTDOWN      155  // "残経過日時"
+#define IDD_OPT_COMMON         156  // "初期値"
+#define IDD_OPT_COMMON2        157  // "設定"
+#define IDD_OPT_SORT           158  // "整列"
+#define IDC_OPT_HOTKEY_ALT     1013  // the modifier checks 1013..1016: Alt, Ctrl, Shift, Win
+#define IDC_OPT_HOTKEY_CTRL    1014
+#define IDC_OPT_HOTKEY_SHIFT   1015
+#define IDC_OPT_HOTKEY_WIN     1016
+#define IDC_OPT_HOTKEY_KEY     1017
+#define IDC_OPT_HOTKEY_ACTION  1018
+#define IDC_OPT_REST           1032
+#define IDC_OPT_TODAY          1033
+#define IDC_OPT_PASS           1034
+#define IDC_OPT_REST_HOUR      1035
+#define IDC_OPT_PASS_HOUR      1036
+#define IDC_OPT_REST_MINUTE    1037
+#define IDC_OPT_PASS_MINUTE    1038
+#define IDC_OPT_REST_DATE      1039
+#define IDC_OPT_PASS_DATE      1040
+#define IDC_OPT_NOW            1041
+#define IDC_OPT_SORT_GAP       1042
+#define IDC_OPT_SORT_GAP_SPIN  1043
+#define IDC_OPT_GRID_SPIN      1044
+#define IDC_OPT_RECALL_SPIN    1045
+#define IDC_OPT_SORT_NEW       1046
+#define IDC_OPT_SORT_DEL       1047
+#define IDC_OPT_SORT_MOD       1048
+#define IDC_OPT_RESERVE_TIME   1049
+#define IDC_OPT_WAVE_FILE0     1050  // 1050..1052: "WaveFile0".."WaveFile2"
+#define IDC_OPT_WAVE_FILE1     1051
+#define IDC_OPT_WAVE_FILE2     1052
+#define IDC_OPT_IME            1053
+#define IDC_OPT_DEL_CONFIRM    1054
+#define IDC_OPT_NEW_HAND       1055
+#define IDC_OPT_GRID_SIZE      1056
+#define IDC_OPT_RECALL_TIME    1057
+#define IDC_OPT_NEW_X          1058
+#define IDC_OPT_NEW_Y          1059
+#define IDC_OPT_WAVE_TEST0     1060  // 1060..1062: "ﾃｽﾄ" of each wave file
+#define IDC_OPT_WAVE_TEST1     1061
+#define IDC_OPT_WAVE_TEST2     1062
+#define IDC_OPT_WAVE_BROWSE0   1063  // 1063..1065: "参照" of each wave file
+#define IDC_OPT_WAVE_BROWSE1   1064
+#define IDC_OPT_WAVE_BROWSE2   1065
+#define IDC_OPT_TIME_SIGNAL    1066
+#define IDC_OPT_STAMP          1072
+#define IDC_OPT_CALENDAR       1073
+#define IDC_OPT_STAMP_PREVIEW  1074
+#define IDC_OPT_CALENDAR_PREVIEW 1075
+#define IDC_OPT_OUT_PATH       1076
+#define IDC_OPT_GROUP_NAME1    1077  // 1077..1079
+#define IDC_OPT_GROUP_NAME2    1078
+#define IDC_OPT_GROUP_NAME3    1079
+#define IDC_OPT_COM_MARK       1080
+#define IDC_OPT_EDIT_WND_TOP   1095
+#define IDC_OPT_INSIDE_DTP     1096
+#define IDC_OPT_OUT_PATH_BROWSE 1101
+#define IDC_OPT_SORT_AUTO      1103
+#define IDC_OPT_SORT_EQUAL     1104  // radio group: 1104 equal gaps, 1105 on the grid
+#define IDC_OPT_SORT_ON_GRID   1105
+#define ID_HELP                57670  // the sheet's help button and F1
+
+// The style-modify dialog.
+#define IDD_STYLE_MODIFY       144
+#define IDC_STYLE_LIST         1067
+#define IDC_STYLE_DELETE       1068
+#define IDC_STYLE_UP           1069
+#define IDC_STYLE_DOWN         1070
+#define IDC_STYLE_FONT         1071
+#define IDC_STYLE_PROPERTIES   1086
+
+// The search dialog.
+#define IDD_SEARCH             160
+#define IDC_SEARCH_TEXT        1130
+#define IDS_SEARCH_NO_MATCH    65071  // "条件に該当するメモは存在しません"
+
 // Program window messages.
 #define TNM_TRAY_NOTIFY        0x0465  // WM_USER + 101
 #define TNM_CALENDAR_CLICK     0x0466  // WM_USER + 102

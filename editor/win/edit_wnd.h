@@ -103,6 +103,7 @@ private:
     void OnEditAssistStrings(int id);
     void OnHelp(int id);
     void OnAbout(int id);
+    void OnModifyStyles(int id);
     void OnStyleChosen();
 
     CDialogOpenScope open_;  // raised for the window's whole life

@@ -72,7 +72,7 @@ const CCommandTable<CEditWnd::CCommand>& CEditWnd::Commands() {
         {ID_EDITOR_HALF_WIDTH,  ID_EDITOR_FULL_WIDTH,  &CEditWnd::OnConvertWidth},
         {ID_EDITOR_TIMESTAMP,   ID_EDITOR_TIMESTAMP,   &CEditWnd::OnTimestamp},
         {ID_MEMO_PROP_COLOR,    ID_MEMO_PROP_ALARM,    &CEditWnd::OnProperties},
-        {ID_STYLE_MODIFY,       ID_STYLE_MODIFY,       nullptr},  // the style-modify dialog
+        {ID_STYLE_MODIFY,       ID_STYLE_MODIFY,       &CEditWnd::OnModifyStyles},
         {ID_EDITOR_ASSIST_FILE, ID_EDITOR_ASSIST_FILE, &CEditWnd::OnEditAssistStrings},
         {ID_EDITOR_MAIN_BAR,    ID_EDITOR_ASSIST_BAR,  &CEditWnd::OnToggleBar},
         {ID_EDITOR_STATUS_BAR,  ID_EDITOR_STATUS_BAR,  &CEditWnd::OnToggleBar},
@@ -210,6 +210,13 @@ void CEditWnd::OnHelp(int id) {
 
 void CEditWnd::OnAbout(int) {
     host_.ShowAboutBox(Handle());
+}
+
+void CEditWnd::OnModifyStyles(int) {
+    host_.ModifyStyles(Handle());
+    // The styles may have gone, moved or changed under the selector.
+    selector_.Fill(host_.Store().Styles());
+    host_.SaveStyles();
 }
 
 void CEditWnd::OnStyleChosen() {

@@ -40,6 +40,10 @@ public:
     // 32840 to 32844, for its record; text is what the editor holds. On OK
     // the record takes the new look and alarm and true returns.
     virtual bool EditProperties(HWND editor, CMemoData& record, const std::string& text, int commandId) = 0;
+    // "スタイルの修正", owned by the editor; the style list changes at once.
+    virtual void ModifyStyles(HWND owner) = 0;
+    // Writes the whole style list; false when the file was not written.
+    virtual bool SaveStyles() = 0;
 
 protected:
     ~IEditorHost() = default;

@@ -1,7 +1,7 @@
 #include "editor/win/style_selector.h"
 
 #include "editor/style_choice.h"
-#include "framework/handles.h"
+#include "framework/coloured_entry.h"
 #include "framework/tool_bar.h"
 #include "resource.h"
 
@@ -9,15 +9,8 @@ namespace {
 
 // The list drops this far below the field.
 const int kDropHeight = 240;
-
-ColorRef Inverse(ColorRef c) {
-    return Rgb(255 - RedOf(c), 255 - GreenOf(c), 255 - BlueOf(c));
-}
-
-void FrameWith(HDC dc, const RECT& r, ColorRef colour) {
-    CBrushHandle brush(::CreateSolidBrush(colour));
-    ::FrameRect(dc, &r, brush.Get());
-}
+// Where an entry's text starts, right of and below its corner.
+const int kTextOffset = 1;
 
 }  // namespace
 
@@ -64,20 +57,7 @@ void CStyleSelector::Measure(MEASUREITEMSTRUCT& item) const {
 void CStyleSelector::Draw(const DRAWITEMSTRUCT& item) const {
     const bool entry = item.itemID != UINT(-1) && item.itemData < styles_.size();
     const CStyle* style = entry ? &styles_[item.itemData] : nullptr;
-    const ColorRef fill = style ? style->backColor : currentFill_;
-    const ColorRef ink = style ? style->textColor : currentText_;
-    HDC dc = item.hDC;
-    if (item.itemAction & ODA_DRAWENTIRE) {
-        CBrushHandle brush(::CreateSolidBrush(fill));
-        ::FillRect(dc, &item.rcItem, brush.Get());
-        const std::string text = style ? StyleEntryText(*style) : std::string(kCurrentStyleText);
-        ::SetBkMode(dc, TRANSPARENT);
-        ::SetTextColor(dc, ink);
-        ::TextOutA(dc, item.rcItem.left + 1, item.rcItem.top + 1, text.c_str(), static_cast<int>(text.size()));
-    }
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    if (selected && (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)))
-        FrameWith(dc, item.rcItem, Inverse(fill));
-    else if (!selected && (item.itemAction & ODA_SELECT))
-        FrameWith(dc, item.rcItem, fill);
+    const std::string text = style ? StyleEntryText(*style) : std::string(kCurrentStyleText);
+    DrawColouredEntry(item, style ? style->backColor : currentFill_, style ? style->textColor : currentText_, text,
+                      kTextOffset);
 }

@@ -29,7 +29,7 @@ const CCommandTable<CMemoWnd::CCommand>& CMemoWnd::Commands() {
         {ID_MEMO_PRINT,           ID_MEMO_PRINT,         &CMemoWnd::OnPrint},
         {ID_STYLE_COPY,           ID_STYLE_PASTE,        &CMemoWnd::OnStyleCommand},
         {ID_STYLE_SAVE,           ID_STYLE_SAVE,         &CMemoWnd::OnStyleCommand},
-        {ID_STYLE_MODIFY,         ID_STYLE_MODIFY,       nullptr},  // the style-modify dialog
+        {ID_STYLE_MODIFY,         ID_STYLE_MODIFY,       &CMemoWnd::OnStyleCommand},
         {ID_MEMO_EDIT,            ID_MEMO_EDIT,          &CMemoWnd::OnEdit},
         {ID_MEMO_PICTURE_TO_CLIP, ID_MEMO_PICTURE_TO_CLIP, &CMemoWnd::OnPictureToClipboard},
         {ID_MEMO_TEXT_TO_CLIP,    ID_MEMO_TEXT_TO_CLIP,  &CMemoWnd::OnTextToClipboard},
@@ -142,6 +142,10 @@ void CMemoWnd::OnStyleCommand(int id) {
             break;
         case ID_STYLE_SAVE:
             SaveAsStyle();
+            break;
+        case ID_STYLE_MODIFY:
+            // The same dialog as the main window's, owned by it.
+            host_.RunApplicationCommand(ID_STYLE_MODIFY);
             break;
     }
 }

@@ -153,6 +153,15 @@ void CTacknoteApp::ShowAboutBox(HWND owner) {
     ::ShowAboutBox(*this, owner);
 }
 
+void CTacknoteApp::ModifyStyles(HWND owner) {
+    ::RunStyleModifyDialog(*this, owner);
+}
+
+bool CTacknoteApp::EditStyle(HWND, CStyle&) {
+    // The property sheet's style entry point is not part of the program yet.
+    return false;
+}
+
 CMediaUsers CTacknoteApp::MediaUsers(const CMemoWnd* except) const {
     CMediaUsers users;
     for (const CMemoWnd* memo : memos_) {

@@ -90,6 +90,10 @@ public:
     bool EditProperties(HWND editor, CMemoData& record, const std::string& text, int commandId) override;
     bool StartedWithArguments() const override;
     CPropertyContext PropertyContext(HWND owner) override;
+    void ModifyStyles(HWND owner) override;
+    // A style of the list opened in the property sheet, owned by owner;
+    // true when it was confirmed there and style holds the new look.
+    bool EditStyle(HWND owner, CStyle& style);
 
     // Start-up steps, also used alone by the tests and benchmarks that run
     // memo windows inside their own process: the data folder with its

@@ -6,6 +6,7 @@
 #include "shell/win/dialog_commands.h"
 #include "shell/win/main_wnd.h"
 #include "shell/win/memo_actions.h"
+#include "shell/win/option_command.h"
 #include "store/help_topics.h"
 #include "store/win/arrange_commands.h"
 #include "store/win/group_commands.h"
@@ -34,6 +35,9 @@ void Export(CMainWnd& main, int) { ExportAll(main.App()); }
 void ViewLogFile(CMainWnd& main, int) { ViewLog(main.App()); }
 void HelpContents(CMainWnd& main, int) { ShowHelpTopic(main.App().Data(), kHelpIntro); }
 void About(CMainWnd& main, int) { ShowAboutBox(main.App()); }
+void Options(CMainWnd& main, int) { ShowOptions(main); }
+void ModifyStyleList(CMainWnd& main, int) { ModifyStyles(main.App()); }
+void Search(CMainWnd& main, int) { SearchMemos(main.App()); }
 void Exit(CMainWnd& main, int) { main.Shutdown(); }
 const CCommandEntry<CApplicationCommand> kCommands[] = {
     {ID_NEW_TEXT,          ID_NEW_TEXT,           NewInEditor},
@@ -43,17 +47,17 @@ const CCommandEntry<CApplicationCommand> kCommands[] = {
     {ID_NEW_BITMAP,        ID_NEW_BITMAP,         NewFromBitmap},
     {ID_SHOW_GROUP_ALL,    ID_SHOW_GROUP_3,       SwitchGroup},
     {ID_HIDE_ALL,          ID_HIDE_ALL,           HideEveryMemo},
-    {ID_SEARCH,            ID_SEARCH,             nullptr},  // the search dialog
+    {ID_SEARCH,            ID_SEARCH,             Search},
     {ID_HIDDEN_FIRST,      ID_HIDDEN_LAST,        ShowHidden},
     {ID_ARRANGE_POS_LEFT,  ID_ARRANGE_TEXT_RIGHT, Arrange},
     {ID_PIN_ALL,           ID_UNPIN_ALL,          Pin},
     {ID_ACTION_FIRST,      ID_ACTION_LAST,        ChooseClickAction},
     {ID_EXPORT_ALL,        ID_EXPORT_ALL,         Export},
     {ID_VIEW_LOG,          ID_VIEW_LOG,           ViewLogFile},
-    {ID_OPTIONS,           ID_OPTIONS,            nullptr},  // the options sheet
+    {ID_OPTIONS,           ID_OPTIONS,            Options},
     {ID_HELP_CONTENTS,     ID_HELP_CONTENTS,      HelpContents},
     {ID_ABOUT,             ID_ABOUT,              About},
-    {ID_STYLE_MODIFY,      ID_STYLE_MODIFY,       nullptr},  // the style dialogs
+    {ID_STYLE_MODIFY,      ID_STYLE_MODIFY,       ModifyStyleList},
     {ID_EXIT,              ID_EXIT,               Exit},
 };
 // clang-format on

@@ -1,6 +1,8 @@
 #include "shell/win/dialog_commands.h"
 
 #include "dialogs/win/about_dialog.h"
+#include "dialogs/win/search_dialog.h"
+#include "dialogs/win/style_modify_dialog.h"
 #include "framework/strings.h"
 #include "memowindow/win/memo_wnd.h"
 #include "records/record_list.h"
@@ -33,6 +35,25 @@ void ExportAll(CTacknoteApp& app) {
 
 void ViewLog(CTacknoteApp& app) {
     ::ViewLog(TextCommandContext(app), app.Settings().outFile);
+}
+
+void RunStyleModifyDialog(CTacknoteApp& app, HWND owner) {
+    CStyleModifyDialog dialog(app.Styles(), [&app](HWND sheetOwner, CStyle& style) {
+        return app.EditStyle(sheetOwner, style);
+    });
+    dialog.DoModal(app.Instance(), owner);
+}
+
+void ModifyStyles(CTacknoteApp& app) {
+    CDialogOpenScope open(app.DialogOpen());
+    RunStyleModifyDialog(app, app.MainHandle());
+    // Saved after every run, changed or not.
+    app.SaveStyles();
+}
+
+void SearchMemos(CTacknoteApp& app) {
+    CSearchDialog dialog(app);
+    dialog.DoModal(app.Instance(), app.MainHandle(), &app.DialogOpen());
 }
 
 void ShowAboutBox(CTacknoteApp& app, HWND owner) {

@@ -18,22 +18,24 @@ int32_t ReadEntry(const ISettingsStore& profile, CSettings& settings, const std:
     return entry;
 }
 
-void Register(HWND owner, const ISettingsStore& profile, CSettings& settings) {
+std::vector<int> Register(HWND owner, const ISettingsStore& profile, CSettings& settings) {
+    std::vector<int> failed;
     for (int n = 0; n < kActionCount; ++n) {
         const int32_t flag = ReadEntry(profile, settings, "Flag" + std::to_string(n));
         const int32_t vKey = ReadEntry(profile, settings, "VKey" + std::to_string(n));
-        if (flag != 0 || vKey != 0)
-            ::RegisterHotKey(owner, ID_ACTION_FIRST + n, static_cast<UINT>(flag), static_cast<UINT>(vKey));
+        if ((flag != 0 || vKey != 0) &&
+            !::RegisterHotKey(owner, ID_ACTION_FIRST + n, static_cast<UINT>(flag), static_cast<UINT>(vKey)))
+            failed.push_back(n);
     }
+    return failed;
 }
 
 }  // namespace
 
-void Hotkeys(HWND owner, ISettingsStore& profile, CSettings& settings, int kind) {
+std::vector<int> Hotkeys(HWND owner, ISettingsStore& profile, CSettings& settings, int kind) {
     switch (kind) {
         case kHotkeysRegister:
-            Register(owner, profile, settings);
-            break;
+            return Register(owner, profile, settings);
         case kHotkeysUnregister:
             for (int n = 0; n < kActionCount; ++n) ::UnregisterHotKey(owner, ID_ACTION_FIRST + n);
             break;
@@ -42,4 +44,5 @@ void Hotkeys(HWND owner, ISettingsStore& profile, CSettings& settings, int kind)
                 settings.SetHotKey(profile, n, settings.HotKeyFlag(n), settings.HotKeyVKey(n));
             break;
     }
+    return {};
 }

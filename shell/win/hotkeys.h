@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 class CSettings;
 class ISettingsStore;
 
@@ -15,5 +17,6 @@ enum HotkeysKind {
 };
 
 // A registration the system refuses (a combination another program holds)
-// is not reported: that hotkey does not work, the others do.
-void Hotkeys(HWND owner, ISettingsStore& profile, CSettings& settings, int kind);
+// is not reported here: that hotkey does not work, the others do. Kind 0
+// returns the actions whose registration failed, in order.
+std::vector<int> Hotkeys(HWND owner, ISettingsStore& profile, CSettings& settings, int kind);
