@@ -1,4 +1,4 @@
-// A hook the end-to-end tests put into Tacknote's user-interface thread:
+// Hooks the end-to-end tests put into Tacknote's user-interface thread:
 // after the program has handled WM_INITMENUPOPUP, it reads the popup there
 // (a menu can only be read by its own process) and sends its items to the
 // test's receiver window. One line per item:
@@ -44,6 +44,22 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK TnMenuProbe(int code, WPARAM w
                                       nullptr);
             }
         } catch (...) {
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The main window's time-signal timer (id 2): every tick the program takes
+// from its queue is counted in a property of the window, which the test
+// reads from outside.
+extern "C" __declspec(dllexport) LRESULT CALLBACK TnTimerProbe(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* msg = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_TIMER && msg->wParam == 2 && msg->hwnd) {
+        char title[16] = {};
+        ::GetWindowTextA(msg->hwnd, title, sizeof title);
+        if (std::string(title) == "Tacknote") {
+            const INT_PTR ticks = reinterpret_cast<INT_PTR>(::GetPropA(msg->hwnd, "TnSignalTicks"));
+            ::SetPropA(msg->hwnd, "TnSignalTicks", reinterpret_cast<HANDLE>(ticks + 1));
         }
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
