@@ -103,9 +103,10 @@ TEST_F(MemoMenuTest, APlainTextMemo) {
 TEST_F(MemoMenuTest, ItemsWhoseWindowsComeLaterAreGrayed) {
     ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("text", 0, {200, 200, 360, 280})}));
     ASSERT_NO_FATAL_FAILURE(OpenMenu(200, 200, kEverySubmenu));
-    EXPECT_TRUE(Item(ID_STYLE_MODIFY).grayed);
-    // The editor, the property sheet, the recorder and the capture are there.
-    for (int id : {ID_MEMO_PROP_COLOR, ID_MEMO_PROP_FONT, ID_MEMO_PROP_FRAME, ID_MEMO_PROP_LAYOUT, ID_MEMO_PROP_ALARM})
+    // The editor, the property sheet, the style-modify dialog, the
+    // recorder and the capture are there.
+    for (int id : {ID_MEMO_PROP_COLOR, ID_MEMO_PROP_FONT, ID_MEMO_PROP_FRAME, ID_MEMO_PROP_LAYOUT, ID_MEMO_PROP_ALARM,
+                   ID_STYLE_MODIFY})
         EXPECT_FALSE(Item(id).grayed) << id;
     EXPECT_FALSE(Item(ID_MEMO_EDIT).grayed);
     EXPECT_FALSE(Item(ID_MEMO_RECORD_VOICE).grayed);

@@ -10,6 +10,8 @@
 #include "memo_files.h"
 #include "memo_test.h"
 #include "resource.h"
+#include "screenshots.h"
+#include "memo_windows.h"
 #include "window_order.h"
 
 namespace {
@@ -397,6 +399,34 @@ TEST_F(OptionsTest, SwitchingTheHourlyChimeOnStartsTheTimer) {
     kit::SetChecked(Page(kWaveFile), IDC_OPT_TIME_SIGNAL, true);
     ASSERT_TRUE(Confirm());
     EXPECT_TRUE(kit::WaitFor([&] { return timer.Ticks() >= 2; }));
+}
+
+TEST_F(OptionsTest, WhileTheSheetIsOpenHotkeysAndTheTrayDoNothing) {
+    StartWith({kit::Memo("memo", 0, {400, 100, 500, 140})});
+    ASSERT_NE(OpenSheet(), nullptr);
+    SendHotkey(ID_ACTION_SHOW_HIDE);
+    EXPECT_EQ(kit::CountVisible(MemoWindows()), 1u);
+    kit::PressSheetCancel(sheet_);
+    ASSERT_TRUE(kit::WaitGone(sheet_));
+    SendHotkey(ID_ACTION_SHOW_HIDE);
+    EXPECT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 0; }));
+}
+
+TEST_F(OptionsTest, TheFirstPageOnTheScreen) {
+    kit::WriteProfileString("Common", "OutPath", "C:\\Users\\Public\\メモ\\");
+    kit::WriteProfileString("Common", "GroupName1", "仕事");
+    kit::WriteProfileString("Common", "GroupName2", "家族");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NE(OpenSheet(), nullptr);
+    ::SetWindowPos(sheet_, HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND page = Page(kCommon);
+    ASSERT_NE(page, nullptr);
+    kit::PlaceCursor(POINT{1200, 1000});
+    RECT area{};
+    ::GetWindowRect(sheet_, &area);
+    EXPECT_TRUE(kit::ScreenAreaMatches(area, "options-common", 24, 40));
+    kit::PressSheetCancel(sheet_);
+    EXPECT_TRUE(kit::WaitGone(sheet_));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(TrayMenuTest, FreshStartWithNoMemosAndAnEmptyClipboard) {
     const kit::CProbedPopup& hidden = PopupOf(ID_HIDDEN_NONE);
     ASSERT_EQ(hidden.size(), 3u);
     EXPECT_EQ(hidden[0].id, ID_SEARCH);
-    EXPECT_TRUE(hidden[0].grayed);
+    EXPECT_FALSE(hidden[0].grayed);
     EXPECT_TRUE(hidden[1].separator);
     ExpectItem(ID_HIDDEN_NONE, "非表示メモ なし", true);
 
@@ -92,7 +92,7 @@ TEST_F(TrayMenuTest, FreshStartWithNoMemosAndAnEmptyClipboard) {
 
     ExpectItem(ID_EXPORT_ALL, "全メモ内容の保存(&A)...", false);
     ExpectItem(ID_VIEW_LOG, "削除ログ等の参照(&R)...", false);
-    ExpectItem(ID_OPTIONS, "オプション(&O)...", true);
+    ExpectItem(ID_OPTIONS, "オプション(&O)...", false);
     ExpectItem(ID_HELP_CONTENTS, "目次(&C)", false);
     ExpectItem(ID_ABOUT, "バージョン情報(&A)...", false);
     ExpectItem(ID_EXIT, "タックノートの終了(&X)", false);

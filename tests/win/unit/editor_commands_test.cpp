@@ -105,14 +105,13 @@ TEST_F(EditorCommandsTest, ConversionsAndTheClipboardCommandsNeedASelection) {
     Idle();
     for (int id : {ID_EDITOR_HALF_WIDTH, ID_EDITOR_FULL_WIDTH, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_CLEAR})
         EXPECT_TRUE(ButtonEnabled(editor, ID_EDITOR_EDIT_BAR, id)) << id;
-    // The property sheet is there; what the program does not have yet
-    // stays gray.
+    // The property sheet and the style-modify dialog are there.
     for (int id = ID_MEMO_PROP_COLOR; id <= ID_MEMO_PROP_ALARM; ++id) {
         EXPECT_TRUE(ButtonEnabled(editor, ID_EDITOR_STYLE_BAR, id)) << id;
         EXPECT_FALSE(MenuGrayed(editor, 2, id)) << id;
     }
-    EXPECT_FALSE(ButtonEnabled(editor, ID_EDITOR_STYLE_BAR, ID_STYLE_MODIFY));
-    EXPECT_TRUE(MenuGrayed(editor, 2, ID_STYLE_MODIFY));
+    EXPECT_TRUE(ButtonEnabled(editor, ID_EDITOR_STYLE_BAR, ID_STYLE_MODIFY));
+    EXPECT_FALSE(MenuGrayed(editor, 2, ID_STYLE_MODIFY));
     EXPECT_FALSE(MenuGrayed(editor, 4, ID_ABOUT));
 }
 
