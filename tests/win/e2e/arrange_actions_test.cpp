@@ -69,4 +69,26 @@ TEST_F(ArrangeActionsTest, TheArrangeActionUsesTheAutomaticModeAndTheMenuCommand
     EXPECT_EQ(memos[0].windowRect, (CRect{600, 178, 700, 228}));
 }
 
+TEST_F(ArrangeActionsTest, AStoredModeOutOfRangeArrangesAsTheAutomaticArrangeDoes) {
+    PutFile("Tacknote.tnd",
+            kit::MemoFileBytes({kit::Memo("c", 0, {420, 300, 520, 350}), kit::Memo("a", 0, {500, 100, 700, 140}),
+                                kit::Memo("b", 0, {300, 200, 420, 230})}));
+    kit::WriteProfileInt("Sort", "SortAuto", 9);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 3; }));
+
+    // The automatic arrange takes any other mode for the position order,
+    // right-aligned; the action does the same rather than nothing.
+    EXPECT_EQ(RunTrigger("/7"), 0);
+    std::vector<CMemoData> memos;
+    EXPECT_TRUE(kit::WaitFor([&] {
+        memos = Saved();
+        return memos.size() == 3 && memos[0].windowRect.top == 178;
+    }));
+    ASSERT_EQ(memos.size(), 3u);
+    EXPECT_EQ(memos[1].windowRect, (CRect{500, 100, 700, 140}));
+    EXPECT_EQ(memos[2].windowRect, (CRect{580, 144, 700, 174}));
+    EXPECT_EQ(memos[0].windowRect, (CRect{600, 178, 700, 228}));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Hotkeys from the settings: registered for the whole system at start-up,
 // arriving as WM_HOTKEY when pressed, and freed at the exit.
+#include "editor_kit.h"
 #include "kit.h"
 #include "data_fixtures.h"
 #include "memo_files.h"
@@ -8,50 +9,25 @@
 
 namespace {
 
-// Whether another program could take the combination now.
-bool CombinationFree(UINT modifiers, UINT key) {
-    if (!::RegisterHotKey(nullptr, 0xB000, modifiers, key)) return false;
-    ::UnregisterHotKey(nullptr, 0xB000);
-    return true;
-}
-
-void PressKeys(const std::vector<WORD>& keys) {
-    std::vector<INPUT> inputs;
-    for (WORD key : keys) {
-        INPUT in{};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = key;
-        inputs.push_back(in);
-    }
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        INPUT in{};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = *key;
-        in.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(in);
-    }
-    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 class HotkeysTest : public kit::CTacknoteTest {};
 
 TEST_F(HotkeysTest, AHotkeyFromTheSettingsIsPressedAndRunsItsAction) {
     kit::WriteProfileInt("HotKey", "Flag4", MOD_CONTROL | MOD_SHIFT);
     kit::WriteProfileInt("HotKey", "VKey4", VK_F12);
     PutFile("Tacknote.tnd", kit::MemoFileBytes({kit::Memo("memo", 0, {400, 100, 500, 140})}));
-    ASSERT_TRUE(CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F12));
+    ASSERT_TRUE(kit::CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F12));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 1; }));
     // Registered once the memos are there.
-    EXPECT_TRUE(kit::WaitFor([] { return !CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F12); }));
+    EXPECT_TRUE(kit::WaitFor([] { return !kit::CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F12); }));
 
-    PressKeys({VK_CONTROL, VK_SHIFT, VK_F12});
+    kit::PressKeys({VK_CONTROL, VK_SHIFT}, VK_F12);
     EXPECT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 0; }));
-    PressKeys({VK_CONTROL, VK_SHIFT, VK_F12});
+    kit::PressKeys({VK_CONTROL, VK_SHIFT}, VK_F12);
     EXPECT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 1; }));
 
     ASSERT_NO_FATAL_FAILURE(Exit());
-    EXPECT_TRUE(CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F12));
+    EXPECT_TRUE(kit::CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F12));
 }
 
 TEST_F(HotkeysTest, OnlyTheSetHotkeysAreTakenAndAKeyTheMenusCannotNameStillIs) {
@@ -59,13 +35,13 @@ TEST_F(HotkeysTest, OnlyTheSetHotkeysAreTakenAndAKeyTheMenusCannotNameStillIs) {
     kit::WriteProfileInt("HotKey", "VKey2", 0x91);  // Scroll Lock: not in the key list
     kit::WriteProfileInt("HotKey", "Flag6", MOD_ALT);
     kit::WriteProfileInt("HotKey", "VKey6", 0);  // modifiers alone
-    ASSERT_TRUE(CombinationFree(MOD_CONTROL, 0x91));
-    ASSERT_TRUE(CombinationFree(MOD_ALT, 0));
-    ASSERT_TRUE(CombinationFree(MOD_CONTROL | MOD_ALT, VK_F11));
+    ASSERT_TRUE(kit::CombinationFree(MOD_CONTROL, 0x91));
+    ASSERT_TRUE(kit::CombinationFree(MOD_ALT, 0));
+    ASSERT_TRUE(kit::CombinationFree(MOD_CONTROL | MOD_ALT, VK_F11));
     ASSERT_NO_FATAL_FAILURE(Start());
-    EXPECT_TRUE(kit::WaitFor([] { return !CombinationFree(MOD_CONTROL, 0x91); }));
-    EXPECT_FALSE(CombinationFree(MOD_ALT, 0));
-    EXPECT_TRUE(CombinationFree(MOD_CONTROL | MOD_ALT, VK_F11));
+    EXPECT_TRUE(kit::WaitFor([] { return !kit::CombinationFree(MOD_CONTROL, 0x91); }));
+    EXPECT_FALSE(kit::CombinationFree(MOD_ALT, 0));
+    EXPECT_TRUE(kit::CombinationFree(MOD_CONTROL | MOD_ALT, VK_F11));
 }
 
 TEST_F(HotkeysTest, NextGroupFromAnyGroupOutsideOneAndTwoGoesToGroupOne) {

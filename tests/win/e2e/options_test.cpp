@@ -6,6 +6,7 @@
 
 #include "data_fixtures.h"
 #include "dialog_kit.h"
+#include "editor_kit.h"
 #include "kit.h"
 #include "memo_files.h"
 #include "memo_test.h"
@@ -57,31 +58,6 @@ std::string StoredText(const char* section, const char* key) {
     std::string value = "(none)";
     kit::ReadProfileString(section, key, value);
     return value;
-}
-
-// Whether another program could take the combination now.
-bool CombinationFree(UINT modifiers, UINT key) {
-    if (!::RegisterHotKey(nullptr, 0xB001, modifiers, key)) return false;
-    ::UnregisterHotKey(nullptr, 0xB001);
-    return true;
-}
-
-void PressKeys(const std::vector<WORD>& keys) {
-    std::vector<INPUT> inputs;
-    for (WORD key : keys) {
-        INPUT in{};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = key;
-        inputs.push_back(in);
-    }
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        INPUT in{};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = *key;
-        in.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(in);
-    }
-    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 class OptionsTest : public kit::CMemoTest {
@@ -280,11 +256,11 @@ TEST_F(OptionsTest, ARefusedValueKeepsTheSheetOpenWithItsMessage) {
 TEST_F(OptionsTest, CancelAfterChangingEveryPageChangesNothing) {
     kit::WriteProfileInt("HotKey", "Flag4", MOD_CONTROL | MOD_ALT);
     kit::WriteProfileInt("HotKey", "VKey4", VK_F10);
-    ASSERT_TRUE(CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10));
+    ASSERT_TRUE(kit::CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10));
     ASSERT_NO_FATAL_FAILURE(Start());
     kit::CSignalTimerProbe timer;
     ASSERT_TRUE(timer.Attach(MainWindow()));
-    ASSERT_TRUE(kit::WaitFor([] { return !CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10); }));
+    ASSERT_TRUE(kit::WaitFor([] { return !kit::CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10); }));
     const auto before = ProfileSnapshot();
     ASSERT_NE(OpenSheet(), nullptr);
     kit::SetItemText(Page(kCommon), IDC_OPT_COM_MARK, "##");
@@ -297,7 +273,7 @@ TEST_F(OptionsTest, CancelAfterChangingEveryPageChangesNothing) {
     kit::PressSheetCancel(sheet_);
     ASSERT_TRUE(kit::WaitGone(sheet_));
     EXPECT_EQ(ProfileSnapshot(), before);
-    EXPECT_FALSE(CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10));
+    EXPECT_FALSE(kit::CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10));
     EXPECT_EQ(timer.Ticks(), 0);
 }
 
@@ -325,10 +301,10 @@ TEST_F(OptionsTest, AChangedHotkeyIsRegisteredAgainAndOneHeldElsewhereIsNamed) {
     kit::WriteProfileInt("HotKey", "Flag4", MOD_CONTROL | MOD_ALT);
     kit::WriteProfileInt("HotKey", "VKey4", VK_F10);
     StartWith({kit::Memo("memo", 0, {400, 100, 500, 140})});
-    ASSERT_TRUE(kit::WaitFor([] { return !CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10); }));
+    ASSERT_TRUE(kit::WaitFor([] { return !kit::CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10); }));
     // Another program holds Ctrl+Alt+F9.
     ASSERT_TRUE(::RegisterHotKey(nullptr, 0xB002, MOD_CONTROL | MOD_ALT, VK_F9));
-    ASSERT_TRUE(CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F11));
+    ASSERT_TRUE(kit::CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F11));
 
     ASSERT_NE(OpenSheet(), nullptr);
     HWND page = Page(kHotkey);
@@ -345,10 +321,10 @@ TEST_F(OptionsTest, AChangedHotkeyIsRegisteredAgainAndOneHeldElsewhereIsNamed) {
     ::UnregisterHotKey(nullptr, 0xB002);
 
     // The old combination is free again, the new one works.
-    EXPECT_TRUE(kit::WaitFor([] { return CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10); }));
-    EXPECT_FALSE(CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F11));
+    EXPECT_TRUE(kit::WaitFor([] { return kit::CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10); }));
+    EXPECT_FALSE(kit::CombinationFree(MOD_CONTROL | MOD_SHIFT, VK_F11));
     EXPECT_EQ(StoredInt("HotKey", "VKey4"), static_cast<DWORD>(VK_F11));
-    PressKeys({VK_CONTROL, VK_SHIFT, VK_F11});
+    kit::PressKeys({VK_CONTROL, VK_SHIFT}, VK_F11);
     EXPECT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 0; }));
 }
 
@@ -410,6 +386,36 @@ TEST_F(OptionsTest, WhileTheSheetIsOpenHotkeysAndTheTrayDoNothing) {
     ASSERT_TRUE(kit::WaitGone(sheet_));
     SendHotkey(ID_ACTION_SHOW_HIDE);
     EXPECT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 0; }));
+}
+
+TEST_F(OptionsTest, TheHelpButtonAndF1ShowTheOptionsHelp) {
+    CopyIntoDataFolder(kit::ExeDir() + "Tacknote.chm", "Tacknote.chm");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NE(OpenSheet(), nullptr);
+    auto helpWindow = [&] {
+        HWND found = nullptr;
+        kit::WaitFor([&] {
+            for (HWND w : kit::TopLevelWindows(Process().Id()))
+                if (::IsWindowVisible(w) && kit::WindowText(w) == "タックノート ヘルプ") found = w;
+            return found != nullptr;
+        });
+        return found;
+    };
+    HWND page = Page(kSort);
+    kit::PressButton(sheet_, IDHELP);
+    HWND help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    ::PostMessageA(help, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(kit::WaitGone(help));
+
+    ::SetForegroundWindow(sheet_);
+    ASSERT_TRUE(kit::WaitFor([&] { return ::GetForegroundWindow() == sheet_; }));
+    kit::PressKeys({}, VK_F1);
+    EXPECT_NE(helpWindow(), nullptr);
+    // The sheet stays as it was.
+    EXPECT_TRUE(::IsWindowVisible(sheet_));
+    kit::PressSheetCancel(sheet_);
+    EXPECT_TRUE(kit::WaitGone(sheet_));
 }
 
 TEST_F(OptionsTest, TheFirstPageOnTheScreen) {

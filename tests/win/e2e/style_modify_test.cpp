@@ -67,12 +67,12 @@ protected:
             names.push_back(kit::EntryText(dialog_, IDC_STYLE_LIST, i));
         return names;
     }
-    // The style file after the run, once it holds count styles.
-    std::vector<CStyle> SavedStyles(size_t count) {
+    // The style file once it holds the styles named so, in that order.
+    std::vector<CStyle> WaitForSaved(const std::vector<std::string>& names) {
         std::vector<CStyle> saved;
         kit::WaitFor([&] {
             saved = kit::StylesIn(DataPath("Tacknote.stl"));
-            return saved.size() == count;
+            return Names(saved) == names;
         });
         return saved;
     }
@@ -91,9 +91,11 @@ TEST_F(StyleModifyTest, TheListInEachStylesColours) {
     EXPECT_EQ(::SendMessageA(list, LB_GETITEMHEIGHT, 0, 0), 15);
     // Each entry filled with its style's background; the selected one
     // outlined in the inverse colour.
+    ::SetWindowPos(dialog_, HWND_TOP, 60, 60, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(kit::WaitFor([&] { return kit::IsDrawn(dialog_) && kit::IsDrawn(list); }));
     RECT area{};
     ::GetWindowRect(dialog_, &area);
-    kit::PlaceCursor(POINT{area.right + 200, area.bottom + 200});
+    kit::PlaceCursor(POINT{1200, 1000});
     EXPECT_TRUE(kit::ScreenAreaMatches(area, "style-modify", 24, 40));
     const kit::CImage shot = kit::CaptureWindow(list);
     for (int i = 0; i < 3; ++i) {
@@ -152,8 +154,9 @@ TEST_F(StyleModifyTest, DownThenUpRestoresTheOrderAndTheFileFollows) {
     EXPECT_EQ(Listed(), (std::vector<std::string>{"* ﾀｲﾄﾙ未設定 *", "至急", "標準"}));
     EXPECT_TRUE(Close());
     // The new head is the style of the next new memo.
-    const std::vector<CStyle> saved = SavedStyles(3);
-    EXPECT_EQ(Names(saved), (std::vector<std::string>{"", "至急", "標準"}));
+    const std::vector<std::string> order = {"", "至急", "標準"};
+    const std::vector<CStyle> saved = WaitForSaved(order);
+    EXPECT_EQ(Names(saved), order);
     if (saved.size() == 3) EXPECT_EQ(saved[0].backColor, 0x802000u);
 }
 
@@ -172,7 +175,8 @@ TEST_F(StyleModifyTest, TheEditorsCommandRefillsItsSelectorAndSaves) {
     kit::Click(dialog_, IDC_STYLE_DELETE);
     EXPECT_TRUE(Close());
     EXPECT_TRUE(kit::WaitFor([&] { return ::SendMessageA(selector, CB_GETCOUNT, 0, 0) == 2; }));
-    EXPECT_EQ(Names(SavedStyles(2)), (std::vector<std::string>{"", "至急"}));
+    const std::vector<std::string> left = {"", "至急"};
+    EXPECT_EQ(Names(WaitForSaved(left)), left);
 }
 
 TEST_F(StyleModifyTest, AnUnchangedListIsSavedAllTheSame) {
@@ -182,7 +186,8 @@ TEST_F(StyleModifyTest, AnUnchangedListIsSavedAllTheSame) {
     ::DeleteFileA(DataPath("Tacknote.stl").c_str());
     ASSERT_NE(Open(MainWindow()), nullptr);
     EXPECT_TRUE(Close());
-    EXPECT_EQ(Names(SavedStyles(3)), (std::vector<std::string>{"標準", "", "至急"}));
+    const std::vector<std::string> all = {"標準", "", "至急"};
+    EXPECT_EQ(Names(WaitForSaved(all)), all);
 }
 
 }  // namespace

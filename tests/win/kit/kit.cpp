@@ -227,6 +227,13 @@ std::string ClassName(HWND hwnd) {
     return name;
 }
 
+bool CombinationFree(UINT modifiers, UINT key) {
+    const int kProbeId = 0xB000;
+    if (!::RegisterHotKey(nullptr, kProbeId, modifiers, key)) return false;
+    ::UnregisterHotKey(nullptr, kProbeId);
+    return true;
+}
+
 HWND FindMessageBox(DWORD processId, DWORD timeoutMs) {
     HWND box = nullptr;
     WaitFor(

@@ -74,6 +74,9 @@ HWND FindMainWindow(DWORD processId);
 std::string WindowText(HWND hwnd);
 std::string ClassName(HWND hwnd);
 
+// Whether another program could take the hotkey combination now.
+bool CombinationFree(UINT modifiers, UINT key);
+
 // The system's text for an error code, without its line end, as the
 // program's message boxes show it.
 std::string SystemText(DWORD code);
