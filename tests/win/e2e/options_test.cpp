@@ -7,6 +7,7 @@
 #include "data_fixtures.h"
 #include "dialog_kit.h"
 #include "editor_kit.h"
+#include "file_dialog.h"
 #include "kit.h"
 #include "memo_files.h"
 #include "memo_test.h"
@@ -46,6 +47,11 @@ std::map<std::string, std::string> ProfileSnapshot() {
     }
     ::RegCloseKey(root);
     return values;
+}
+
+// Paths the system hands back may differ from ours in case only.
+bool SamePath(const std::string& a, const std::string& b) {
+    return ::lstrcmpiA(a.c_str(), b.c_str()) == 0;
 }
 
 DWORD StoredInt(const char* section, const char* key) {
@@ -416,6 +422,47 @@ TEST_F(OptionsTest, TheHelpButtonAndF1ShowTheOptionsHelp) {
     EXPECT_TRUE(::IsWindowVisible(sheet_));
     kit::PressSheetCancel(sheet_);
     EXPECT_TRUE(kit::WaitGone(sheet_));
+}
+
+TEST_F(OptionsTest, TheFolderBrowserStartsAtTheOutputPathAndGivesItBack) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NE(OpenSheet(), nullptr);
+    HWND page = Page(kCommon);
+    // A folder of the system drive, with the trailing backslash the path
+    // keeps (Wine's browser does not preselect on the drive of the tests'
+    // folders).
+    kit::SetItemText(page, IDC_OPT_OUT_PATH, "C:\\windows\\");
+    kit::PressButton(page, IDC_OPT_OUT_PATH_BROWSE);
+    HWND browser = kit::WaitForOtherDialog(Process().Id(), sheet_);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_NE(kit::WindowText(browser), kSheetTitle);
+    // OK at once: the folder preselected is the one the path named.
+    kit::PressButton(browser, IDOK);
+    ASSERT_TRUE(kit::WaitGone(browser));
+    EXPECT_TRUE(SamePath(kit::ItemText(page, IDC_OPT_OUT_PATH), "C:\\windows\\"))
+        << kit::ItemText(page, IDC_OPT_OUT_PATH);
+    kit::PressSheetCancel(sheet_);
+    EXPECT_TRUE(kit::WaitGone(sheet_));
+}
+
+TEST_F(OptionsTest, TheSoundBrowserOffersTheFieldsFileAndFillsInTheChosenOne) {
+    PutFile("chime.wav", "RIFF");
+    PutFile("other.wav", "RIFF");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NE(OpenSheet(), nullptr);
+    HWND page = Page(kWaveFile);
+    kit::SetItemText(page, IDC_OPT_WAVE_FILE1, DataPath("chime.wav"));
+    kit::PressButton(page, IDC_OPT_WAVE_BROWSE1);
+    HWND dialog = kit::WaitForOtherDialog(Process().Id(), sheet_);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(kit::WaitFor([&] { return kit::ItemText(dialog, 0x047C) == "chime.wav"; }))  // the name box
+        << kit::ItemText(dialog, 0x047C);
+    ASSERT_TRUE(kit::ChooseFile(dialog, DataPath("other.wav")));
+    ASSERT_TRUE(kit::WaitGone(dialog));
+    EXPECT_TRUE(SamePath(kit::ItemText(page, IDC_OPT_WAVE_FILE1), DataPath("other.wav")))
+        << kit::ItemText(page, IDC_OPT_WAVE_FILE1);
+    ASSERT_TRUE(Confirm());
+    EXPECT_TRUE(SamePath(StoredText("Alarm", "WaveFile1"), DataPath("other.wav")));
 }
 
 TEST_F(OptionsTest, TheFirstPageOnTheScreen) {
