@@ -38,7 +38,7 @@ TEST_F(HotkeysTest, RegistersWhatTheProfileHoldsAndReadsItIntoTheTable) {
     settings_.vKey5 = VK_F8;
     ASSERT_TRUE(Free(MOD_CONTROL | MOD_ALT, VK_F9));
 
-    Hotkeys(window_, profile_, settings_, kHotkeysRegister);
+    EXPECT_TRUE(Hotkeys(window_, profile_, settings_, kHotkeysRegister).empty());
     EXPECT_FALSE(Free(MOD_CONTROL | MOD_ALT, VK_F9));
     EXPECT_TRUE(Free(MOD_SHIFT, VK_F8));
     EXPECT_EQ(settings_.flag3, MOD_CONTROL | MOD_ALT);
@@ -57,7 +57,8 @@ TEST_F(HotkeysTest, AHotkeyTakenElsewhereLeavesTheOthersWorking) {
     profile_.WriteInt("HotKey", "VKey1", VK_F6);
     ASSERT_TRUE(::RegisterHotKey(nullptr, 0xB002, MOD_CONTROL | MOD_SHIFT, VK_F7));
 
-    Hotkeys(window_, profile_, settings_, kHotkeysRegister);
+    // The refused one is named, so that the options sheet can say so.
+    EXPECT_EQ(Hotkeys(window_, profile_, settings_, kHotkeysRegister), std::vector<int>{0});
     EXPECT_FALSE(Free(MOD_CONTROL | MOD_SHIFT, VK_F6));
     ::UnregisterHotKey(nullptr, 0xB002);
     // The one refused stays unregistered: nothing of the program holds it.
