@@ -324,7 +324,6 @@
 #define IDC_OPT_SORT_AUTO      1103
 #define IDC_OPT_SORT_EQUAL     1104  // radio group: 1104 equal gaps, 1105 on the grid
 #define IDC_OPT_SORT_ON_GRID   1105
-#define ID_HELP                57670  // the sheet's help button and F1
 
 // The style-modify dialog.
 #define IDD_STYLE_MODIFY       144
