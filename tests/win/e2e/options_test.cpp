@@ -2,6 +2,10 @@
 // the registry, the checks that keep the sheet open, the tidied texts,
 // Cancel, and what a change does to the running program (memos laid out
 // again, hotkeys registered again, the chime timer).
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
 #include <map>
 
 #include "data_fixtures.h"
@@ -250,6 +254,18 @@ TEST_F(OptionsTest, ARefusedValueKeepsTheSheetOpenWithItsMessage) {
         EXPECT_TRUE(::IsWindowVisible(sheet_)) << row.typed;
         kit::SetItemText(page, row.id, before);
     }
+    // Leaving the page is refused the same way.
+    kit::SetItemText(page, IDC_OPT_GRID_SIZE, "99");
+    ::PostMessageA(sheet_, PSM_SETCURSEL, kCommon2, 0);
+    HWND box = kit::WaitForOtherDialog(Process().Id(), sheet_);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(kit::MessageBoxText(box), "1 から 20 までの整数を入力してください。");
+    kit::PressButton(box, IDOK);
+    ASSERT_TRUE(kit::WaitGone(box));
+    HWND current = reinterpret_cast<HWND>(::SendMessageA(sheet_, PSM_GETCURRENTPAGEHWND, 0, 0));
+    EXPECT_EQ(::SendMessageA(sheet_, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(current), 0), kCommon);
+    kit::SetItemText(page, IDC_OPT_GRID_SIZE, "6");
+
     page = Page(kSort);
     kit::SetItemText(page, IDC_OPT_SORT_GAP, "21");
     EXPECT_EQ(RefusalAfterOk(), "0 から 20 までの整数を入力してください。");
