@@ -1,9 +1,9 @@
 // Choosing the memo's picture, voice and associated files. Each command
 // drops the file the memo has, or asks for one when it has none.
 #include <windows.h>
-#include <commdlg.h>
 
 #include "base/cp932.h"
+#include "framework/file_dialog.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "store/media_files.h"
@@ -23,19 +23,12 @@ const CFileChoice kLink{"実行ﾌｧｲﾙ (*.*)\0*.*\0", nullptr, &CSettings::
 // The chosen full path, or empty when the dialog was cancelled. The
 // caller holds the dialog-open flag.
 std::string AskForFile(IMemoHost& host, const CFileChoice& choice) {
-    char path[MAX_PATH] = {};
     const std::string& stored = host.Settings().*choice.folder;
-    const std::string folder = stored.empty() ? host.Data().DataFolder() : stored;
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = host.MainHandle();
-    ofn.lpstrFilter = choice.filter;
-    ofn.lpstrFile = path;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrInitialDir = folder.c_str();
-    ofn.lpstrDefExt = choice.defaultExtension;
-    ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR;
-    return ::GetOpenFileNameA(&ofn) ? std::string(path) : std::string();
+    COpenFileRequest request;
+    request.filter = choice.filter;
+    request.defaultExtension = choice.defaultExtension;
+    request.folder = stored.empty() ? host.Data().DataFolder() : stored;
+    return AskForExistingFile(host.MainHandle(), request);
 }
 
 // The next dialog of the kind starts where this file was found.

@@ -1,8 +1,8 @@
 #include "store/win/memo_creation.h"
 
 #include <windows.h>
-#include <commdlg.h>
 
+#include "framework/file_dialog.h"
 #include "store/media_files.h"
 #include "store/new_memo.h"
 #include "store/win/arrange_commands.h"
@@ -22,17 +22,11 @@ bool AnyFreeMemoShown(const IMemoStore& store) {
 
 // The chosen file's full path, or empty when the dialog was cancelled.
 std::string AskForBitmapFile(IMemoStore& store) {
-    char path[MAX_PATH] = {};
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = store.MainHandle();
-    ofn.lpstrFilter = "BMPﾌｧｲﾙ (*.bmp)\0*.bmp\0";
-    ofn.lpstrFile = path;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrDefExt = "bmp";
-    ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    COpenFileRequest request;
+    request.filter = "BMPﾌｧｲﾙ (*.bmp)\0*.bmp\0";
+    request.defaultExtension = "bmp";
     CDialogOpenScope open(store.DialogOpen());
-    return ::GetOpenFileNameA(&ofn) ? std::string(path) : std::string();
+    return AskForExistingFile(store.MainHandle(), request);
 }
 
 }  // namespace
