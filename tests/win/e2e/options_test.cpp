@@ -78,11 +78,18 @@ protected:
         return sheet_;
     }
     HWND Page(EPage page) { return kit::ShowSheetPage(sheet_, page); }
-    // OK, and the sheet gone.
+    // OK, the sheet gone and its changes applied.
     ::testing::AssertionResult Confirm() {
         kit::PressSheetOk(sheet_);
         if (!kit::WaitGone(sheet_)) return ::testing::AssertionFailure() << "the sheet stayed open";
+        if (!MainWindowAnswers()) return ::testing::AssertionFailure() << "the main window did not answer";
         return ::testing::AssertionSuccess();
+    }
+    // What OK or Cancel does runs after the sheet has gone; a message the
+    // main window answers comes after it.
+    bool MainWindowAnswers() {
+        DWORD_PTR answer = 0;
+        return ::SendMessageTimeoutA(MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, kit::kTimeoutMs, &answer) != 0;
     }
     // The message a refused value brings, closed again; the sheet stays.
     std::string RefusalAfterOk() {
@@ -294,6 +301,7 @@ TEST_F(OptionsTest, CancelAfterChangingEveryPageChangesNothing) {
     kit::SetChecked(Page(kWaveFile), IDC_OPT_TIME_SIGNAL, true);
     kit::PressSheetCancel(sheet_);
     ASSERT_TRUE(kit::WaitGone(sheet_));
+    ASSERT_TRUE(MainWindowAnswers());
     EXPECT_EQ(ProfileSnapshot(), before);
     EXPECT_FALSE(kit::CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10));
     EXPECT_EQ(timer.Ticks(), 0);
