@@ -157,9 +157,9 @@ void CTacknoteApp::ModifyStyles(HWND owner) {
     ::RunStyleModifyDialog(*this, owner);
 }
 
-bool CTacknoteApp::EditStyle(HWND, CStyle&) {
-    // The property sheet's style entry point is not part of the program yet.
-    return false;
+bool CTacknoteApp::EditStyle(HWND owner, CStyle& style) {
+    if (ShuttingDown()) return false;
+    return RunStyleProperties(PropertyContext(owner), style) && !ShuttingDown();
 }
 
 CMediaUsers CTacknoteApp::MediaUsers(const CMemoWnd* except) const {

@@ -2,6 +2,10 @@
 // the buttons at the top, at the bottom and on an empty list, deleting and
 // moving, and the style file saved after each run from the memo, the main
 // window and the editor.
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
 #include "data_fixtures.h"
 #include "dialog_kit.h"
 #include "editor_kit.h"
@@ -177,6 +181,32 @@ TEST_F(StyleModifyTest, TheEditorsCommandRefillsItsSelectorAndSaves) {
     EXPECT_TRUE(kit::WaitFor([&] { return ::SendMessageA(selector, CB_GETCOUNT, 0, 0) == 2; }));
     const std::vector<std::string> left = {"", "至急"};
     EXPECT_EQ(Names(WaitForSaved(left)), left);
+}
+
+TEST_F(StyleModifyTest, PropertiesOpenTheStylesSheetAndOkChangesTheStyle) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NE(Open(MainWindow()), nullptr);
+    kit::Choose(dialog_, IDC_STYLE_LIST, 2);
+    kit::PressButton(dialog_, IDC_STYLE_PROPERTIES);
+    HWND sheet = kit::WaitForOtherDialog(Process().Id(), dialog_);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(kit::WindowText(sheet), "スタイルのプロパティ");
+    EXPECT_EQ(::GetWindow(sheet, GW_OWNER), dialog_);
+    // It opens on the style page, with the chosen style's name.
+    HWND page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(kit::ItemText(page, IDC_PRP_STYLE_NAME), "至急");
+    kit::SetItemText(page, IDC_PRP_STYLE_NAME, "大至急");
+    kit::PressSheetOk(sheet);
+    ASSERT_TRUE(kit::WaitGone(sheet));
+    EXPECT_TRUE(kit::WaitFor([&] { return kit::EntryText(dialog_, IDC_STYLE_LIST, 2) == "大至急"; }));
+    EXPECT_EQ(kit::Selection(dialog_, IDC_STYLE_LIST), 2);
+    EXPECT_TRUE(Buttons(true, true, false, true));
+    EXPECT_TRUE(Close());
+    const std::vector<std::string> renamed = {"標準", "", "大至急"};
+    const std::vector<CStyle> saved = WaitForSaved(renamed);
+    EXPECT_EQ(Names(saved), renamed);
+    if (saved.size() == 3) EXPECT_EQ(saved[2].backColor, 0x0000FFu);  // the rest of its look as it was
 }
 
 TEST_F(StyleModifyTest, AnUnchangedListIsSavedAllTheSame) {

@@ -39,10 +39,6 @@ HWND WaitForOtherDialog(DWORD processId, HWND except) {
     return found;
 }
 
-bool WaitGone(HWND window) {
-    return WaitFor([&] { return !::IsWindow(window); });
-}
-
 HWND ShowSheetPage(HWND sheet, int index) {
     ::SendMessageA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
     HWND page = nullptr;

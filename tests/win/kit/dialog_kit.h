@@ -7,14 +7,14 @@
 
 #include <string>
 
+#include "property_sheet_kit.h"  // WaitGone and the sheets' own helpers
+
 namespace kit {
 
 // The program's visible dialog titled title, waited for; null when none came.
 HWND WaitForDialog(DWORD processId, const std::string& title);
 // A visible dialog or message box of the program other than except.
 HWND WaitForOtherDialog(DWORD processId, HWND except);
-// Waits until window is gone.
-bool WaitGone(HWND window);
 
 // The options sheet's page at index shown; its window, null on failure.
 HWND ShowSheetPage(HWND sheet, int index);
