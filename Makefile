@@ -14,9 +14,14 @@ DIST     := $(BUILD)/dist
 # build tree; they are copied to the new place once.
 EARLIER_RUNDIR := $(BUILD)/run
 FUZZ_SECONDS ?= 15
+# Runs of `make test-repeat` (5) and `make test-stress` (1); TESTS, a
+# regular expression, picks some of the Windows tests.
+REPEAT   ?=
+TESTS    ?=
 SRC      := $(CURDIR)
 
-.PHONY: all deps native win programs samples fuzz bench run dist test test-native test-fuzz test-win clean
+.PHONY: all deps native win programs samples fuzz bench run dist test test-native test-fuzz test-win \
+	test-repeat test-stress clean
 
 all: native win
 
@@ -79,6 +84,15 @@ test-fuzz: fuzz
 test-win: win samples
 	@TN_WIN_BUILD=$(SRC)/$(WIN) ./scripts/wine-env.sh --xvfb --null-sound $(WIN) -- \
 	    ctest --test-dir $(WIN) --output-on-failure
+
+# The Windows tests run again and again, to show a test that fails now
+# and then; under stress, with every core but one kept busy.
+TEST_SELECTION = $(if $(TESTS),-R '$(TESTS)')
+test-repeat: win samples
+	@./scripts/test-repeat.sh $(WIN) $(or $(REPEAT),5) $(TEST_SELECTION)
+
+test-stress: win samples
+	@./scripts/test-stress.sh $(WIN) $(or $(REPEAT),1) $(TEST_SELECTION)
 
 # The Windows tests run last so that the output ends with their summary.
 test: test-native test-fuzz test-win

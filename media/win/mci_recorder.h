@@ -1,6 +1,13 @@
 // The wave-audio recorder through the media control interface: a new,
-// unnamed recording of the device's default format, whose end the device
-// tells the notification window (MM_MCINOTIFY).
+// unnamed recording of the device's default format, whose end the
+// notification window hears as the device's word (MM_MCINOTIFY).
+//
+// The device records on a thread of its own, which goes on tidying up for
+// a moment after a stop has returned (and after the device has said the
+// take was stopped). Closing the device under it frees what that thread is
+// still writing to, so the recorder keeps hold of the thread the take
+// started and closes the device, or saves its take, only once the thread
+// has ended.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +15,7 @@
 
 #include <string>
 
+#include "framework/handles.h"
 #include "media/voice_session.h"
 
 class CMciRecorder : public IVoiceRecorder {
@@ -22,10 +30,16 @@ public:
     uint32_t Stop() override;
     uint32_t Save(const std::string& path) override;
     void Close() override;
+    MCIDEVICEID Device() const { return device_; }
 
 private:
+    // Stops a take under way and waits until the device's thread is done.
+    void EndTake();
+
     HWND notify_;
     MCIDEVICEID device_ = 0;
+    // The thread the device started for the take, if it started one.
+    CKernelHandle take_;
 };
 
 // The device's text for an error code, or "Unknown Error" when it has none.

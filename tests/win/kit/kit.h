@@ -13,17 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "waits.h"
+
 namespace kit {
-
-// Generous: Wine on a busy two-core machine can be slow, and a condition
-// that holds returns at once.
-constexpr DWORD kTimeoutMs = 30000;
-
-// Polls the condition until it holds or the time is up.
-bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = kTimeoutMs);
-// Runs the message loop of this thread while waiting (so windows of the
-// test itself can receive sent messages).
-bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = kTimeoutMs);
 
 std::string ExeDir();     // folder of the test program, with trailing '\'
 std::string SourceDir();  // the source tree as a Windows path, trailing '\'
