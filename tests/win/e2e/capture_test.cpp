@@ -161,8 +161,9 @@ TEST_F(CaptureTest, TheTipFollowsTheDragAndASmallRectangleIsIgnored) {
     ASSERT_TRUE(kit::Xdotool("mousemove 305 520"));
     ASSERT_TRUE(WaitForTip("* 5 x 200"));
     ASSERT_TRUE(kit::Xdotool("mouseup 1"));
+    // The release reaches the program through the display, a moment later.
+    EXPECT_TRUE(kit::WaitFor("the tip to go", [&] { return !::IsWindowVisible(tip); }));
     ASSERT_TRUE(Settled(capture));
-    EXPECT_FALSE(::IsWindowVisible(tip));
     EXPECT_TRUE(::IsWindowVisible(capture));  // ready for another try
     EXPECT_FALSE(kit::FileExists(DataPath("Tacknote.tnd")));
     EXPECT_EQ(kit::GetClipboardText(), "before the capture");

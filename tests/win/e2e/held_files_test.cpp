@@ -14,7 +14,6 @@
 namespace {
 
 const DWORD kShortHoldMs = 2000;
-const DWORD kLongHoldMs = 10000;
 
 class HeldFilesTest : public kit::CMemoTest {
 protected:
@@ -89,12 +88,14 @@ TEST_F(HeldFilesTest, AFileHeldLongerIsNamedAndLeftAsItWasUntilTheNextStart) {
         SCOPED_TRACE(file.name);
         PutDataFiles();
         const std::string held = kit::ReadFileBytes(DataPath(file.name));
+        // Held until the program has given up on it, however long its
+        // start takes on a busy machine.
         kit::CFileHold hold;
-        ASSERT_TRUE(hold.Start({DataPath(file.name)}, kLongHoldMs));
+        ASSERT_TRUE(hold.Start({DataPath(file.name)}, kit::kTimeoutMs));
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_NO_FATAL_FAILURE(ExpectCannotRead(file.name));
         ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), file.memosShown));
-        ASSERT_TRUE(hold.WaitReleased());
+        hold.Release();
 
         // Changes to both lists, once the other program has let go: the
         // file that was never read is not written over.

@@ -121,14 +121,12 @@ TEST_F(MemoKeysTest, DeleteAppendsTheTextToTheLogThenRemovesTheMemo) {
 
     ASSERT_TRUE(kit::WaitFor([&] { return !::IsWindow(memo); }));
     const std::string rule(62, '/');
-    EXPECT_EQ(kit::ReadFileBytes(DataPath("deleted.txt")),
-              rule + "\r\n// 追加:2024/05/06 月 09:07  (最終更新:2024/05/01 水 08:30) //\r\n" + rule +
-                  "\r\n消すメモ\r\n二行目\r\n\r\n");
+    EXPECT_TRUE(kit::WaitForFileBytes(DataPath("deleted.txt"),
+                                      rule + "\r\n// 追加:2024/05/06 月 09:07  (最終更新:2024/05/01 水 08:30) //\r\n" +
+                                          rule + "\r\n消すメモ\r\n二行目\r\n\r\n"));
     ASSERT_TRUE(kit::WaitForMemos(DataPath("Tacknote.tnd"), 1));
     EXPECT_EQ(Saved()[0].text, "stays");
-    std::string outFile;
-    EXPECT_TRUE(kit::ReadProfileString("Common", "OutFile", outFile));
-    EXPECT_EQ(outFile, "deleted.txt");
+    EXPECT_TRUE(kit::WaitForProfileString("Common", "OutFile", "deleted.txt"));
 }
 
 TEST_F(MemoKeysTest, ArrowsMoveTheFocusToTheNeighbourThatWay) {

@@ -30,11 +30,14 @@ std::vector<CMemoData> MemosIn(const std::string& path) {
     return memos;
 }
 
-bool WaitForMemos(const std::string& path, size_t count) {
-    return WaitFor([&] {
-        std::vector<CMemoData> memos;
-        return ReadMemos(path, memos) && memos.size() == count;
-    });
+::testing::AssertionResult WaitForMemos(const std::string& path, size_t count, const CWaitSite& site) {
+    return WaitForValue(
+        "the memos in " + path,
+        [&] {
+            std::vector<CMemoData> memos;
+            return ReadMemos(path, memos) ? std::to_string(memos.size()) : std::string("no memo file");
+        },
+        std::to_string(count), kTimeoutMs, site);
 }
 
 std::vector<std::string> FileNamesIn(const std::string& folder) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "waits.h"
+
 #include "records/memo_record.h"
 #include "records/style_record.h"
 
@@ -21,7 +23,7 @@ bool ReadMemos(const std::string& path, std::vector<CMemoData>& memos);
 // The memos of the memo file at path; none when it cannot be read.
 std::vector<CMemoData> MemosIn(const std::string& path);
 // Waits until the memo file at path holds count memos.
-bool WaitForMemos(const std::string& path, size_t count);
+::testing::AssertionResult WaitForMemos(const std::string& path, size_t count, const CWaitSite& site = CWaitSite());
 
 // Names of the files (not folders) directly in folder.
 std::vector<std::string> FileNamesIn(const std::string& folder);

@@ -50,6 +50,10 @@ bool FileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+::testing::AssertionResult WaitForFileBytes(const std::string& path, const std::string& bytes, const CWaitSite& site) {
+    return WaitForValue("the bytes of " + path, [&] { return ReadFileBytes(path); }, bytes, kTimeoutMs, site);
+}
+
 void RemoveTree(const std::string& folder) {
     std::string base = folder;
     if (!base.empty() && base.back() != '\\') base += '\\';
@@ -209,6 +213,11 @@ bool CombinationFree(UINT modifiers, UINT key) {
     if (!::RegisterHotKey(nullptr, kProbeId, modifiers, key)) return false;
     ::UnregisterHotKey(nullptr, kProbeId);
     return true;
+}
+
+::testing::AssertionResult WaitForGone(HWND hwnd, const CWaitSite& site) {
+    const std::string what = "the window \"" + WindowText(hwnd) + "\" (" + ClassName(hwnd) + ") to go";
+    return WaitFor(what, [&] { return !::IsWindow(hwnd); }, kTimeoutMs, site);
 }
 
 HWND FindMessageBox(DWORD processId, DWORD timeoutMs) {
@@ -376,6 +385,28 @@ void WriteProfileString(const std::string& section, const std::string& key, cons
     ::RegSetValueExA(hkey, key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                      static_cast<DWORD>(value.size() + 1));
     ::RegCloseKey(hkey);
+}
+
+::testing::AssertionResult WaitForProfileInt(const std::string& section, const std::string& key, DWORD value,
+                                             const CWaitSite& site) {
+    return WaitForValue(
+        section + "\\" + key + " in the registry",
+        [&] {
+            DWORD stored = 0;
+            return ReadProfileInt(section, key, stored) ? std::to_string(stored) : std::string("(none)");
+        },
+        std::to_string(value), kTimeoutMs, site);
+}
+
+::testing::AssertionResult WaitForProfileString(const std::string& section, const std::string& key,
+                                                const std::string& value, const CWaitSite& site) {
+    return WaitForValue(
+        section + "\\" + key + " in the registry",
+        [&] {
+            std::string stored;
+            return ReadProfileString(section, key, stored) ? stored : std::string("(none)");
+        },
+        value, kTimeoutMs, site);
 }
 
 CImage CaptureScreenArea(const RECT& area) {

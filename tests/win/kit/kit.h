@@ -24,6 +24,10 @@ std::string SourceDir();  // the source tree as a Windows path, trailing '\'
 std::string ReadFileBytes(const std::string& path);
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// Waits until the file at path holds exactly bytes (a missing file holds
+// none).
+::testing::AssertionResult WaitForFileBytes(const std::string& path, const std::string& bytes,
+                                            const CWaitSite& site = CWaitSite());
 void RemoveTree(const std::string& folder);
 // An empty folder of the running test's own ("unit\<suite>.<test>\" beside
 // the test program), with its trailing '\'; empty when it cannot be made.
@@ -65,6 +69,8 @@ std::vector<HWND> TopLevelWindows(DWORD processId, const char* className = nullp
 HWND FindMainWindow(DWORD processId);
 std::string WindowText(HWND hwnd);
 std::string ClassName(HWND hwnd);
+// Waits until the window is destroyed; a timeout names it.
+::testing::AssertionResult WaitForGone(HWND hwnd, const CWaitSite& site = CWaitSite());
 
 // Whether another program could take the hotkey combination now.
 bool CombinationFree(UINT modifiers, UINT key);
@@ -94,6 +100,12 @@ bool ReadProfileInt(const std::string& section, const std::string& key, DWORD& v
 bool ReadProfileString(const std::string& section, const std::string& key, std::string& value);
 void WriteProfileInt(const std::string& section, const std::string& key, DWORD value);
 void WriteProfileString(const std::string& section, const std::string& key, const std::string& value);
+// Wait until the value is stored (the program writes some a moment after
+// the action).
+::testing::AssertionResult WaitForProfileInt(const std::string& section, const std::string& key, DWORD value,
+                                             const CWaitSite& site = CWaitSite());
+::testing::AssertionResult WaitForProfileString(const std::string& section, const std::string& key,
+                                                const std::string& value, const CWaitSite& site = CWaitSite());
 
 // Pixels of a window as 0x00RRGGBB, row by row, taken from the screen.
 struct CImage {

@@ -27,11 +27,17 @@ std::vector<CMemoData> CMemoTest::Saved() {
     return MemosIn(DataPath("Tacknote.tnd"));
 }
 
-bool CMemoTest::WaitForSaved(const std::function<bool(const CMemoData&)>& check) {
-    return WaitFor([&] {
-        const std::vector<CMemoData> memos = Saved();
-        return memos.size() == 1 && check(memos[0]);
-    });
+::testing::AssertionResult CMemoTest::WaitForSaved(const std::function<bool(const CMemoData&)>& check,
+                                                   const CWaitSite& site) {
+    std::vector<CMemoData> memos;
+    if (WaitFor([&] {
+            memos = Saved();
+            return memos.size() == 1 && check(memos[0]);
+        }, kTimeoutMs, site))
+        return ::testing::AssertionSuccess();
+    std::string seen = std::to_string(memos.size()) + " memos";
+    for (const CMemoData& memo : memos) seen += "; " + ::testing::PrintToString(memo.text);
+    return ::testing::AssertionFailure() << "the saved memo did not pass the check; the memo file held " << seen;
 }
 
 HWND CMemoTest::NextBox(HWND previous) {

@@ -25,7 +25,8 @@ protected:
     // The memo file as the last save left it.
     std::vector<CMemoData> Saved();
     // Waits until the memo file holds one memo that passes the check.
-    bool WaitForSaved(const std::function<bool(const CMemoData&)>& check);
+    ::testing::AssertionResult WaitForSaved(const std::function<bool(const CMemoData&)>& check,
+                                            const CWaitSite& site = CWaitSite());
     // Waits for a visible dialog box of the program other than previous.
     HWND NextBox(HWND previous = nullptr);
     // Runs "スタイルの保存" on memo and answers the dialog: name (or the

@@ -62,14 +62,16 @@ bool IsDrawn(HWND hwnd) {
     return !::GetUpdateRect(hwnd, nullptr, FALSE);
 }
 
-bool WaitForMemosDrawn(DWORD processId, size_t count) {
-    return WaitFor([&] {
-        const std::vector<HWND> memos = TopLevelWindows(processId, TN_MEMO_WINDOW_CLASS);
-        if (memos.size() != count) return false;
-        for (HWND hwnd : memos)
-            if (!IsDrawn(hwnd)) return false;
-        return true;
-    });
+::testing::AssertionResult WaitForMemosDrawn(DWORD processId, size_t count, const CWaitSite& site) {
+    return WaitForValue(
+        "the memo windows drawn",
+        [&] {
+            const std::vector<HWND> memos = TopLevelWindows(processId, TN_MEMO_WINDOW_CLASS);
+            size_t drawn = 0;
+            for (HWND hwnd : memos) drawn += IsDrawn(hwnd) ? 1 : 0;
+            return std::to_string(memos.size()) + " windows, " + std::to_string(drawn) + " drawn";
+        },
+        std::to_string(count) + " windows, " + std::to_string(count) + " drawn", kTimeoutMs, site);
 }
 
 std::vector<HWND> ZOrder(DWORD processId, const char* className) {

@@ -9,6 +9,7 @@
 
 #include "base/geometry.h"
 #include "records/memo_record.h"
+#include "waits.h"
 
 namespace kit {
 
@@ -18,7 +19,7 @@ CRect WindowRectOf(HWND hwnd);
 HWND FindMemoAt(DWORD processId, int left, int top);
 // Waits until the process has count memo windows and none of them waits
 // for a paint.
-bool WaitForMemosDrawn(DWORD processId, size_t count);
+::testing::AssertionResult WaitForMemosDrawn(DWORD processId, size_t count, const CWaitSite& site = CWaitSite());
 // True when the window has nothing left to paint.
 bool IsDrawn(HWND hwnd);
 

@@ -9,17 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/win/style_save_dialog.h"
+#include "kit.h"
 #include "resource.h"
 
 namespace {
 
 HWND WaitForDialog(const char* caption) {
-    for (int i = 0; i < 1500; ++i) {
-        HWND dialog = ::FindWindowA("#32770", caption);
-        if (dialog && ::IsWindowVisible(dialog)) return dialog;
-        ::Sleep(20);
-    }
-    return nullptr;
+    HWND dialog = nullptr;
+    kit::WaitFor(std::string("the dialog ") + caption, [&] {
+        dialog = ::FindWindowA("#32770", caption);
+        return dialog && ::IsWindowVisible(dialog);
+    });
+    return dialog && ::IsWindowVisible(dialog) ? dialog : nullptr;
 }
 
 std::string Text(HWND hwnd) {

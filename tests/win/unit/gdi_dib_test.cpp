@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kit.h"
 #include "media/win/gdi_dib.h"
 #include "pixels.h"
 
@@ -211,17 +212,15 @@ TEST(GdiDibTest, AScreenSnapshotHoldsWhatIsOnTheScreen) {
     ::GdiFlush();
     CGdiDib shot;
     const RECT area{60, 70, 80, 80};
-    bool matches = false;
     // The display has the colour once Wine hands it over, when this thread
     // looks at its queue.
-    for (int i = 0; i < 100 && !matches; ++i) {
+    EXPECT_TRUE(kit::WaitFor("the screen to show the colour", [&] {
         ::GetQueueStatus(QS_ALLINPUT);
-        ::Sleep(10);
-        ASSERT_TRUE(shot.CaptureScreen(area));
+        if (!shot.CaptureScreen(area)) return false;
         const std::vector<uint8_t>& rows = shot.Dib().Bits();
-        matches = rows[0] == 50 && rows[1] == 100 && rows[2] == 200;
-    }
-    EXPECT_TRUE(matches);
+        return rows[0] == 50 && rows[1] == 100 && rows[2] == 200;
+    }));
+    ASSERT_FALSE(shot.Dib().Bits().empty());
     const CDibSize size = shot.Dib().GetDimensions();
     EXPECT_EQ(size.cx, 20);
     EXPECT_EQ(size.cy, 10);

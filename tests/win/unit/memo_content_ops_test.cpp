@@ -41,9 +41,13 @@ TEST_F(MemoContentOpsTest, AppendedTextGoesOnALineOfItsOwnAndIsSaved) {
     };
     for (const auto& c : cases) {
         CMemoWnd& memo = AddMemo(PlainMemo(CRect{100, 100, 200, 150}, c.text));
+        // The clock goes on meanwhile: the stamp lies between the two reads.
+        const CDateTime before = App().Now();
         memo.AppendText(c.added);
+        const CDateTime after = App().Now();
         EXPECT_EQ(memo.Data().text, c.result) << c.text << "+" << c.added;
-        EXPECT_EQ(memo.Data().updatedAt, App().Now()) << c.text;
+        EXPECT_GE(memo.Data().updatedAt, before) << c.text;
+        EXPECT_LE(memo.Data().updatedAt, after) << c.text;
         const std::vector<CMemoData> saved = SavedMemos();
         ASSERT_EQ(saved.size(), 1u);
         EXPECT_EQ(saved[0].text, c.result);

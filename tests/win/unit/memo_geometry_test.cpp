@@ -3,6 +3,7 @@
 // visibility, through the window's own messages.
 #include <thread>
 
+#include "kit.h"
 #include "memo_harness.h"
 #include "memowindow/frames.h"
 
@@ -276,19 +277,17 @@ TEST_F(MemoGeometryTest, RememberingTheNewMemoPositionStoresItAndSaysSo) {
     bool flagWhileShown = false;
     // The box is modal: a second thread reads and closes it.
     std::thread closer([&] {
-        const DWORD start = ::GetTickCount();
-        while (::GetTickCount() - start < 30000) {
-            HWND box = ::FindWindowA("#32770", nullptr);
-            if (box && ::IsWindowVisible(box)) {
-                char buffer[256] = {};
-                ::GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer);
-                text = buffer;
-                flagWhileShown = App().DialogOpen().IsSet();
-                ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-                return;
-            }
-            ::Sleep(20);
-        }
+        HWND box = nullptr;
+        if (!kit::WaitFor("the message box", [&] {
+                box = ::FindWindowA("#32770", nullptr);
+                return box && ::IsWindowVisible(box);
+            }))
+            return;
+        char buffer[256] = {};
+        ::GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer);
+        text = buffer;
+        flagWhileShown = App().DialogOpen().IsSet();
+        ::PostMessageA(box, WM_COMMAND, IDOK, 0);
     });
     memo.RememberNewMemoPosition();
     closer.join();

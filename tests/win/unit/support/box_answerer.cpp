@@ -4,8 +4,6 @@
 
 namespace {
 
-const DWORD kGiveUpMs = 30000;
-
 HWND FindVisibleBox() {
     for (HWND box : kit::TopLevelWindows(::GetCurrentProcessId(), "#32770"))
         if (::IsWindowVisible(box)) return box;
@@ -30,17 +28,15 @@ std::string CBoxAnswerer::Text() const {
 }
 
 void CBoxAnswerer::Run() {
-    const DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < kGiveUpMs) {
-        if (HWND box = FindVisibleBox()) {
-            caption_ = kit::WindowText(box);
-            text_ = kit::MessageBoxText(box);
-            ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
-            answered_ = true;
-            return;
-        }
-        // Destroyed with nothing to answer.
-        if (stop_) return;
-        ::Sleep(10);
-    }
+    HWND box = nullptr;
+    // Destroyed with nothing to answer, it stops looking.
+    kit::HoldsWithin(kit::kTimeoutMs, [&] {
+        box = FindVisibleBox();
+        return box != nullptr || stop_;
+    });
+    if (!box) return;
+    caption_ = kit::WindowText(box);
+    text_ = kit::MessageBoxText(box);
+    ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), 0);
+    answered_ = true;
 }
