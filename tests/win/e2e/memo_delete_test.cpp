@@ -91,8 +91,7 @@ TEST_F(MemoDeleteTest, WhileTheQuestionIsOpenHotkeysWait) {
     EXPECT_TRUE(::IsWindowVisible(memo_));
     kit::PressButton(box, IDCANCEL);
     ASSERT_TRUE(kit::WaitFor([&] { return !::IsWindow(box); }));
-    SendHotkey(ID_ACTION_SHOW_HIDE);
-    EXPECT_FALSE(::IsWindowVisible(memo_));
+    EXPECT_TRUE(HideAllOnceHeard(memo_));
 }
 
 TEST_F(MemoDeleteTest, ConfirmedTheMemoAndItsOwnFilesGo) {

@@ -37,8 +37,7 @@ TEST_F(MemoPrintTest, CtrlPOpensThePrintDialogUnderTheDialogGate) {
     EXPECT_EQ(kit::ReadFileBytes(DataPath("Tacknote.tnd")), file);
     // The print dialog behind the message goes a moment after it.
     EXPECT_TRUE(kit::WaitFor([&] { return kit::TopLevelWindows(Process().Id(), "#32770").empty(); }));
-    SendHotkey(ID_ACTION_SHOW_HIDE);
-    EXPECT_FALSE(::IsWindowVisible(memo_));
+    EXPECT_TRUE(HideAllOnceHeard(memo_));
 }
 
 TEST_F(MemoPrintTest, CtrlPOnAMemoWithoutTextPrintsNothing) {

@@ -40,6 +40,17 @@ std::vector<CMemoData> CMemoTest::Saved() {
     return ::testing::AssertionFailure() << "the saved memo did not pass the check; the memo file held " << seen;
 }
 
+::testing::AssertionResult CMemoTest::HideAllOnceHeard(HWND memo, const CWaitSite& site) {
+    return WaitFor(
+        "show or hide all to hide the memo",
+        [&] {
+            // Sent: once it returns, the memo is hidden or the hotkey was ignored.
+            if (::IsWindowVisible(memo)) SendHotkey(ID_ACTION_SHOW_HIDE);
+            return !::IsWindowVisible(memo);
+        },
+        kTimeoutMs, site);
+}
+
 HWND CMemoTest::NextBox(HWND previous) {
     HWND box = nullptr;
     WaitFor([&] {

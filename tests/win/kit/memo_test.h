@@ -27,6 +27,10 @@ protected:
     // Waits until the memo file holds one memo that passes the check.
     ::testing::AssertionResult WaitForSaved(const std::function<bool(const CMemoData&)>& check,
                                             const CWaitSite& site = CWaitSite());
+    // Show or hide all, from its hotkey, until memo is hidden: a dialog
+    // that has just gone may hold the dialog-open flag a moment longer,
+    // and the program ignores the hotkey meanwhile.
+    ::testing::AssertionResult HideAllOnceHeard(HWND memo, const CWaitSite& site = CWaitSite());
     // Waits for a visible dialog box of the program other than previous.
     HWND NextBox(HWND previous = nullptr);
     // Runs "スタイルの保存" on memo and answers the dialog: name (or the
