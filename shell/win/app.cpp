@@ -175,6 +175,7 @@ CMediaUsers CTacknoteApp::MediaUsers(const CMemoWnd* except) const {
 }
 
 void CTacknoteApp::LoadData() {
+    loadingMemos_ = true;
     std::vector<CMemoData> records;
     ::LoadMemos(MainHandle(), *memoFile_, records);
     CDateTime now = Now();
@@ -188,6 +189,11 @@ void CTacknoteApp::LoadData() {
         } else {
             unshown_.Keep(asRead, previous);
         }
+    }
+    loadingMemos_ = false;
+    if (memoSaveWaiting_) {
+        memoSaveWaiting_ = false;
+        SaveMemos();
     }
     if (unshown_.Count() > 0)
         ShowMessage1(MainHandle(), kMemosNotShown, ToDecimal(static_cast<long long>(unshown_.Count())), nullptr,
@@ -208,6 +214,10 @@ std::vector<const CMemoData*> CTacknoteApp::MemoRecords() {
 
 bool CTacknoteApp::SaveMemos() {
     if (shuttingDown_) return false;
+    if (loadingMemos_) {
+        memoSaveWaiting_ = true;
+        return false;
+    }
     const bool saved = ::SaveMemos(MainHandle(), *memoFile_, MemoRecords());
     TellConflictCopy(*memoFile_);
     return saved;

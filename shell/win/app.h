@@ -107,7 +107,10 @@ public:
     void LoadData();
     // Write the whole memo list (each memo's rectangle from its window) or
     // style list. False when the file was not written (as SaveMemos of
-    // IMemoStore) and always false once the shutdown has begun.
+    // IMemoStore) and always false once the shutdown has begun. A memo
+    // save that comes while the memo file is being loaded (a memo moved
+    // while a message of the load is up) would write the list cut short:
+    // it waits for the end of the load and returns false.
     bool SaveMemos() override;
     bool SaveStyles() override;
     // The data files are to be looked at for changes from outside (another
@@ -174,4 +177,7 @@ private:
     CMainWnd* mainWnd_ = nullptr;  // deleted when the message loop has ended
     CMemoEditors editors_{*this};  // before the rest goes, the editors go
     bool shuttingDown_ = false;
+    // While the memo file's memos are being made: a memo save waits.
+    bool loadingMemos_ = false;
+    bool memoSaveWaiting_ = false;
 };

@@ -1,5 +1,6 @@
 // Starting with a memo file: every memo on the desktop as its record says,
 // in its size mode, placement, group visibility, picture and transparency.
+#include "data_fixtures.h"
 #include "kit.h"
 #include "memo_files.h"
 #include "memo_windows.h"
@@ -118,13 +119,53 @@ protected:
         ASSERT_NE(window, nullptr);
         ::SendMessageA(window, WM_ENTERSIZEMOVE, 0, 0);
         ::SendMessageA(window, WM_EXITSIZEMOVE, 0, 0);
-        std::vector<CMemoData> memos;
-        ASSERT_TRUE(kit::ParseMemoFile(kit::ReadFileBytes(DataPath("Tacknote.tnd")), memos));
-        ASSERT_EQ(memos.size(), 1u);
-        saved = memos[0];
-        EXPECT_EQ(kit::WindowRectOf(window), saved.windowRect);
+        // The load may not be over yet when the move ends: its save then
+        // comes once it is.
+        const CRect shown = kit::WindowRectOf(window);
+        ASSERT_TRUE(kit::WaitForValue(
+            "the memo's place in the memo file",
+            [&] {
+                const std::vector<CMemoData> memos = kit::MemosIn(DataPath("Tacknote.tnd"));
+                return memos.size() == 1 ? memos[0].windowRect : CRect{};
+            },
+            shown));
+        saved = kit::MemosIn(DataPath("Tacknote.tnd")).at(0);
     }
 };
+
+TEST_F(MemoPictureFailureTest, AMoveEndedWhileTheLoadAsksSavesEveryMemoOnceTheLoadIsOver) {
+    // The first memo is made; the second's picture is missing, and its
+    // message holds the load before the third is made.
+    const CMemoData first = PlainMemo(CRect{100, 100, 200, 150}, "一枚目");
+    CMemoData second = PlainMemo(CRect{300, 300, 400, 400}, "二枚目");
+    second.imageFile = "%EXEDIR%PICT\\ms000007.bmp";
+    const CMemoData third = PlainMemo(CRect{500, 100, 600, 150}, "三枚目");
+    const std::string file = kit::MemoFileBytes({first, second, third});
+    PutFile("Tacknote.tnd", file);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    HWND box = kit::FindMessageBox(Process().Id());
+    ASSERT_NE(box, nullptr);
+    HWND window = kit::FindMemoAt(Process().Id(), 100, 100);
+    ASSERT_NE(window, nullptr);
+    // The user moves the first memo meanwhile.
+    ::SendMessageA(window, WM_ENTERSIZEMOVE, 0, 0);
+    ::SetWindowPos(window, nullptr, 120, 110, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageA(window, WM_EXITSIZEMOVE, 0, 0);
+    EXPECT_EQ(kit::ReadFileBytes(DataPath("Tacknote.tnd")), file) << "a list cut short was written";
+
+    kit::PressButton(box, IDOK);
+    ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), 3));
+    ASSERT_TRUE(kit::WaitForValue(
+        "the first memo's place in the memo file",
+        [&] {
+            const std::vector<CMemoData> memos = kit::MemosIn(DataPath("Tacknote.tnd"));
+            return memos.size() == 3 ? memos[0].windowRect : CRect{};
+        },
+        CRect{120, 110, 220, 160}));
+    const std::vector<CMemoData> saved = kit::MemosIn(DataPath("Tacknote.tnd"));
+    EXPECT_EQ(saved[1].text, "二枚目");
+    EXPECT_EQ(saved[2].text, "三枚目");
+}
 
 TEST_F(MemoPictureFailureTest, AMissingPictureWithoutTextBecomesAnErrorTextMemo) {
     CMemoData memo = PlainMemo(CRect{100, 100, 400, 400}, "");

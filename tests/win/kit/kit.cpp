@@ -223,6 +223,7 @@ bool CombinationFree(UINT modifiers, UINT key) {
 HWND FindMessageBox(DWORD processId, DWORD timeoutMs) {
     HWND box = nullptr;
     WaitFor(
+        "a box of the program",
         [&] {
             for (HWND hwnd : TopLevelWindows(processId, "#32770"))
                 if (::IsWindowVisible(hwnd)) {

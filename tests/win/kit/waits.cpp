@@ -9,10 +9,11 @@ namespace {
 
 const DWORD kPollMs = 20;
 
-// The file's name without the source tree before it.
+// The file's name within the source tree.
 const char* ShortName(const char* file) {
-    const char* tests = std::strstr(file, "tests/");
-    return tests ? tests : file;
+    const size_t tree = std::strlen(TN_SOURCE_DIR);
+    if (std::strncmp(file, TN_SOURCE_DIR, tree) == 0 && file[tree] == '/') return file + tree + 1;
+    return file;
 }
 
 std::string Place(const CWaitSite& site) {
