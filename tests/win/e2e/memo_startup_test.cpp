@@ -120,15 +120,14 @@ protected:
         ::SendMessageA(window, WM_ENTERSIZEMOVE, 0, 0);
         ::SendMessageA(window, WM_EXITSIZEMOVE, 0, 0);
         // The load may not be over yet when the move ends: its save then
-        // comes once it is.
-        const CRect shown = kit::WindowRectOf(window);
-        ASSERT_TRUE(kit::WaitForValue(
-            "the memo's place in the memo file",
+        // comes once it is, with the memo fitted to what it shows.
+        ASSERT_TRUE(kit::WaitForMatch(
+            "the memo's fitted place in the memo file",
             [&] {
                 const std::vector<CMemoData> memos = kit::MemosIn(DataPath("Tacknote.tnd"));
                 return memos.size() == 1 ? memos[0].windowRect : CRect{};
             },
-            shown));
+            [&](const CRect& stored) { return stored != memo.windowRect && stored == kit::WindowRectOf(window); }));
         saved = kit::MemosIn(DataPath("Tacknote.tnd")).at(0);
     }
 };
