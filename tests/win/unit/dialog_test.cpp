@@ -74,7 +74,7 @@ TEST(StyleSaveDialog, RefusesANameLongerThanTwentyBytes) {
         if (refusal) {
             message = Text(::GetDlgItem(refusal, 0xFFFF));
             ::PostMessageA(refusal, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            for (int i = 0; i < 500 && ::IsWindow(refusal); ++i) ::Sleep(20);
+            kit::WaitForGone(refusal);
         }
         stayedOpen = ::IsWindowVisible(box) != FALSE;
         ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

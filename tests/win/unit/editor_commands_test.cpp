@@ -370,14 +370,11 @@ TEST_F(EditorPropertiesTest, OkGivesTheEditorTheFontAndTheSelectorTheColoursAndM
     HWND owner = nullptr;
     std::thread user([&] {
         HWND sheet = nullptr;
-        for (int i = 0; i < 1500 && !sheet; ++i) {
-            sheet = ::FindWindowA("#32770", "プロパティ");
-            if (!sheet || !::IsWindowVisible(sheet)) {
-                sheet = nullptr;
-                ::Sleep(20);
-            }
-        }
-        if (!sheet) return;
+        if (!kit::WaitFor("the property sheet", [&] {
+                sheet = ::FindWindowA("#32770", "プロパティ");
+                return sheet && ::IsWindowVisible(sheet);
+            }))
+            return;
         owner = ::GetWindow(sheet, GW_OWNER);
         sheetProc = reinterpret_cast<WNDPROC>(
             ::SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ChangingSheet)));

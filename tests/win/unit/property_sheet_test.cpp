@@ -25,12 +25,12 @@ namespace {
 const char kStyleCaption[] = "スタイルのプロパティ";
 
 HWND WaitForWindow(const std::function<HWND()>& find) {
-    for (int i = 0; i < 1500; ++i) {
-        HWND hwnd = find();
-        if (hwnd && ::IsWindowVisible(hwnd)) return hwnd;
-        ::Sleep(20);
-    }
-    return nullptr;
+    HWND hwnd = nullptr;
+    kit::WaitFor("the window", [&] {
+        hwnd = find();
+        return hwnd && ::IsWindowVisible(hwnd);
+    });
+    return hwnd && ::IsWindowVisible(hwnd) ? hwnd : nullptr;
 }
 
 HWND WaitForTopLevel(const char* caption) {
