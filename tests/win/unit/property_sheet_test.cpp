@@ -155,6 +155,10 @@ TEST_F(StylePropertiesTest, TheNameTakesTwentyBytesAndALongerStoredOneIsRefused)
         if (!box) return;
         message = Text(::GetDlgItem(box, 0xFFFF));
         ::SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        // Once the box is gone the sheet puts the focus back on the name,
+        // its text selected: typing before that would be typed over.
+        if (!kit::WaitForGone(box)) return;
+        ::SendMessageA(sheet, WM_NULL, 0, 0);
         stayed = ::IsWindowVisible(sheet) != FALSE;
         // Typed anew: the edit stops at 20 bytes, a double-byte character
         // counting two.
