@@ -114,15 +114,17 @@ TEST_F(PropertySheetTest, CtrlQAndCtrlDoubleClickOpenTheFirstPage) {
     }
     ASSERT_NE(sheet_, nullptr);
     EXPECT_EQ(kit::CurrentPageIndex(sheet_), 0);
-    ASSERT_NO_FATAL_FAILURE(Close(IDCANCEL));
-    // The program is done with the sheet's going first (the memo under it
-    // drawn again, nothing left in its queue): Wine resets its modifiers
-    // when the keyboard moves on, and a Ctrl held before that would be lost.
-    ::SendMessageA(memo_, WM_NULL, 0, 0);
-    ASSERT_TRUE(kit::WaitFor([&] { return kit::IsDrawn(memo_); }));
-    ASSERT_EQ(::WaitForInputIdle(Process().Handle(), kit::kTimeoutMs), 0u);
     {
+        // Held from before the sheet goes: when the memo gets the display's
+        // focus back, Wine sets its modifiers to the display's state as it
+        // was at that change, which may come to the program only after the
+        // double click was posted. With Ctrl down all along, that state has
+        // it down too.
         kit::CHeldKeys ctrl({VK_CONTROL});
+        ASSERT_NO_FATAL_FAILURE(Close(IDCANCEL));
+        ::SendMessageA(memo_, WM_NULL, 0, 0);
+        ASSERT_TRUE(kit::WaitFor([&] { return kit::IsDrawn(memo_); }));
+        ASSERT_EQ(::WaitForInputIdle(Process().Handle(), kit::kTimeoutMs), 0u);
         kit::PostDoubleClick(memo_, POINT{kPlace.left + 20, kPlace.top + 20}, false);
         sheet_ = kit::FindSheet(Process().Id(), kSheetCaption);
     }
