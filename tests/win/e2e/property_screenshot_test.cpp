@@ -44,10 +44,30 @@ protected:
     }
     void OpenSheet(int command) {
         kit::PlaceCursor(POINT{1200, 1000});
+        // The program is done with starting (the memo placed in its layer
+        // and drawn) before the sheet comes: else the memo may yet be
+        // raised over it.
+        ASSERT_TRUE(kit::WaitFor([&] { return kit::IsDrawn(memo_); }));
+        ASSERT_EQ(::WaitForInputIdle(Process().Handle(), kit::kTimeoutMs), 0u);
         ::PostMessageA(memo_, WM_COMMAND, command, 0);
         sheet_ = kit::FindSheet(Process().Id(), "プロパティ");
         ASSERT_NE(sheet_, nullptr);
         ASSERT_TRUE(kit::WaitFor([&] { return kit::CurrentPage(sheet_) != nullptr; }));
+        // The page comes before the sheet's tabs and buttons are drawn: the
+        // picture is taken once nothing of the sheet is left to paint.
+        ASSERT_TRUE(kit::WaitFor([&] { return IsDrawnWithChildren(sheet_); }));
+        ASSERT_EQ(::WaitForInputIdle(Process().Handle(), kit::kTimeoutMs), 0u);
+    }
+    static bool IsDrawnWithChildren(HWND window) {
+        bool drawn = kit::IsDrawn(window);
+        ::EnumChildWindows(
+            window,
+            [](HWND child, LPARAM all) {
+                if (::IsWindowVisible(child) && !kit::IsDrawn(child)) *reinterpret_cast<bool*>(all) = false;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&drawn));
+        return drawn;
     }
     RECT SheetArea() const {
         RECT r{};
