@@ -32,7 +32,7 @@ protected:
         }
         kit::CMemoTest::TearDown();
     }
-    void StartWithFramedMemo(const CDateTime& alarm) {
+    void StartWithFramedMemo(const CDateTime& alarm, const CDateTime& alarmCheckedAt = CDateTime::NoAlarm()) {
         CMemoData memo = kit::PlainMemo(CRect{40, 40, 240, 120}, "牛乳\r\nパン\r\nたまご");
         memo.backColor = 0xD0FFD0;
         memo.frameKind = 3;
@@ -40,6 +40,7 @@ protected:
         memo.marginY = 4;
         memo.lineSpacing = 2;
         memo.alarmTime = alarm;
+        memo.alarmCheckedAt = alarmCheckedAt;
         StartWithMemo(memo);
     }
     void OpenSheet(int command) {
@@ -87,7 +88,10 @@ TEST_F(PropertyScreenshotTest, TheLayoutPageWithItsPreview) {
 
 TEST_F(PropertyScreenshotTest, TheAlarmPageWithAWeeklyAlarm) {
     // Every Monday, Wednesday and Friday at 09:30.
-    ASSERT_NO_FATAL_FAILURE(StartWithFramedMemo(CDateTime::FromParts(9996, 1, 4, 9, 30, 0)));
+    // Today's 09:30 was confirmed already: a memo ringing now would come
+    // out in front of its sheet.
+    ASSERT_NO_FATAL_FAILURE(StartWithFramedMemo(CDateTime::FromParts(9996, 1, 4, 9, 30, 0),
+                                                CDateTime::FromParts(2026, 5, 8, 9, 45, 0)));
     ASSERT_NE(memo_, nullptr);
     ASSERT_NO_FATAL_FAILURE(OpenSheet(ID_MEMO_PROP_ALARM));
     EXPECT_TRUE(kit::ScreenAreaMatches(SheetArea(), "property-alarm", kTolerance, kMaxDiffering));
