@@ -9,14 +9,6 @@ namespace kit {
 
 namespace {
 
-void SendKey(WORD vKey, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vKey;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    ::SendInput(1, &input, sizeof input);
-}
-
 void Tap(WORD vKey) {
     SendKey(vKey, false);
     SendKey(vKey, true);

@@ -7,8 +7,6 @@
 
 namespace kit {
 
-namespace {
-
 void SendKey(WORD vKey, bool up) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
@@ -16,6 +14,8 @@ void SendKey(WORD vKey, bool up) {
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     ::SendInput(1, &input, sizeof input);
 }
+
+namespace {
 
 LPARAM ScreenParam(POINT p) {
     return MAKELPARAM(static_cast<SHORT>(p.x), static_cast<SHORT>(p.y));

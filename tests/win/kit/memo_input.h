@@ -27,6 +27,9 @@ private:
     std::vector<WORD> keys_;
 };
 
+// One key going down or up through the system's input.
+void SendKey(WORD vKey, bool up);
+
 // WM_KEYDOWN and WM_KEYUP of the key, posted to the memo window: for keys
 // that open a dialog or a menu. Keep the modifiers held until the key's
 // effect is seen: the program reads them when the message arrives.
