@@ -12,6 +12,13 @@
 
 #include "records/memo_record.h"
 
+// Which unread pictures of a memo being made are held.
+enum class EPictureHold {
+    none,         // made by the user: nothing is held
+    fileThere,    // read at the start: a file that is there
+    evenMissing,  // read from a file saved elsewhere: a missing file too
+};
+
 class CPictureHold {
 public:
     // asRead: the memo before the stand-in took over; shown: with it.

@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "dialogs/win/property_entry.h"
@@ -44,6 +45,12 @@ public:
     virtual void ForgetMemo(CMemoWnd* memo) = 0;
     // Everything besides except that may name a picture or sound file.
     virtual CMediaUsers MediaUsers(const CMemoWnd* except) const = 0;
+
+    // Tells the user of a file a memo being made could not read: pattern
+    // with "%1" for path, in a message box of the main window's. While the
+    // memos of a memo file saved elsewhere are being made the message waits
+    // until they all stand, so that no input comes in halfway.
+    virtual void TellUnreadFile(const std::string& pattern, const std::string& path, const char* caption) = 0;
 
     virtual CStyleClipboard& StyleClipboard() = 0;
     // Writes the whole style list; false as SaveMemos.

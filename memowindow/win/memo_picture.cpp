@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "base/int_math.h"
-#include "framework/message_box.h"
 #include "memowindow/frames.h"
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/memo_host.h"
@@ -39,13 +38,13 @@ bool CMemoWnd::LoadPicture() {
     SetTransparent(false);
     std::unique_ptr<IByteStream> file;
     if (host_.Files().OpenRead(path, file).Failed() || !file) {
-        ShowMessage1(host_.MainHandle(), kCannotOpen, path, kLoadCaption, MB_OK | MB_ICONSTOP);
+        host_.TellUnreadFile(kCannotOpen, path, kLoadCaption);
         return false;
     }
     std::vector<uint8_t> bytes;
     CDib dib;
     if (!ReadWhole(*file, bytes) || !dib.Read(bytes.data(), bytes.size())) {
-        ShowMessage1(host_.MainHandle(), kCannotRead, path, kLoadCaption, MB_OK | MB_ICONSTOP);
+        host_.TellUnreadFile(kCannotRead, path, kLoadCaption);
         return false;
     }
     const CDibSize size = dib.GetDimensions();

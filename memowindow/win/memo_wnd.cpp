@@ -72,8 +72,11 @@ bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
             data_.text = kPictureLoadError;
         data_.imageFile.clear();
         data_.sizeMode = size_mode::kFitText;
-        // A file that is there may be readable at the next start.
-        if (holdUnreadPicture_ && host_.Files().FileExists(host_.Data().ExpandExeDir(asRead.imageFile)))
+        // A file that is there may be readable at the next start; one the
+        // sync service has not brought yet may be there then.
+        if (pictureHoldRule_ == EPictureHold::evenMissing ||
+            (pictureHoldRule_ == EPictureHold::fileThere &&
+             host_.Files().FileExists(host_.Data().ExpandExeDir(asRead.imageFile))))
             pictureHold_.Hold(asRead, data_);
     }
     if (data_.transparent) SetTransparent(true);

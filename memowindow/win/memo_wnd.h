@@ -79,7 +79,9 @@ public:
     const CMemoData& Data() const override { return data_; }
     // Before CreateMemo, for a memo read from the memo file: a picture file
     // that is there but cannot be read is held in the record (picture_hold.h).
-    void HoldUnreadPicture() { holdUnreadPicture_ = true; }
+    // Read from a memo file saved elsewhere, a missing one is held too: a
+    // sync service may bring the memo file before the picture.
+    void HoldUnreadPicture(EPictureHold hold) { pictureHoldRule_ = hold; }
     // The memo as the memo file keeps it: Data(), or with a held picture
     // the record as it was read. Valid until the next call.
     const CMemoData& StoredRecord() const;
@@ -346,7 +348,7 @@ private:
 
     IMemoHost& host_;
     CMemoData data_;
-    bool holdUnreadPicture_ = false;
+    EPictureHold pictureHoldRule_ = EPictureHold::none;
     CPictureHold pictureHold_;
     mutable CMemoData stored_;  // StoredRecord's copy while a picture is held
 

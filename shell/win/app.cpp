@@ -83,16 +83,16 @@ std::vector<IMemoWindow*> CTacknoteApp::MemoWindows() const {
     return std::vector<IMemoWindow*>(memos_.begin(), memos_.end());
 }
 
-CMemoWnd* CTacknoteApp::MakeMemoWindow(const CMemoData& record, bool fromMemoFile) {
+CMemoWnd* CTacknoteApp::MakeMemoWindow(const CMemoData& record, EPictureHold hold) {
     auto* memo = new CMemoWnd(*this, record);
-    if (fromMemoFile) memo->HoldUnreadPicture();
+    memo->HoldUnreadPicture(hold);
     if (memo->CreateMemo(MainHandle())) return memo;
     delete memo;
     return nullptr;
 }
 
 IMemoWindow* CTacknoteApp::AddMemoWindow(const CMemoData& record) {
-    CMemoWnd* memo = MakeMemoWindow(record, false);
+    CMemoWnd* memo = MakeMemoWindow(record, EPictureHold::none);
     if (memo) memos_.push_back(memo);
     return memo;
 }
@@ -183,7 +183,7 @@ void CTacknoteApp::LoadData() {
     for (CMemoData& record : records) {
         const CMemoData asRead = record;
         SetAlarm(record, record.alarmTime, now);
-        if (CMemoWnd* memo = MakeMemoWindow(record, true)) {
+        if (CMemoWnd* memo = MakeMemoWindow(record, EPictureHold::fileThere)) {
             memos_.push_back(memo);
             previous = memo;
         } else {
@@ -252,7 +252,27 @@ void CTacknoteApp::FollowDataFiles() {
     }
 }
 
+void CTacknoteApp::TellUnreadFile(const std::string& pattern, const std::string& path, const char* caption) {
+    if (reloadingMemos_) {
+        waitingMessages_.push_back(CWaitingMessage{pattern, path, caption});
+        return;
+    }
+    ShowMessage1(MainHandle(), pattern, path, caption, MB_OK | MB_ICONSTOP);
+}
+
 void CTacknoteApp::ShowMemosRead(std::vector<CMemoData>& read) {
+    reloadingMemos_ = true;
+    MakeMemosRead(read);
+    reloadingMemos_ = false;
+    std::vector<CWaitingMessage> messages;
+    messages.swap(waitingMessages_);
+    for (const CWaitingMessage& m : messages) {
+        if (shuttingDown_) return;
+        ShowMessage1(MainHandle(), m.pattern, m.path, m.caption, MB_OK | MB_ICONSTOP);
+    }
+}
+
+void CTacknoteApp::MakeMemosRead(std::vector<CMemoData>& read) {
     const std::vector<CMemoWnd*> before = memos_;
     std::vector<const CMemoData*> records;
     records.reserve(before.size());
@@ -275,7 +295,7 @@ void CTacknoteApp::ShowMemosRead(std::vector<CMemoData>& read) {
         } else if (step.kind == CReloadStep::create) {
             const CMemoData asRead = read[i];
             SetAlarm(read[i], read[i].alarmTime, now);
-            memo = MakeMemoWindow(read[i], true);
+            memo = MakeMemoWindow(read[i], EPictureHold::evenMissing);
             if (!memo) {
                 unshown.Keep(asRead, previous);
                 continue;

@@ -17,6 +17,7 @@
 #include "editor/win/memo_editors.h"
 #include "framework/dialog_open.h"
 #include "framework/handles.h"
+#include "memowindow/picture_hold.h"
 #include "memowindow/win/drawing_objects.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/refresh_clock.h"
@@ -71,6 +72,7 @@ public:
     bool HasMemo(const IMemoWindow* memo) const override;
 
     CStyleList& Styles() override { return styles_; }
+    void TellUnreadFile(const std::string& pattern, const std::string& path, const char* caption) override;
     CStyleClipboard& StyleClipboard() override { return styleClipboard_; }
     CMediaUsers MediaUsers(const CMemoWnd* except) const override;
 
@@ -135,8 +137,9 @@ public:
 private:
     bool AcquireInstance();
     static std::string FindDataFolder();
-    // The window of record, created; null when it could not be made.
-    CMemoWnd* MakeMemoWindow(const CMemoData& record, bool fromMemoFile);
+    // The window of record, created; null when it could not be made. hold
+    // says which unread pictures stay in the record.
+    CMemoWnd* MakeMemoWindow(const CMemoData& record, EPictureHold hold);
     // What the memo file is to hold, each memo's rectangle from its window.
     std::vector<const CMemoData*> MemoRecords();
 
@@ -146,8 +149,11 @@ private:
     void FollowDataFiles();
     // The memo windows made to match the records read: unchanged memos
     // keep their windows, moved ones move, the rest are made anew and the
-    // windows left over go.
+    // windows left over go. No message comes up until the windows stand:
+    // input taken in halfway (a memo moved or deleted) would save the list
+    // as it was before and lose what was read.
     void ShowMemosRead(std::vector<CMemoData>& read);
+    void MakeMemosRead(std::vector<CMemoData>& read);
     // After a save: the user hears once of the conflict copy it kept.
     void TellConflictCopy(CDataFile& file);
 
@@ -180,4 +186,12 @@ private:
     // While the memo file's memos are being made: a memo save waits.
     bool loadingMemos_ = false;
     bool memoSaveWaiting_ = false;
+    // While the memos of a memo file saved elsewhere are being made, the
+    // messages of unread files wait here until they all stand.
+    struct CWaitingMessage {
+        std::string pattern, path;
+        const char* caption;
+    };
+    bool reloadingMemos_ = false;
+    std::vector<CWaitingMessage> waitingMessages_;
 };

@@ -184,6 +184,49 @@ TEST_F(SyncedFolderTest, AChangeOnBothSidesKeepsTheOtherVersionAsAConflictCopy) 
     EXPECT_EQ(ConflictCopies().size(), 1u);
 }
 
+TEST_F(SyncedFolderTest, APictureNotBroughtYetIsToldOnceEveryMemoStandsAndStaysInItsMemo) {
+    // The sync service brings the memo file before the picture it names.
+    const CMemoData first = kit::Memo("一枚目", 0, {100, 100, 200, 150});
+    ASSERT_NO_FATAL_FAILURE(StartWith({first}));
+    CMemoData picture = kit::Memo("二枚目", 0, {300, 300, 400, 400});
+    picture.imageFile = "%EXEDIR%PICT\\ms000007.bmp";
+    picture.sizeMode = 2;
+    const CMemoData third = kit::Memo("三枚目", 0, {500, 100, 600, 150});
+    const std::string theirs = OtherPcSaves({first, picture, third});
+
+    HWND box = kit::FindMessageBox(Process().Id());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(kit::MessageBoxText(box), DataPath("PICT\\ms000007.bmp") + " をオープンできません");
+    // Every memo read stands before the message takes input...
+    EXPECT_EQ(MemoWindows().size(), 3u);
+    EXPECT_EQ(kit::ReadFileBytes(DataPath("Tacknote.tnd")), theirs);
+    // ...so a memo the user moves meanwhile saves the whole list read, the
+    // picture memo with its picture.
+    HWND window = MemoAt(100, 100);
+    ASSERT_NE(window, nullptr);
+    ::SendMessageA(window, WM_ENTERSIZEMOVE, 0, 0);
+    ::SetWindowPos(window, nullptr, 120, 110, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageA(window, WM_EXITSIZEMOVE, 0, 0);
+    ASSERT_TRUE(kit::WaitForValue(
+        "the first memo's place in the memo file",
+        [&] {
+            const std::vector<CMemoData> memos = Saved();
+            return memos.size() == 3 ? memos[0].windowRect : CRect{};
+        },
+        CRect{120, 110, 220, 160}));
+    const std::vector<CMemoData> saved = Saved();
+    EXPECT_EQ(saved[1].text, "二枚目");
+    EXPECT_EQ(saved[1].imageFile, picture.imageFile);
+    EXPECT_EQ(saved[1].sizeMode, 2);
+    EXPECT_EQ(saved[1].showComment, 0);
+    EXPECT_EQ(saved[2].text, "三枚目");
+    EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
+
+    kit::PressButton(box, IDOK);
+    ASSERT_TRUE(kit::WaitForGone(box));
+    EXPECT_EQ(MemoWindows().size(), 3u);
+}
+
 TEST_F(SyncedFolderTest, AFileBeingReplacedNeverEmptiesTheDesktop) {
     if (!ReadsAreSeen()) GTEST_SKIP() << "the file system of the data folder keeps no access times";
     std::vector<CMemoData> memos = {kit::Memo("一", 0, {200, 200, 300, 250}), kit::Memo("二", 0, {400, 200, 500, 250})};
