@@ -1,8 +1,7 @@
 #include "dialogs/win/property_sheet.h"
 
-#include <cstring>
-
 #include "dialogs/property_preview.h"
+#include "framework/log_font.h"
 #include "resource.h"
 
 namespace {
@@ -12,9 +11,7 @@ namespace {
 CProperty* currentSheet = nullptr;
 
 HFONT CreateFontOf(const CLogFont& font) {
-    LOGFONTA lf;
-    static_assert(sizeof lf == sizeof font, "LOGFONTA layout");
-    std::memcpy(&lf, &font, sizeof lf);
+    const LOGFONTA lf = ToLogFont(font);
     return ::CreateFontIndirectA(&lf);
 }
 

@@ -4,6 +4,7 @@
 
 #include "dialogs/win/property_sheet.h"
 #include "framework/byte_limit.h"
+#include "framework/log_font.h"
 #include "framework/message_box.h"
 #include "framework/strings.h"
 #include "resource.h"
@@ -32,13 +33,6 @@ COMBOBOXINFO PartsOf(HWND combo) {
 
 // The edit field of a simple combo box.
 HWND FieldOf(HWND combo) { return PartsOf(combo).hwndItem; }
-
-CLogFont FromLogFont(const LOGFONTA& lf) {
-    static_assert(sizeof(CLogFont) == sizeof lf, "LOGFONTA layout");
-    CLogFont font;
-    std::memcpy(static_cast<void*>(&font), &lf, sizeof font);
-    return font;
-}
 
 int ScreenPixelsPerInch() {
     CWindowDc screen(nullptr);

@@ -2,7 +2,6 @@
 
 #include <imm.h>
 
-#include <cstring>
 #include <vector>
 
 #include "editor/editor_commands.h"
@@ -10,6 +9,7 @@
 #include "editor/editor_text.h"
 #include "editor/win/editor_host.h"
 #include "editor/win/memo_editors.h"
+#include "framework/log_font.h"
 #include "framework/message_box.h"
 #include "framework/strings.h"
 #include "resource.h"
@@ -163,9 +163,7 @@ CBarLayout CEditWnd::CurrentBarLayout() const {
 }
 
 void CEditWnd::ApplyFont() {
-    LOGFONTA lf;
-    static_assert(sizeof lf == sizeof working_.font, "LOGFONTA layout");
-    std::memcpy(&lf, &working_.font, sizeof lf);
+    const LOGFONTA lf = ToLogFont(working_.font);
     // The view draws with the new font before the old one goes.
     CFontHandle font(::CreateFontIndirectA(&lf));
     ::SendMessageW(view_.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);

@@ -1,7 +1,6 @@
 #include "memowindow/win/memo_wnd.h"
 
-#include <cstring>
-
+#include "framework/log_font.h"
 #include "memowindow/snap.h"
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/memo_host.h"
@@ -33,10 +32,7 @@ bool CMemoWnd::RegisterWindowClass(HINSTANCE instance) {
 void CMemoWnd::RebuildBrushAndFont() {
     CDrawingObjects& objects = host_.DrawingObjects();
     brush_ = objects.Brush(data_.backColor);
-    LOGFONTA lf;
-    static_assert(sizeof lf == sizeof data_.font, "LOGFONTA layout");
-    std::memcpy(&lf, &data_.font, sizeof lf);
-    font_ = objects.Font(lf);
+    font_ = objects.Font(ToLogFont(data_.font));
 }
 
 bool CMemoWnd::CreateMemo(HWND owner) {

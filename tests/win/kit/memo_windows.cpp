@@ -1,9 +1,9 @@
 #include "memo_windows.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "framework/handles.h"
+#include "framework/log_font.h"
 #include "kit.h"
 #include "window_identity.h"
 
@@ -25,8 +25,7 @@ public:
 
 private:
     static HFONT CreateFont(const CMemoData& memo) {
-        LOGFONTA lf;
-        std::memcpy(&lf, &memo.font, sizeof lf);
+        const LOGFONTA lf = ToLogFont(memo.font);
         return ::CreateFontIndirectA(&lf);
     }
     CWindowDc screen_;

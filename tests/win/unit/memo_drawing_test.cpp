@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
+#include "framework/log_font.h"
 #include "memo_files.h"
 #include "memowindow/win/memo_drawing.h"
 #include "pixels.h"
@@ -16,8 +15,7 @@ const uint32_t kWhiteFill = 0xFFFFFF;
 
 HFONT MemoFont() {
     const CMemoData memo = kit::PlainMemo(CRect{}, "");
-    LOGFONTA lf;
-    std::memcpy(&lf, &memo.font, sizeof lf);
+    const LOGFONTA lf = ToLogFont(memo.font);
     return ::CreateFontIndirectA(&lf);
 }
 
