@@ -225,7 +225,7 @@ TEST_F(LookPagesTest, TheColourDialogsOkSetsTheColour) {
     kit::SetControlText(::GetDlgItem(dialog, kGreen), "34");
     kit::SetControlText(::GetDlgItem(dialog, kBlue), "56");
     ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
-    ASSERT_TRUE(kit::WaitGone(dialog));
+    ASSERT_TRUE(kit::WaitForGone(dialog));
     EXPECT_TRUE(kit::WaitFor([&] {
         return SliderPos(IDC_COLOR_RED) == 12 && SliderPos(IDC_COLOR_GREEN) == 34 && SliderPos(IDC_COLOR_BLUE) == 56;
     }));
@@ -309,7 +309,7 @@ TEST_F(LookPagesTest, ASizeOutsideTheRangeIsCorrectedWhenTheFieldIsLeft) {
         ASSERT_TRUE(box) << typed;
         EXPECT_EQ(kit::MessageBoxText(box), "1から1638までの数値を入力して下さい");
         kit::PressButton(box, IDOK);
-        ASSERT_TRUE(kit::WaitGone(box));
+        ASSERT_TRUE(kit::WaitForGone(box));
         EXPECT_TRUE(kit::WaitFor([&] { return TextOf(field) == "10"; })) << typed;
         EXPECT_EQ(::SendMessageA(Control(IDC_FONT_SIZE), CB_GETCURSEL, 0, 0), CB_ERR);
         ASSERT_NO_FATAL_FAILURE(PressOk());

@@ -104,7 +104,7 @@ TEST_F(MemoMouseTest, ADoubleClickNeverMaximisesTheMemo) {
         EXPECT_EQ(kit::EditorWindows(Process().Id()).size(), ctrl ? 0u : 1u) << ctrl;
         if (sheet) {
             kit::PressSheetButton(sheet, IDCANCEL);
-            EXPECT_TRUE(kit::WaitGone(sheet));
+            EXPECT_TRUE(kit::WaitForGone(sheet));
         }
     }
 }

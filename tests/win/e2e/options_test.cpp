@@ -81,7 +81,7 @@ protected:
     // OK, the sheet gone and its changes applied.
     ::testing::AssertionResult Confirm() {
         kit::PressSheetOk(sheet_);
-        if (!kit::WaitGone(sheet_)) return ::testing::AssertionFailure() << "the sheet stayed open";
+        if (!kit::WaitForGone(sheet_)) return ::testing::AssertionFailure() << "the sheet stayed open";
         if (!MainWindowAnswers()) return ::testing::AssertionFailure() << "the main window did not answer";
         return ::testing::AssertionSuccess();
     }
@@ -98,7 +98,7 @@ protected:
         if (!box) return "(no message)";
         const std::string text = kit::MessageBoxText(box);
         kit::PressButton(box, IDOK);
-        kit::WaitGone(box);
+        kit::WaitForGone(box);
         return text;
     }
     // The key list's entry named name.
@@ -230,7 +230,7 @@ TEST_F(OptionsTest, EveryPageRoundTripsThroughTheRegistry) {
     EXPECT_FALSE(kit::IsChecked(page, IDC_OPT_HOTKEY_ALT));
     EXPECT_EQ(kit::EntryText(page, IDC_OPT_HOTKEY_KEY, kit::Selection(page, IDC_OPT_HOTKEY_KEY)), "A");
     kit::PressSheetCancel(sheet_);
-    EXPECT_TRUE(kit::WaitGone(sheet_));
+    EXPECT_TRUE(kit::WaitForGone(sheet_));
 }
 
 TEST_F(OptionsTest, ARefusedValueKeepsTheSheetOpenWithItsMessage) {
@@ -268,7 +268,7 @@ TEST_F(OptionsTest, ARefusedValueKeepsTheSheetOpenWithItsMessage) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(kit::MessageBoxText(box), "1 から 20 までの整数を入力してください。");
     kit::PressButton(box, IDOK);
-    ASSERT_TRUE(kit::WaitGone(box));
+    ASSERT_TRUE(kit::WaitForGone(box));
     HWND current = reinterpret_cast<HWND>(::SendMessageA(sheet_, PSM_GETCURRENTPAGEHWND, 0, 0));
     EXPECT_EQ(::SendMessageA(sheet_, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(current), 0), kCommon);
     kit::SetItemText(page, IDC_OPT_GRID_SIZE, "6");
@@ -300,7 +300,7 @@ TEST_F(OptionsTest, CancelAfterChangingEveryPageChangesNothing) {
     kit::SetItemText(Page(kFormat), IDC_OPT_STAMP, "%c");
     kit::SetChecked(Page(kWaveFile), IDC_OPT_TIME_SIGNAL, true);
     kit::PressSheetCancel(sheet_);
-    ASSERT_TRUE(kit::WaitGone(sheet_));
+    ASSERT_TRUE(kit::WaitForGone(sheet_));
     ASSERT_TRUE(MainWindowAnswers());
     EXPECT_EQ(ProfileSnapshot(), before);
     EXPECT_FALSE(kit::CombinationFree(MOD_CONTROL | MOD_ALT, VK_F10));
@@ -347,7 +347,7 @@ TEST_F(OptionsTest, AChangedHotkeyIsRegisteredAgainAndOneHeldElsewhereIsNamed) {
     EXPECT_NE(text.find("Ctrl+Alt+F9（全メモのアクティブ化）"), std::string::npos) << text;
     EXPECT_EQ(text.find("F11"), std::string::npos) << text;
     kit::PressButton(box, IDOK);
-    EXPECT_TRUE(kit::WaitGone(box));
+    EXPECT_TRUE(kit::WaitForGone(box));
     ::UnregisterHotKey(nullptr, 0xB002);
 
     // The old combination is free again, the new one works.
@@ -413,7 +413,7 @@ TEST_F(OptionsTest, WhileTheSheetIsOpenHotkeysAndTheTrayDoNothing) {
     SendHotkey(ID_ACTION_SHOW_HIDE);
     EXPECT_EQ(kit::CountVisible(MemoWindows()), 1u);
     kit::PressSheetCancel(sheet_);
-    ASSERT_TRUE(kit::WaitGone(sheet_));
+    ASSERT_TRUE(kit::WaitForGone(sheet_));
     SendHotkey(ID_ACTION_SHOW_HIDE);
     EXPECT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 0; }));
 }
@@ -436,7 +436,7 @@ TEST_F(OptionsTest, TheHelpButtonAndF1ShowTheOptionsHelp) {
     HWND help = helpWindow();
     ASSERT_NE(help, nullptr);
     ::PostMessageA(help, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(kit::WaitGone(help));
+    ASSERT_TRUE(kit::WaitForGone(help));
 
     ::SetForegroundWindow(sheet_);
     ASSERT_TRUE(kit::WaitFor([&] { return ::GetForegroundWindow() == sheet_; }));
@@ -445,7 +445,7 @@ TEST_F(OptionsTest, TheHelpButtonAndF1ShowTheOptionsHelp) {
     // The sheet stays as it was.
     EXPECT_TRUE(::IsWindowVisible(sheet_));
     kit::PressSheetCancel(sheet_);
-    EXPECT_TRUE(kit::WaitGone(sheet_));
+    EXPECT_TRUE(kit::WaitForGone(sheet_));
 }
 
 TEST_F(OptionsTest, TheFolderBrowserStartsAtTheOutputPathAndGivesItBack) {
@@ -462,11 +462,11 @@ TEST_F(OptionsTest, TheFolderBrowserStartsAtTheOutputPathAndGivesItBack) {
     EXPECT_NE(kit::WindowText(browser), kSheetTitle);
     // OK at once: the folder preselected is the one the path named.
     kit::PressButton(browser, IDOK);
-    ASSERT_TRUE(kit::WaitGone(browser));
+    ASSERT_TRUE(kit::WaitForGone(browser));
     EXPECT_TRUE(SamePath(kit::ItemText(page, IDC_OPT_OUT_PATH), "C:\\windows\\"))
         << kit::ItemText(page, IDC_OPT_OUT_PATH);
     kit::PressSheetCancel(sheet_);
-    EXPECT_TRUE(kit::WaitGone(sheet_));
+    EXPECT_TRUE(kit::WaitForGone(sheet_));
 }
 
 TEST_F(OptionsTest, TheSoundBrowserOffersTheFieldsFileAndFillsInTheChosenOne) {
@@ -482,7 +482,7 @@ TEST_F(OptionsTest, TheSoundBrowserOffersTheFieldsFileAndFillsInTheChosenOne) {
     EXPECT_TRUE(kit::WaitFor([&] { return kit::ItemText(dialog, 0x047C) == "chime.wav"; }))  // the name box
         << kit::ItemText(dialog, 0x047C);
     ASSERT_TRUE(kit::ChooseFile(dialog, DataPath("other.wav")));
-    ASSERT_TRUE(kit::WaitGone(dialog));
+    ASSERT_TRUE(kit::WaitForGone(dialog));
     EXPECT_TRUE(SamePath(kit::ItemText(page, IDC_OPT_WAVE_FILE1), DataPath("other.wav")))
         << kit::ItemText(page, IDC_OPT_WAVE_FILE1);
     ASSERT_TRUE(Confirm());
@@ -503,7 +503,7 @@ TEST_F(OptionsTest, TheFirstPageOnTheScreen) {
     ::GetWindowRect(sheet_, &area);
     EXPECT_TRUE(kit::ScreenAreaMatches(area, "options-common", 24, 40));
     kit::PressSheetCancel(sheet_);
-    EXPECT_TRUE(kit::WaitGone(sheet_));
+    EXPECT_TRUE(kit::WaitForGone(sheet_));
 }
 
 }  // namespace

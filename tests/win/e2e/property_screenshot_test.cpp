@@ -28,7 +28,7 @@ protected:
         ::SetEnvironmentVariableA("TACKNOTE_TEST_CLOCK", nullptr);
         if (sheet_ && ::IsWindow(sheet_)) {
             kit::PressSheetButton(sheet_, IDCANCEL);
-            kit::WaitGone(sheet_);
+            kit::WaitForGone(sheet_);
         }
         kit::CMemoTest::TearDown();
     }

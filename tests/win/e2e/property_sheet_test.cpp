@@ -27,7 +27,7 @@ protected:
     void TearDown() override {
         if (sheet_ && ::IsWindow(sheet_)) {
             kit::PressSheetButton(sheet_, IDCANCEL);
-            kit::WaitGone(sheet_);
+            kit::WaitForGone(sheet_);
         }
         kit::CMemoTest::TearDown();
     }
@@ -42,7 +42,7 @@ protected:
     HWND PageItem(int id) { return ::GetDlgItem(Page(), id); }
     void Close(int button) {
         kit::PressSheetButton(sheet_, button);
-        ASSERT_TRUE(kit::WaitGone(sheet_));
+        ASSERT_TRUE(kit::WaitForGone(sheet_));
         sheet_ = nullptr;
     }
     static FILETIME WriteTime(const std::string& path) {
@@ -236,7 +236,7 @@ TEST_F(PropertySheetTest, AWrongDateKeepsTheSheetOpenWithTheMessage) {
     EXPECT_EQ(kit::WindowText(box), "入力エラー");
     EXPECT_EQ(kit::MessageBoxText(box), "日付に誤りがあります");
     kit::PressButton(box, IDOK);
-    ASSERT_TRUE(kit::WaitGone(box));
+    ASSERT_TRUE(kit::WaitForGone(box));
     EXPECT_TRUE(::IsWindowVisible(sheet_));
     EXPECT_NE(PageItem(IDC_ALARM_NONE), nullptr);  // still on the alarm page
     EXPECT_EQ(kit::ControlText(PageItem(IDC_ALARM_DAY)), "31");

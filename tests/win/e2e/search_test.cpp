@@ -66,7 +66,7 @@ TEST_F(SearchTest, AnEmptyTextShowsEveryMemoAndCloses) {
     ASSERT_TRUE(WaitShown("10111"));
     ASSERT_NE(Open(), nullptr);
     Search("");
-    EXPECT_TRUE(kit::WaitGone(dialog_));
+    EXPECT_TRUE(kit::WaitForGone(dialog_));
     EXPECT_TRUE(WaitShown("11111"));
     EXPECT_EQ(kit::ReadFileBytes(DataPath("Tacknote.tnd")), fileBefore_);
 }
@@ -75,17 +75,17 @@ TEST_F(SearchTest, AMatchShowsItsMemoHidesOtherGroupsAndKeepsTheCommonOnes) {
     ASSERT_TRUE(WaitShown("10111"));
     ASSERT_NE(Open(), nullptr);
     Search("予定");  // only the secret memo, not on display
-    EXPECT_TRUE(kit::WaitGone(dialog_));
+    EXPECT_TRUE(kit::WaitForGone(dialog_));
     EXPECT_TRUE(WaitShown("11000"));
 
     // Upper and lower case and the two widths are told apart.
     ASSERT_NE(Open(), nullptr);
     Search("memo");
-    EXPECT_TRUE(kit::WaitGone(dialog_));
+    EXPECT_TRUE(kit::WaitForGone(dialog_));
     EXPECT_TRUE(WaitShown("10100"));
     ASSERT_NE(Open(), nullptr);
     Search("ＭＥＭＯ");
-    EXPECT_TRUE(kit::WaitGone(dialog_));
+    EXPECT_TRUE(kit::WaitForGone(dialog_));
     EXPECT_TRUE(WaitShown("10001"));
     EXPECT_EQ(kit::ReadFileBytes(DataPath("Tacknote.tnd")), fileBefore_);
 }
@@ -100,7 +100,7 @@ TEST_F(SearchTest, NoMatchSaysSoAndKeepsTheTextSelected) {
     // The miss has hidden the other groups already; the common memo stays.
     EXPECT_TRUE(WaitShown("10000"));
     kit::PressButton(box, IDOK);
-    ASSERT_TRUE(kit::WaitGone(box));
+    ASSERT_TRUE(kit::WaitForGone(box));
     EXPECT_TRUE(::IsWindowVisible(dialog_));
     HWND edit = ::GetDlgItem(dialog_, IDC_SEARCH_TEXT);
     DWORD start = 1, end = 0;
@@ -115,7 +115,7 @@ TEST_F(SearchTest, NoMatchSaysSoAndKeepsTheTextSelected) {
     }));
     // Cancel closes it and changes nothing more.
     kit::PressButton(dialog_, IDCANCEL);
-    EXPECT_TRUE(kit::WaitGone(dialog_));
+    EXPECT_TRUE(kit::WaitForGone(dialog_));
     EXPECT_EQ(Shown(), "10000");
     EXPECT_EQ(kit::ReadFileBytes(DataPath("Tacknote.tnd")), fileBefore_);
 }

@@ -62,7 +62,7 @@ protected:
     }
     ::testing::AssertionResult Close() {
         kit::PressButton(dialog_, IDCANCEL);
-        if (!kit::WaitGone(dialog_)) return ::testing::AssertionFailure() << "the dialog stayed";
+        if (!kit::WaitForGone(dialog_)) return ::testing::AssertionFailure() << "the dialog stayed";
         return ::testing::AssertionSuccess();
     }
     std::vector<std::string> Listed() {
@@ -198,7 +198,7 @@ TEST_F(StyleModifyTest, PropertiesOpenTheStylesSheetAndOkChangesTheStyle) {
     EXPECT_EQ(kit::ItemText(page, IDC_PRP_STYLE_NAME), "至急");
     kit::SetItemText(page, IDC_PRP_STYLE_NAME, "大至急");
     kit::PressSheetOk(sheet);
-    ASSERT_TRUE(kit::WaitGone(sheet));
+    ASSERT_TRUE(kit::WaitForGone(sheet));
     EXPECT_TRUE(kit::WaitFor([&] { return kit::EntryText(dialog_, IDC_STYLE_LIST, 2) == "大至急"; }));
     EXPECT_EQ(kit::Selection(dialog_, IDC_STYLE_LIST), 2);
     EXPECT_TRUE(Buttons(true, true, false, true));

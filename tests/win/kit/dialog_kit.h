@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "property_sheet_kit.h"  // WaitGone and the sheets' own helpers
+#include "property_sheet_kit.h"  // the sheets' own helpers
 
 namespace kit {
 

@@ -76,8 +76,4 @@ void PressSheetButton(HWND sheet, int id) {
     ::PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(sheet, id)));
 }
 
-bool WaitGone(HWND window) {
-    return WaitFor([&] { return !::IsWindow(window); });
-}
-
 }  // namespace kit

@@ -30,6 +30,5 @@ void MoveSlider(HWND page, int id, int pos);
 
 // The sheet's OK or Cancel; the sheet goes or stays as its pages decide.
 void PressSheetButton(HWND sheet, int id);
-bool WaitGone(HWND window);
 
 }  // namespace kit

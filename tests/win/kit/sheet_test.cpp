@@ -9,7 +9,7 @@ namespace kit {
 void CSheetTest::TearDown() {
     if (sheet_ && ::IsWindow(sheet_)) {
         PressSheetButton(sheet_, IDCANCEL);
-        WaitGone(sheet_);
+        WaitForGone(sheet_);
     }
     CMemoTest::TearDown();
 }
@@ -33,7 +33,7 @@ void CSheetTest::ShowPage(int index) {
 
 void CSheetTest::PressOk() {
     PressSheetButton(sheet_, IDOK);
-    ASSERT_TRUE(WaitGone(sheet_));
+    ASSERT_TRUE(WaitForGone(sheet_));
     sheet_ = nullptr;
 }
 
