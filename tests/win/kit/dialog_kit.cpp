@@ -14,33 +14,16 @@ const char kTickProperty[] = "TnSignalTicks";
 }  // namespace
 
 HWND WaitForDialog(DWORD processId, const std::string& title) {
-    HWND found = nullptr;
-    WaitFor([&] {
-        for (HWND hwnd : TopLevelWindows(processId, "#32770"))
-            if (::IsWindowVisible(hwnd) && WindowText(hwnd) == title) {
-                found = hwnd;
-                return true;
-            }
-        return false;
-    });
-    return found;
+    return WaitForVisibleDialog(processId, "the dialog \"" + title + "\"",
+                                [&](HWND hwnd) { return WindowText(hwnd) == title; });
 }
 
 HWND WaitForOtherDialog(DWORD processId, HWND except) {
-    HWND found = nullptr;
-    WaitFor([&] {
-        for (HWND hwnd : TopLevelWindows(processId, "#32770"))
-            if (hwnd != except && ::IsWindowVisible(hwnd)) {
-                found = hwnd;
-                return true;
-            }
-        return false;
-    });
-    return found;
+    return WaitForVisibleDialog(processId, "another dialog or box", [&](HWND hwnd) { return hwnd != except; });
 }
 
 HWND ShowSheetPage(HWND sheet, int index) {
-    ::SendMessageA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ChoosePage(sheet, index);
     HWND page = nullptr;
     WaitFor([&] {
         page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
@@ -59,15 +42,12 @@ void PressSheetCancel(HWND sheet) {
 }
 
 std::string ItemText(HWND dialog, int id) {
-    char text[1024] = {};
-    // Asked of the control itself: another process's edit has no caption.
-    ::SendMessageA(::GetDlgItem(dialog, id), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
+    return ControlText(::GetDlgItem(dialog, id));
 }
 
 void SetItemText(HWND dialog, int id, const std::string& text) {
     HWND control = ::GetDlgItem(dialog, id);
-    ::SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SetControlText(control, text);
     if (ClassName(control) == "ComboBox")
         ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_EDITCHANGE), reinterpret_cast<LPARAM>(control));
 }
@@ -81,8 +61,7 @@ void SetChecked(HWND dialog, int id, bool checked) {
 }
 
 void Click(HWND dialog, int id) {
-    // Sent, so the dialog has handled the click when this returns.
-    ::SendMessageA(::GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+    Click(::GetDlgItem(dialog, id));
 }
 
 bool IsItemEnabled(HWND dialog, int id) {

@@ -8,18 +8,23 @@
 
 namespace kit {
 
-HWND FindSheet(DWORD processId, const std::string& caption) {
-    HWND sheet = nullptr;
-    WaitFor([&] {
-        for (HWND hwnd : TopLevelWindows(processId, "#32770")) {
-            if (::IsWindowVisible(hwnd) && WindowText(hwnd) == caption && ::SendMessageA(hwnd, PSM_GETTABCONTROL, 0, 0)) {
-                sheet = hwnd;
+HWND WaitForVisibleDialog(DWORD processId, const std::string& what, const std::function<bool(HWND)>& wanted) {
+    HWND found = nullptr;
+    WaitFor(what, [&] {
+        for (HWND hwnd : TopLevelWindows(processId, "#32770"))
+            if (::IsWindowVisible(hwnd) && wanted(hwnd)) {
+                found = hwnd;
                 return true;
             }
-        }
         return false;
     });
-    return sheet;
+    return found;
+}
+
+HWND FindSheet(DWORD processId, const std::string& caption) {
+    return WaitForVisibleDialog(processId, "the sheet \"" + caption + "\"", [&](HWND hwnd) {
+        return WindowText(hwnd) == caption && ::SendMessageA(hwnd, PSM_GETTABCONTROL, 0, 0) != 0;
+    });
 }
 
 namespace {
@@ -53,6 +58,7 @@ void ChoosePage(HWND sheet, int index) {
 }
 
 std::string ControlText(HWND control) {
+    // Asked of the control itself: another process's edit has no caption.
     char text[1024] = {};
     ::SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     return text;
@@ -63,6 +69,7 @@ void SetControlText(HWND control, const std::string& text) {
 }
 
 void Click(HWND button) {
+    // Sent, so the dialog has handled the click when this returns.
     ::SendMessageA(button, BM_CLICK, 0, 0);
 }
 

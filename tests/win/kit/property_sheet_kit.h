@@ -4,10 +4,14 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace kit {
 
+// The first visible dialog of the process that is wanted, waited for
+// and described as what; null after the timeout.
+HWND WaitForVisibleDialog(DWORD processId, const std::string& what, const std::function<bool(HWND)>& wanted);
 // The visible sheet of the process with the caption, or null after the
 // timeout.
 HWND FindSheet(DWORD processId, const std::string& caption);
