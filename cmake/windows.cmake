@@ -56,7 +56,7 @@ add_subdirectory(${TN_GTEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL
 include(GoogleTest)
 
 tn_glob(TN_WIN_UNIT_TESTS tests/win/unit/*_test.cpp tests/win/unit/support/*.cpp)
-add_executable(win_unit_tests ${TN_WIN_UNIT_TESTS} tests/win/kit/kit.cpp tests/win/kit/waits.cpp tests/win/kit/memo_files.cpp tests/win/kit/pixels.cpp
+add_executable(win_unit_tests ${TN_WIN_UNIT_TESTS} tests/win/kit/kit.cpp tests/win/kit/top_windows.cpp tests/win/kit/waits.cpp tests/win/kit/memo_files.cpp tests/win/kit/pixels.cpp
                tests/win/kit/screenshots.cpp tests/win/kit/file_dialog.cpp tests/win/kit/dialog_kit.cpp
                tests/win/kit/property_sheet_kit.cpp
                tests/win/kit/data_fixtures.cpp resources/tacknote.rc)
@@ -142,7 +142,8 @@ add_executable(floor_popups WIN32 bench/win/floor_popups.cpp)
 tn_glob(TN_WIN_BENCHES bench/win/*_bench.cpp)
 foreach(src IN LISTS TN_WIN_BENCHES)
     get_filename_component(name ${src} NAME_WE)
-    add_executable(${name} ${src} bench/win/bench_kit.cpp tests/win/kit/memo_files.cpp resources/tacknote.rc)
+    add_executable(${name} ${src} bench/win/bench_kit.cpp tests/win/kit/memo_files.cpp tests/win/kit/top_windows.cpp
+                   resources/tacknote.rc)
     target_link_libraries(${name} PRIVATE tn_win)
     target_include_directories(${name} PRIVATE resources tests/win/kit)
     target_link_options(${name} PRIVATE -mconsole)

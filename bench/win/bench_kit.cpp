@@ -101,26 +101,6 @@ bool PrepareFolder(const std::string& folder, const std::vector<std::string>& pr
     return true;
 }
 
-std::vector<HWND> WindowsOf(DWORD processId, const char* className) {
-    struct Search {
-        DWORD processId;
-        const char* className;
-        std::vector<HWND> found;
-    } search{processId, className, {}};
-    ::EnumWindows(
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(hwnd, &owner);
-            char name[64] = {};
-            ::GetClassNameA(hwnd, name, sizeof name);
-            if (owner == s->processId && std::strcmp(name, s->className) == 0) s->found.push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 bool AllDrawn(const std::vector<HWND>& windows) {
     for (HWND hwnd : windows)
         if (::GetUpdateRect(hwnd, nullptr, FALSE)) return false;
@@ -156,7 +136,7 @@ bool CProgram::Running() const {
 
 double CProgram::WaitShown(const char* className, size_t count, double timeoutMs) {
     for (;;) {
-        const std::vector<HWND> windows = WindowsOf(id_, className);
+        const std::vector<HWND> windows = kit::TopLevelWindows(id_, className);
         if (windows.size() == count && AllDrawn(windows)) return Now() - startedAt_;
         if (Now() - startedAt_ > timeoutMs || !Running()) return -1;
         ::Sleep(1);
@@ -169,7 +149,7 @@ double CProgram::WaitIdle(double timeoutMs) {
 }
 
 double CProgram::TimeEnd(const char* className, UINT message, WPARAM wParam, double timeoutMs) {
-    const std::vector<HWND> windows = WindowsOf(id_, className);
+    const std::vector<HWND> windows = kit::TopLevelWindows(id_, className);
     if (windows.empty()) return -1;
     const double before = Now();
     ::PostMessageA(windows.front(), message, wParam, 0);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "top_windows.h"
+
 namespace bench {
 
 // Milliseconds of the performance counter.
@@ -20,7 +22,6 @@ bool WriteBytes(const std::string& path, const std::string& bytes);
 // A fresh folder under the benchmark's own, with a copy of each program.
 bool PrepareFolder(const std::string& folder, const std::vector<std::string>& programs);
 
-std::vector<HWND> WindowsOf(DWORD processId, const char* className);
 // No window waits for a paint.
 bool AllDrawn(const std::vector<HWND>& windows);
 

@@ -24,7 +24,7 @@ const int kSaveRepeats = 7;
 
 using bench::AllDrawn;
 using bench::Now;
-using bench::WindowsOf;
+using kit::TopLevelWindows;
 
 // Memos as people keep them: a few lines of Japanese with a date or a
 // countdown, every frame, some with check boxes, an associated file or a
@@ -71,7 +71,7 @@ CTimings TimeTheProgram(const std::string& folder, size_t count) {
     ::CloseHandle(pi.hThread);
     std::vector<HWND> memos;
     for (;;) {
-        memos = WindowsOf(pi.dwProcessId, TN_MEMO_WINDOW_CLASS);
+        memos = TopLevelWindows(pi.dwProcessId, TN_MEMO_WINDOW_CLASS);
         if (memos.size() == count && AllDrawn(memos)) break;
         if (Now() - start > 300000 || ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) {
             ::TerminateProcess(pi.hProcess, 1);
@@ -98,7 +98,7 @@ CTimings TimeTheProgram(const std::string& folder, size_t count) {
     std::sort(saves.begin(), saves.end());
     t.save = saves[saves.size() / 2];
 
-    std::vector<HWND> mains = WindowsOf(pi.dwProcessId, TN_MAIN_WINDOW_CLASS);
+    std::vector<HWND> mains = TopLevelWindows(pi.dwProcessId, TN_MAIN_WINDOW_CLASS);
     if (!mains.empty()) ::PostMessageA(mains.front(), WM_COMMAND, ID_EXIT, 0);
     if (::WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) ::TerminateProcess(pi.hProcess, 1);
     ::CloseHandle(pi.hProcess);

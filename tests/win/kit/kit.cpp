@@ -170,26 +170,6 @@ long RunToEnd(const std::string& exe, const std::string& arguments, bool pumpMes
     return static_cast<long>(process.ExitCode());
 }
 
-std::vector<HWND> TopLevelWindows(DWORD processId, const char* className) {
-    struct Search {
-        DWORD processId;
-        const char* className;
-        std::vector<HWND> found;
-    } search{processId, className, {}};
-    ::EnumWindows(
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(hwnd, &owner);
-            if (owner != s->processId) return TRUE;
-            if (s->className && ClassName(hwnd) != s->className) return TRUE;
-            s->found.push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 HWND FindMainWindow(DWORD processId) {
     for (HWND hwnd : TopLevelWindows(processId, TN_MAIN_WINDOW_CLASS))
         if (WindowText(hwnd) == TN_MAIN_WINDOW_TITLE) return hwnd;
@@ -200,12 +180,6 @@ std::string WindowText(HWND hwnd) {
     char text[4096] = {};
     ::GetWindowTextA(hwnd, text, sizeof text);
     return text;
-}
-
-std::string ClassName(HWND hwnd) {
-    char name[256] = {};
-    ::GetClassNameA(hwnd, name, sizeof name);
-    return name;
 }
 
 bool CombinationFree(UINT modifiers, UINT key) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "top_windows.h"
 #include "waits.h"
 
 namespace kit {
@@ -65,10 +66,8 @@ private:
 long RunToEnd(const std::string& exe, const std::string& arguments, bool pumpMessages = false);
 
 // Windows.
-std::vector<HWND> TopLevelWindows(DWORD processId, const char* className = nullptr);
 HWND FindMainWindow(DWORD processId);
 std::string WindowText(HWND hwnd);
-std::string ClassName(HWND hwnd);
 // Waits until the window is destroyed; a timeout names it.
 ::testing::AssertionResult WaitForGone(HWND hwnd, const CWaitSite& site = CWaitSite());
 
