@@ -6,7 +6,11 @@
 
 #include "base/cp932.h"
 
-std::string AskForExistingFile(HWND owner, const COpenFileRequest& request) {
+namespace {
+
+enum class EFileDialog { open, save };
+
+std::string AskForFile(HWND owner, const CFileRequest& request, EFileDialog kind, DWORD flags) {
     char path[MAX_PATH] = {};
     const std::string offered = cp932::CutAtBoundary(request.fileName, MAX_PATH - 1);
     std::memcpy(path, offered.data(), offered.size());
@@ -18,6 +22,19 @@ std::string AskForExistingFile(HWND owner, const COpenFileRequest& request) {
     ofn.nMaxFile = MAX_PATH;
     ofn.lpstrInitialDir = request.folder.empty() ? nullptr : request.folder.c_str();
     ofn.lpstrDefExt = request.defaultExtension;
-    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    return ::GetOpenFileNameA(&ofn) ? std::string(path) : std::string();
+    // The program's current folder stays where it was: it holds no folder
+    // the user chose open against deleting it.
+    ofn.Flags = flags | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    const BOOL chosen = kind == EFileDialog::save ? ::GetSaveFileNameA(&ofn) : ::GetOpenFileNameA(&ofn);
+    return chosen ? std::string(path) : std::string();
+}
+
+}  // namespace
+
+std::string AskForExistingFile(HWND owner, const CFileRequest& request) {
+    return AskForFile(owner, request, EFileDialog::open, OFN_FILEMUSTEXIST);
+}
+
+std::string AskForFileToWrite(HWND owner, const CFileRequest& request) {
+    return AskForFile(owner, request, EFileDialog::save, 0);
 }

@@ -49,7 +49,7 @@ void COptWaveFile::OnTest(int n) {
 void COptWaveFile::OnBrowse(int n) {
     if (!UpdateData(true)) return;
     const options::CFileBrowseStart start = options::WaveBrowseStart(Context().data.ExpandExeDir(WaveFile(n)), Context().data.DataFolder());
-    COpenFileRequest request;
+    CFileRequest request;
     request.filter = "Waveｻｳﾝﾄﾞ (*.wav)\0*.wav\0";
     request.defaultExtension = "wav";
     request.folder = start.folder;

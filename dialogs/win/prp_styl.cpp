@@ -1,8 +1,7 @@
 #include "dialogs/win/prp_styl.h"
 
-#include <commdlg.h>
-
 #include "base/cp932.h"
+#include "framework/file_dialog.h"
 #include "resource.h"
 
 namespace {
@@ -37,25 +36,18 @@ bool CPrpStyl::OnCommand(int id, int code, HWND control) {
 
 void CPrpStyl::Browse() {
     if (!UpdateData(true)) return;
-    std::string folder = dataFolder_;
-    char file[MAX_PATH] = {};
+    CFileRequest request;
+    request.filter = kBitmapFilter;
+    request.defaultExtension = "bmp";
+    request.folder = dataFolder_;
     if (!imageFile.empty()) {
         const cp932::CPathParts parts = cp932::SplitPath(imageFile);
-        folder = cp932::Trim(parts.drive + parts.dir);
-        const std::string name = cp932::CutAtBoundary(cp932::Trim(parts.name + parts.ext), MAX_PATH - 1);
-        name.copy(file, name.size());
+        request.folder = cp932::Trim(parts.drive + parts.dir);
+        request.fileName = cp932::Trim(parts.name + parts.ext);
     }
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = hwnd_;
-    ofn.lpstrFilter = kBitmapFilter;
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    ofn.lpstrDefExt = "bmp";
-    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    if (!::GetOpenFileNameA(&ofn)) return;
-    imageFile = file;
+    const std::string chosen = AskForExistingFile(hwnd_, request);
+    if (chosen.empty()) return;
+    imageFile = chosen;
     UpdateData(false);
 }
 

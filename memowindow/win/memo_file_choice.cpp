@@ -24,7 +24,7 @@ const CFileChoice kLink{"実行ﾌｧｲﾙ (*.*)\0*.*\0", nullptr, &CSettings::
 // caller holds the dialog-open flag.
 std::string AskForFile(IMemoHost& host, const CFileChoice& choice) {
     const std::string& stored = host.Settings().*choice.folder;
-    COpenFileRequest request;
+    CFileRequest request;
     request.filter = choice.filter;
     request.defaultExtension = choice.defaultExtension;
     request.folder = stored.empty() ? host.Data().DataFolder() : stored;

@@ -22,7 +22,7 @@ bool AnyFreeMemoShown(const IMemoStore& store) {
 
 // The chosen file's full path, or empty when the dialog was cancelled.
 std::string AskForBitmapFile(IMemoStore& store) {
-    COpenFileRequest request;
+    CFileRequest request;
     request.filter = "BMPﾌｧｲﾙ (*.bmp)\0*.bmp\0";
     request.defaultExtension = "bmp";
     CDialogOpenScope open(store.DialogOpen());

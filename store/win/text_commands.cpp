@@ -1,8 +1,7 @@
 #include "store/win/text_commands.h"
 
-#include <commdlg.h>
-
 #include "base/cp932.h"
+#include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "store/text_export.h"
 #include "store/win/shell_helpers.h"
@@ -11,23 +10,19 @@ namespace {
 
 const char kFilter[] = "ﾃｷｽﾄﾌｧｲﾙ (*.txt)\0*.txt\0";
 
-// The chosen full path, or empty when the dialog was cancelled.
-std::string AskForFile(const CTextCommandContext& context, const std::string& initialName, DWORD flags, bool save) {
-    char path[MAX_PATH] = {};
-    lstrcpynA(path, initialName.c_str(), MAX_PATH);
-    const std::string folder = context.outPath.empty() ? context.data.DataFolder() : context.outPath;
-    OPENFILENAMEA ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = context.owner;
-    ofn.lpstrFilter = kFilter;
-    ofn.lpstrFile = path;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrInitialDir = folder.c_str();
-    ofn.lpstrDefExt = "txt";
-    ofn.Flags = flags | OFN_NOCHANGEDIR;
+enum class ETextFileUse { write, view };
+
+// The chosen full path, or empty when the dialog was cancelled. It starts
+// in "OutPath", else the data folder.
+std::string AskForFile(const CTextCommandContext& context, const std::string& initialName, ETextFileUse use) {
+    CFileRequest request;
+    request.filter = kFilter;
+    request.defaultExtension = "txt";
+    request.folder = context.outPath.empty() ? context.data.DataFolder() : context.outPath;
+    request.fileName = initialName;
     CDialogOpenScope open(context.dialogOpen);
-    BOOL ok = save ? ::GetSaveFileNameA(&ofn) : ::GetOpenFileNameA(&ofn);
-    return ok ? std::string(path) : std::string();
+    return use == ETextFileUse::write ? AskForFileToWrite(context.owner, request)
+                                      : AskForExistingFile(context.owner, request);
 }
 
 bool WriteText(const CTextCommandContext& context, const std::string& path, const std::string& text) {
@@ -48,13 +43,13 @@ bool WriteText(const CTextCommandContext& context, const std::string& path, cons
 
 bool ExportAllMemos(const CTextCommandContext& context, const std::vector<const CMemoData*>& memos) {
     // The first export creates the file, so it need not exist.
-    std::string path = AskForFile(context, "AllMemo.txt", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, true);
+    std::string path = AskForFile(context, "AllMemo.txt", ETextFileUse::write);
     if (path.empty()) return false;
     return WriteText(context, path, FormatExport(memos, context.stamp(context.now)));
 }
 
 bool AppendMemoText(const CTextCommandContext& context, const CMemoData& memo, std::string& outFile) {
-    std::string path = AskForFile(context, outFile, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, true);
+    std::string path = AskForFile(context, outFile, ETextFileUse::write);
     if (path.empty()) return false;
     std::string name = cp932::FileNameOf(path);
     if (name != outFile) outFile = name;
@@ -62,7 +57,6 @@ bool AppendMemoText(const CTextCommandContext& context, const CMemoData& memo, s
 }
 
 void ViewLog(const CTextCommandContext& context, const std::string& outFile) {
-    std::string path =
-        AskForFile(context, outFile, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, false);
+    std::string path = AskForFile(context, outFile, ETextFileUse::view);
     if (!path.empty()) OpenWithShell(context.owner, context.data, path);
 }
