@@ -26,12 +26,18 @@ std::vector<const CMemoData*> CUnshownMemos::InFileOrder(const std::vector<CKey>
     for (const auto& kept : kept_) after[kept.first].push_back(&kept.second);
     auto follow = [&](CKey key) {
         auto found = after.find(key);
-        if (found != after.end()) records.insert(records.end(), found->second.begin(), found->second.end());
+        if (found == after.end()) return;
+        records.insert(records.end(), found->second.begin(), found->second.end());
+        after.erase(found);
     };
     follow(nullptr);
     for (size_t i = 0; i < shown.size() && i < keys.size(); ++i) {
         records.push_back(shown[i]);
         follow(keys[i]);
     }
+    // One whose shown memo is not in the list any more (gone without being
+    // forgotten) is never dropped: it goes last, in its own order.
+    for (const auto& kept : kept_)
+        if (after.count(kept.first) != 0) records.push_back(&kept.second);
     return records;
 }

@@ -25,7 +25,8 @@ public:
     size_t Count() const { return kept_.size(); }
     std::vector<const CMemoData*> Records() const;
     // The records of the shown memos (keys and records alike in list order)
-    // with the unshown ones in their places.
+    // with the unshown ones in their places; one whose shown memo is not
+    // among keys comes last.
     std::vector<const CMemoData*> InFileOrder(const std::vector<CKey>& keys,
                                               const std::vector<const CMemoData*>& shown) const;
 

@@ -179,15 +179,15 @@ void CTacknoteApp::LoadData() {
     std::vector<CMemoData> records;
     ::LoadMemos(MainHandle(), *memoFile_, records);
     CDateTime now = Now();
-    const CMemoWnd* previous = nullptr;
     for (CMemoData& record : records) {
         const CMemoData asRead = record;
         SetAlarm(record, record.alarmTime, now);
         if (CMemoWnd* memo = MakeMemoWindow(record, EPictureHold::fileThere)) {
             memos_.push_back(memo);
-            previous = memo;
         } else {
-            unshown_.Keep(asRead, previous);
+            // The last memo of the list, asked now: the one made before may
+            // have been deleted while a message of the load was up.
+            unshown_.Keep(asRead, memos_.empty() ? nullptr : memos_.back());
         }
     }
     loadingMemos_ = false;

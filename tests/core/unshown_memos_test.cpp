@@ -51,6 +51,11 @@ TEST_F(UnshownMemos, AShownMemoGoingPassesItsPlaceOn) {
     EXPECT_EQ(Saved({2}), "xyzC");
 }
 
+TEST_F(UnshownMemos, OneWhoseShownMemoWentUntoldIsStillSavedLast) {
+    EXPECT_EQ(Saved({0, 2}), "AxCyz");
+    EXPECT_EQ(Saved({}), "xyz");
+}
+
 TEST_F(UnshownMemos, AtTheHeadOfTheFileTheyStayThere) {
     CUnshownMemos head;
     head.Keep(Memo("w"), nullptr);
