@@ -10,7 +10,7 @@ namespace {
 
 enum class EFileDialog { open, save };
 
-std::string AskForFile(HWND owner, const CFileRequest& request, EFileDialog kind, DWORD flags) {
+std::string AskForFile(HWND owner, const CFileRequest& request, EFileDialog kind) {
     char path[MAX_PATH] = {};
     const std::string offered = cp932::CutAtBoundary(request.fileName, MAX_PATH - 1);
     std::memcpy(path, offered.data(), offered.size());
@@ -24,7 +24,8 @@ std::string AskForFile(HWND owner, const CFileRequest& request, EFileDialog kind
     ofn.lpstrDefExt = request.defaultExtension;
     // The program's current folder stays where it was: it holds no folder
     // the user chose open against deleting it.
-    ofn.Flags = flags | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (kind == EFileDialog::open) ofn.Flags |= OFN_FILEMUSTEXIST;
     const BOOL chosen = kind == EFileDialog::save ? ::GetSaveFileNameA(&ofn) : ::GetOpenFileNameA(&ofn);
     return chosen ? std::string(path) : std::string();
 }
@@ -32,9 +33,9 @@ std::string AskForFile(HWND owner, const CFileRequest& request, EFileDialog kind
 }  // namespace
 
 std::string AskForExistingFile(HWND owner, const CFileRequest& request) {
-    return AskForFile(owner, request, EFileDialog::open, OFN_FILEMUSTEXIST);
+    return AskForFile(owner, request, EFileDialog::open);
 }
 
 std::string AskForFileToWrite(HWND owner, const CFileRequest& request) {
-    return AskForFile(owner, request, EFileDialog::save, 0);
+    return AskForFile(owner, request, EFileDialog::save);
 }
