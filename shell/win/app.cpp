@@ -253,11 +253,15 @@ void CTacknoteApp::FollowDataFiles() {
 }
 
 void CTacknoteApp::TellUnreadFile(const std::string& pattern, const std::string& path, const char* caption) {
-    if (reloadingMemos_) {
-        waitingMessages_.push_back(CWaitingMessage{pattern, path, caption});
-        return;
-    }
-    ShowMessage1(MainHandle(), pattern, path, caption, MB_OK | MB_ICONSTOP);
+    CWaitingMessage message{pattern, path, caption};
+    if (reloadingMemos_)
+        waitingMessages_.push_back(std::move(message));
+    else
+        ShowUnreadFile(message);
+}
+
+void CTacknoteApp::ShowUnreadFile(const CWaitingMessage& message) {
+    ShowMessage1(MainHandle(), message.pattern, message.path, message.caption, MB_OK | MB_ICONSTOP);
 }
 
 void CTacknoteApp::ShowMemosRead(std::vector<CMemoData>& read) {
@@ -266,9 +270,9 @@ void CTacknoteApp::ShowMemosRead(std::vector<CMemoData>& read) {
     reloadingMemos_ = false;
     std::vector<CWaitingMessage> messages;
     messages.swap(waitingMessages_);
-    for (const CWaitingMessage& m : messages) {
+    for (const CWaitingMessage& message : messages) {
         if (shuttingDown_) return;
-        ShowMessage1(MainHandle(), m.pattern, m.path, m.caption, MB_OK | MB_ICONSTOP);
+        ShowUnreadFile(message);
     }
 }
 

@@ -154,6 +154,12 @@ private:
     // as it was before and lose what was read.
     void ShowMemosRead(std::vector<CMemoData>& read);
     void MakeMemosRead(std::vector<CMemoData>& read);
+    // A message of TellUnreadFile, shown or kept until the memos stand.
+    struct CWaitingMessage {
+        std::string pattern, path;
+        const char* caption;
+    };
+    void ShowUnreadFile(const CWaitingMessage& message);
     // After a save: the user hears once of the conflict copy it kept.
     void TellConflictCopy(CDataFile& file);
 
@@ -188,10 +194,6 @@ private:
     bool memoSaveWaiting_ = false;
     // While the memos of a memo file saved elsewhere are being made, the
     // messages of unread files wait here until they all stand.
-    struct CWaitingMessage {
-        std::string pattern, path;
-        const char* caption;
-    };
     bool reloadingMemos_ = false;
     std::vector<CWaitingMessage> waitingMessages_;
 };

@@ -190,7 +190,7 @@ TEST_F(SyncedFolderTest, APictureNotBroughtYetIsToldOnceEveryMemoStandsAndStaysI
     ASSERT_NO_FATAL_FAILURE(StartWith({first}));
     CMemoData picture = kit::Memo("二枚目", 0, {300, 300, 400, 400});
     picture.imageFile = "%EXEDIR%PICT\\ms000007.bmp";
-    picture.sizeMode = 2;
+    picture.sizeMode = size_mode::kFitPicture;
     const CMemoData third = kit::Memo("三枚目", 0, {500, 100, 600, 150});
     const std::string theirs = OtherPcSaves({first, picture, third});
 
@@ -217,7 +217,7 @@ TEST_F(SyncedFolderTest, APictureNotBroughtYetIsToldOnceEveryMemoStandsAndStaysI
     const std::vector<CMemoData> saved = Saved();
     EXPECT_EQ(saved[1].text, "二枚目");
     EXPECT_EQ(saved[1].imageFile, picture.imageFile);
-    EXPECT_EQ(saved[1].sizeMode, 2);
+    EXPECT_EQ(saved[1].sizeMode, size_mode::kFitPicture);
     EXPECT_EQ(saved[1].showComment, 0);
     EXPECT_EQ(saved[2].text, "三枚目");
     EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
