@@ -68,10 +68,10 @@ bool CFrameWnd::PreTranslate(MSG& msg) {
     for (CFrameWnd* frame : OpenFrames()) {
         HWND hwnd = frame->Handle();
         if (!hwnd || !IsInside(hwnd, msg.hwnd)) continue;
-        if (frame->accelerators_ && ::TranslateAcceleratorA(hwnd, frame->accelerators_, &msg)) return true;
+        if (frame->accelerators_ && ::TranslateAcceleratorW(hwnd, frame->accelerators_, &msg)) return true;
         for (const CDocked& docked : frame->bars_) {
             HWND bar = docked.bar->Handle();
-            if (docked.bar->IsDialog() && IsInside(bar, msg.hwnd)) return ::IsDialogMessageA(bar, &msg) != FALSE;
+            if (docked.bar->IsDialog() && IsInside(bar, msg.hwnd)) return ::IsDialogMessageW(bar, &msg) != FALSE;
         }
         return false;
     }

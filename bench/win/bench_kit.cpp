@@ -202,7 +202,7 @@ int WineserverPid() {
 
 void Pump() {
     MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
 }
 
 CObjects CountMemoObjects(const std::string& folder, size_t count) {

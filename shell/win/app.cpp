@@ -8,8 +8,8 @@
 
 #include "base/cp932.h"
 #include "base/text_format.h"
-#include "framework/frame_wnd.h"
 #include "framework/message_box.h"
+#include "framework/message_loop.h"
 #include "framework/strings.h"
 #include "framework/window.h"
 #include "memowindow/win/desktop.h"
@@ -374,17 +374,11 @@ int CTacknoteApp::Run() {
         return 0;
     }
 
-    MSG msg;
-    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        // The editors' keys first; their bars are brought up to date
-        // whenever the queue is empty. Looking at the queue is a trip to
-        // the window system, taken only while an editor is open.
-        if (CFrameWnd::PreTranslate(msg)) continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
+    // The editors' keys first, then everything else; the data folder is
+    // followed only when the loop is back at its top.
+    RunMessageLoop([this] {
         if (followDue_) FollowDataFiles();
-        if (CFrameWnd::AnyOpen() && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) CFrameWnd::Idle();
-    }
+    });
     // An editor still open ends with the program, as the shutdown leaves it.
     editors_.CloseAll();
     // The main window, its object and the memo windows it owns end with

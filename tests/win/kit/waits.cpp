@@ -29,9 +29,9 @@ bool Poll(const std::function<bool()>& condition, DWORD timeoutMs, bool pumping)
     for (;;) {
         if (pumping) {
             MSG msg;
-            while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 ::TranslateMessage(&msg);
-                ::DispatchMessageA(&msg);
+                ::DispatchMessageW(&msg);
             }
         }
         if (condition()) return true;

@@ -202,7 +202,7 @@ TEST(GdiDibTest, AScreenSnapshotHoldsWhatIsOnTheScreen) {
     // The control paints itself first; the colour goes over that.
     ::UpdateWindow(window);
     MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
     HDC dc = ::GetDC(window);
     HBRUSH brush = ::CreateSolidBrush(RGB(200, 100, 50));
     RECT all{0, 0, 40, 30};

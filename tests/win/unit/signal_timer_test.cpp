@@ -63,7 +63,7 @@ bool PumpUntil(const std::function<bool()>& done) {
     const DWORD start = ::GetTickCount();
     while (!done() && ::GetTickCount() - start < 30000) {
         MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
     }
     return done();

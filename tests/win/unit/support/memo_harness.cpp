@@ -1,5 +1,6 @@
 #include "memo_harness.h"
 
+#include "framework/message_loop.h"
 #include "pixels.h"
 
 namespace {
@@ -71,11 +72,7 @@ CMemoWnd& CMemoHarness::AddMemo(const CMemoData& record) {
 }
 
 void CMemoHarness::Pump() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
+    HandleWaitingMessages();
     if (!app_) return;
     for (CMemoWnd* memo : app_->Memos()) ::UpdateWindow(memo->Handle());
 }
