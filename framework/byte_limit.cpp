@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/cp932.h"
+#include "framework/wide_text.h"
 
 namespace {
 
@@ -17,12 +18,8 @@ struct CByteLimit {
 };
 
 std::u16string TextOf(HWND edit) {
-    const int length = ::GetWindowTextLengthW(edit);
-    if (length <= 0) return std::u16string();
-    std::u16string text(static_cast<size_t>(length) + 1, u'\0');
-    const int got = ::GetWindowTextW(edit, reinterpret_cast<wchar_t*>(&text[0]), length + 1);
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    return text;
+    const std::wstring text = WindowTextWide(edit);
+    return std::u16string(text.begin(), text.end());
 }
 
 size_t BytesOf(const std::u16string& text) {

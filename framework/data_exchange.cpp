@@ -4,14 +4,10 @@
 #include "base/text_format.h"
 #include "framework/byte_limit.h"
 #include "framework/message_box.h"
+#include "framework/wide_text.h"
 
 std::string GetWindowTextString(HWND hwnd) {
-    int length = ::GetWindowTextLengthA(hwnd);
-    if (length <= 0) return std::string();
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    int got = ::GetWindowTextA(hwnd, &text[0], length + 1);
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    return text;
+    return NarrowToCp932(WindowTextWide(hwnd));
 }
 
 void CDataExchange::Fail(int id) {
@@ -28,7 +24,10 @@ void CDataExchange::Text(int id, std::string& value, int maxBytes) {
     HWND control = ::GetDlgItem(dialog_, id);
     if (!control) return;
     if (saving_) {
-        std::string text = GetWindowTextString(control);
+        // A text nobody changed keeps its bytes (CP932 codes some
+        // characters twice; the way back would pick one of them).
+        const std::wstring shown = WindowTextWide(control);
+        std::string text = shown == WidenCp932(value) ? value : NarrowToCp932(shown);
         // Typing is limited already: a longer value was stored or pasted.
         if (maxBytes > 0) {
             const std::string message = TextLengthMessage(text, static_cast<size_t>(maxBytes));

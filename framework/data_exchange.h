@@ -43,4 +43,5 @@ private:
     bool failed_ = false;
 };
 
+// A window's text as CP932, through the program's own conversion.
 std::string GetWindowTextString(HWND hwnd);

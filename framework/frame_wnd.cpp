@@ -8,6 +8,7 @@
 #include "framework/menu_apply.h"
 #include "framework/status_bar.h"
 #include "framework/strings.h"
+#include "framework/wide_text.h"
 
 namespace {
 
@@ -212,11 +213,8 @@ bool CFrameWnd::OnNotify(const NMHDR& header, LRESULT& result) {
             auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
             UINT_PTR id = header.idFrom;
             if (info.uFlags & TTF_IDISHWND) id = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(id)));
-            const std::string text = TooltipText(static_cast<UINT>(id));
-            const int length = ::MultiByteToWideChar(932, 0, text.c_str(), -1, nullptr, 0);
-            wideTooltip_.assign(static_cast<size_t>(std::max(length, 1)), L'\0');
-            ::MultiByteToWideChar(932, 0, text.c_str(), -1, &wideTooltip_[0], length);
-            info.lpszText = &wideTooltip_[0];
+            wideTooltip_ = WidenCp932(TooltipText(static_cast<UINT>(id)));
+            info.lpszText = const_cast<wchar_t*>(wideTooltip_.c_str());
             info.hinst = nullptr;
             result = 0;
             return true;

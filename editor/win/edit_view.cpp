@@ -1,29 +1,16 @@
 #include "editor/win/edit_view.h"
 
 #include "base/cp932.h"
+#include "framework/wide_text.h"
 #include "resource.h"
 
 namespace {
-
-const UINT kCp932 = 932;
-
-std::wstring Widen(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    const int length = ::MultiByteToWideChar(kCp932, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(kCp932, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
-    return wide;
-}
-
-std::string Narrow(const std::wstring& wide) {
-    return cp932::FromUtf16(std::u16string(wide.begin(), wide.end()));
-}
 
 std::vector<CShownChar> Characters(const std::string& text) {
     std::vector<CShownChar> chars;
     for (size_t i = 0; i < text.size();) {
         const size_t length = cp932::CharLen(text, i);
-        const std::wstring wide = Widen(text.substr(i, length));
+        const std::wstring wide = WidenCp932(text.substr(i, length));
         chars.push_back(CShownChar{text.substr(i, length), std::u16string(wide.begin(), wide.end())});
         i += length;
     }
@@ -45,11 +32,7 @@ bool CEditViewEX::Create(HWND frame) {
 }
 
 std::wstring CEditViewEX::WideText() const {
-    const int length = ::GetWindowTextLengthW(hwnd_);
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    const int got = ::GetWindowTextW(hwnd_, &text[0], length + 1);
-    text.resize(static_cast<size_t>(got > 0 ? got : 0));
-    return text;
+    return WindowTextWide(hwnd_);
 }
 
 std::string CEditViewEX::Text() const {
@@ -58,10 +41,10 @@ std::string CEditViewEX::Text() const {
 }
 
 void CEditViewEX::SetText(const CEditorText& text) {
-    ::SetWindowTextW(hwnd_, Widen(text.text).c_str());
+    ::SetWindowTextW(hwnd_, WidenCp932(text.text).c_str());
     shown_ = Characters(text.text);
     // The caret's byte offset as the control counts: in UTF-16 units.
-    const WPARAM caret = Widen(text.text.substr(0, text.caret)).size();
+    const WPARAM caret = WidenCp932(text.text.substr(0, text.caret)).size();
     ::SendMessageW(hwnd_, EM_SETSEL, caret, static_cast<LPARAM>(caret));
     ::SendMessageW(hwnd_, EM_SCROLLCARET, 0, 0);
     SetModified(false);
@@ -82,11 +65,11 @@ std::string CEditViewEX::Selection() const {
     ::SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const std::wstring text = WideText();
     if (start > end || end > text.size()) return std::string();
-    return Narrow(text.substr(start, end - start));
+    return NarrowToCp932(text.substr(start, end - start));
 }
 
 void CEditViewEX::ReplaceSelection(const std::string& text) {
-    ::SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(text).c_str()));
+    ::SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(WidenCp932(text).c_str()));
 }
 
 bool CEditViewEX::IsModified() const {

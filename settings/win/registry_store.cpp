@@ -4,15 +4,15 @@
 
 #include <vector>
 
-namespace {
+#include "framework/wide_text.h"
 
-const UINT kCodePage = 932;
+namespace {
 
 // An open section key, created when it does not exist yet.
 class CSectionKey {
 public:
     CSectionKey(const std::wstring& root, const std::string& section) {
-        const std::wstring path = root + L"\\" + WideFromCp932(section);
+        const std::wstring path = root + L"\\" + WidenCp932(section);
         if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                             KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr) != ERROR_SUCCESS)
             key_ = nullptr;
@@ -33,29 +33,11 @@ private:
 
 const wchar_t CRegistryStore::kProgramRoot[] = L"Software\\Nirado\\Tacknote";
 
-std::wstring WideFromCp932(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    int n = MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (n <= 0) return std::wstring();
-    std::wstring wide(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), &wide[0], n);
-    return wide;
-}
-
-std::string Cp932FromWide(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    int n = WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    if (n <= 0) return std::string();
-    std::string bytes(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), &bytes[0], n, nullptr, nullptr);
-    return bytes;
-}
-
 std::optional<int32_t> CRegistryStore::GetInt(const std::string& section, const std::string& key) const {
     CSectionKey k(root_, section);
     if (!k.Get()) return std::nullopt;
     DWORD type = 0, value = 0, size = sizeof value;
-    if (RegQueryValueExW(k.Get(), WideFromCp932(key).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
+    if (RegQueryValueExW(k.Get(), WidenCp932(key).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
             ERROR_SUCCESS ||
         type != REG_DWORD || size != sizeof value)
         return std::nullopt;
@@ -65,7 +47,7 @@ std::optional<int32_t> CRegistryStore::GetInt(const std::string& section, const 
 std::optional<std::string> CRegistryStore::GetString(const std::string& section, const std::string& key) const {
     CSectionKey k(root_, section);
     if (!k.Get()) return std::nullopt;
-    const std::wstring name = WideFromCp932(key);
+    const std::wstring name = WidenCp932(key);
     DWORD type = 0, size = 0;
     if (RegQueryValueExW(k.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
         return std::nullopt;
@@ -81,22 +63,22 @@ std::optional<std::string> CRegistryStore::GetString(const std::string& section,
     // Stored texts end with a terminator, which is not part of the value.
     size_t length = size / sizeof(wchar_t);
     while (length > 0 && buffer[length - 1] == L'\0') --length;
-    return Cp932FromWide(std::wstring(buffer.data(), length));
+    return NarrowToCp932(std::wstring(buffer.data(), length));
 }
 
 bool CRegistryStore::WriteInt(const std::string& section, const std::string& key, int32_t value) {
     CSectionKey k(root_, section);
     if (!k.Get()) return false;
     const DWORD word = static_cast<DWORD>(value);
-    return RegSetValueExW(k.Get(), WideFromCp932(key).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&word),
+    return RegSetValueExW(k.Get(), WidenCp932(key).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&word),
                           sizeof word) == ERROR_SUCCESS;
 }
 
 bool CRegistryStore::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     CSectionKey k(root_, section);
     if (!k.Get()) return false;
-    const std::wstring wide = WideFromCp932(value);
+    const std::wstring wide = WidenCp932(value);
     const DWORD bytes = static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(k.Get(), WideFromCp932(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+    return RegSetValueExW(k.Get(), WidenCp932(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
                           bytes) == ERROR_SUCCESS;
 }

@@ -23,7 +23,3 @@ public:
 private:
     std::wstring root_;
 };
-
-// CP932 to UTF-16 and back, with code page 932 whatever the process uses.
-std::wstring WideFromCp932(const std::string& text);
-std::string Cp932FromWide(const std::wstring& text);

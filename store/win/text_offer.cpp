@@ -4,27 +4,13 @@
 
 #include "base/cp932.h"
 #include "framework/handles.h"
-
-namespace {
-
-// The CP932 text as the system reads it in Unicode.
-std::u16string SystemWide(const std::string& ansi) {
-    if (ansi.empty()) return std::u16string();
-    const int size = static_cast<int>(ansi.size());
-    const int units = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
-    if (units <= 0) return std::u16string();
-    std::u16string wide(static_cast<size_t>(units), u'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, reinterpret_cast<wchar_t*>(&wide[0]), units);
-    return wide;
-}
-
-}  // namespace
+#include "framework/wide_text.h"
 
 std::string OfferedText(const CTextOffer& offer) {
     if (!offer.hasWide) return offer.ansi;
     // The same characters: the CP932 bytes as they came (CP932 codes some
     // characters twice, and a round trip through Unicode would pick one).
-    if (offer.hasAnsi && SystemWide(offer.ansi) == offer.wide) return offer.ansi;
+    if (offer.hasAnsi && WidenCp932(offer.ansi) == std::wstring(offer.wide.begin(), offer.wide.end())) return offer.ansi;
     return cp932::FromUtf16(offer.wide);
 }
 

@@ -4,12 +4,17 @@
 // sheet; each text is checked where the program stores it.
 #include <cstdio>
 
+#include "data_fixtures.h"
+#include "dialog_kit.h"
 #include "editor_kit.h"
 #include "kit.h"
 #include "memo_files.h"
 #include "memo_test.h"
 #include "memo_windows.h"
+#include "property_sheet_kit.h"
+#include "records/style_list.h"
 #include "resource.h"
+#include "style_files.h"
 #include "typing.h"
 
 namespace {
@@ -70,6 +75,16 @@ protected:
             },
             ToHex(text));
     }
+    // Types text into a text box of the dialog, clicked into first.
+    ::testing::AssertionResult TypeIntoField(ETyping way, HWND dialog, int id, const std::wstring& text) {
+        HWND field = ::GetDlgItem(dialog, id);
+        if (!field) return ::testing::AssertionFailure() << "no control " << id;
+        ::testing::AssertionResult clicked = kit::ClickIntoField(::GetAncestor(dialog, GA_ROOT), field);
+        if (!clicked) return clicked;
+        ::testing::AssertionResult typed = kit::Type(way, text, [field] { return kit::ViewText(field); });
+        if (!typed) return typed;
+        return kit::WaitForValue("the field's text", [&] { return ToHex(kit::ViewText(field)); }, ToHex(text));
+    }
     // Saves the editor's text as a new memo and closes it (Ctrl+S).
     void SaveEditor(HWND editor) {
         kit::PressKeys({VK_CONTROL}, 'S');
@@ -93,6 +108,125 @@ TEST_F(TypingTest, JapaneseTypedIntoTheEditorIsSavedAsItsCp932Bytes) {
         ASSERT_TRUE(ViewShows(editor, kTyped));
         ASSERT_NO_FATAL_FAILURE(SaveEditor(editor));
         EXPECT_TRUE(WaitForLastSaved(kTypedBytes));
+    }
+}
+
+TEST_F(TypingTest, JapaneseTypedIntoTheSearchDialogFindsItsMemo) {
+    // Both memos of group 1, which a miss hides.
+    const CMemoData found = kit::Memo(std::string("会議 ") + kTypedBytes + " 資料", memo_group::kGroup1,
+                                      CRect{100, 300, 220, 340});
+    const CMemoData other = kit::Memo("会議 資料", memo_group::kGroup1, CRect{300, 300, 420, 340});
+    for (ETyping way : kWays) {
+        SCOPED_TRACE(kit::TypingName(way));
+        if (way != kWays[0]) {
+            ASSERT_NO_FATAL_FAILURE(TearDown());
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        ASSERT_NO_FATAL_FAILURE(StartWith({found, other}));
+        HWND foundWindow = MemoAt(100, 300), otherWindow = MemoAt(300, 300);
+        ::PostMessageA(MainWindow(), WM_COMMAND, ID_SEARCH, 0);
+        HWND dialog = kit::WaitForDialog(Process().Id(), "検索");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(TypeIntoField(way, dialog, IDC_SEARCH_TEXT, kTyped));
+        kit::PressButton(dialog, IDOK);
+        ASSERT_TRUE(kit::WaitForGone(dialog));
+        EXPECT_TRUE(kit::WaitFor("the other memo hidden", [&] { return !::IsWindowVisible(otherWindow); }));
+        EXPECT_TRUE(::IsWindowVisible(foundWindow));
+    }
+}
+
+TEST_F(TypingTest, JapaneseTypedIntoTheStyleNameIsStoredAsTyped) {
+    // 鬱〜①㈱髙ｱ: 11 bytes, within the name's 20.
+    const wchar_t name[] = L"鬱\u301C①㈱髙ｱ";
+    const char nameBytes[] = "\x9F\x54\x81\x60\x87\x40\x87\x8A\xFB\xFC\xB1";
+    for (ETyping way : kWays) {
+        SCOPED_TRACE(kit::TypingName(way));
+        if (way != kWays[0]) {
+            ASSERT_NO_FATAL_FAILURE(TearDown());
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        CStyle style = DefaultStyle();
+        style.name = "標準";
+        PutFile("Tacknote.stl", kit::EncodeStyles({style}));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ::PostMessageA(MainWindow(), WM_COMMAND, ID_STYLE_MODIFY, 0);
+        HWND dialog = kit::WaitForDialog(Process().Id(), "スタイルの修正");
+        ASSERT_NE(dialog, nullptr);
+        kit::Choose(dialog, IDC_STYLE_LIST, 0);
+        kit::PressButton(dialog, IDC_STYLE_PROPERTIES);
+        HWND sheet = kit::WaitForOtherDialog(Process().Id(), dialog);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(kit::WaitFor([&] { return kit::CurrentPage(sheet) != nullptr; }));
+        ASSERT_TRUE(TypeIntoField(way, kit::CurrentPage(sheet), IDC_PRP_STYLE_NAME, name));
+        kit::PressSheetOk(sheet);
+        ASSERT_TRUE(kit::WaitForGone(sheet));
+        kit::PressButton(dialog, IDCANCEL);
+        ASSERT_TRUE(kit::WaitForGone(dialog));
+        EXPECT_TRUE(kit::WaitForValue(
+            "the style file's first name",
+            [&] {
+                const std::vector<CStyle> styles = kit::StylesIn(DataPath("Tacknote.stl"));
+                return styles.empty() ? std::string("no style") : ToHex(styles[0].name);
+            },
+            ToHex(std::string(nameBytes))));
+    }
+}
+
+TEST_F(TypingTest, JapaneseTypedIntoAReferenceFileNameIsStoredAsTyped) {
+    const wchar_t name[] = L"C:\\メモ\\" L"かな漢字鬱\u301C①㈱髙ｱ.txt";
+    const std::string nameBytes = std::string("C:\\\x83\x81\x83\x82\\") + kTypedBytes + ".txt";
+    for (ETyping way : kWays) {
+        SCOPED_TRACE(kit::TypingName(way));
+        if (way != kWays[0]) {
+            ASSERT_NO_FATAL_FAILURE(TearDown());
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        UseArguments("/anything");  // the reference-files page comes with a command line
+        ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("参照", 0, CRect{200, 200, 400, 300})));
+        ::PostMessageA(memo_, WM_COMMAND, ID_MEMO_PROP_COLOR, 0);
+        HWND sheet = kit::FindSheet(Process().Id(), "プロパティ");
+        ASSERT_NE(sheet, nullptr);
+        kit::ChoosePage(sheet, 5);
+        ASSERT_TRUE(kit::WaitFor([&] { return kit::CurrentPageIndex(sheet) == 5; }));
+        ASSERT_TRUE(TypeIntoField(way, kit::CurrentPage(sheet), IDC_PRP_LINK_FILE, name));
+        kit::PressSheetButton(sheet, IDOK);
+        ASSERT_TRUE(kit::WaitForGone(sheet));
+        EXPECT_TRUE(kit::WaitForValue(
+            "the memo's associated file in the memo file",
+            [&] {
+                const std::vector<CMemoData> memos = Saved();
+                return memos.empty() ? std::string("no memo") : ToHex(memos[0].linkFile);
+            },
+            ToHex(nameBytes)));
+    }
+}
+
+TEST_F(TypingTest, JapaneseTypedIntoTheOutputFolderIsStoredAsTyped) {
+    // 表 ends in the byte 0x5C: still one backslash is added at the end.
+    const wchar_t path[] = L"C:\\表\\" L"かな漢字鬱\u301C①㈱髙ｱ表";
+    const std::string pathBytes = std::string("C:\\\x95\x5C\\") + kTypedBytes + "\x95\x5C\\";
+    for (ETyping way : kWays) {
+        SCOPED_TRACE(kit::TypingName(way));
+        if (way != kWays[0]) {
+            ASSERT_NO_FATAL_FAILURE(TearDown());
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ::PostMessageA(MainWindow(), WM_COMMAND, ID_OPTIONS, 0);
+        HWND sheet = kit::WaitForDialog(Process().Id(), "オプション");
+        ASSERT_NE(sheet, nullptr);
+        HWND page = kit::ShowSheetPage(sheet, 0);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(TypeIntoField(way, page, IDC_OPT_OUT_PATH, path));
+        kit::PressSheetOk(sheet);
+        ASSERT_TRUE(kit::WaitForGone(sheet));
+        EXPECT_TRUE(kit::WaitForValue(
+            "the output folder in the registry",
+            [] {
+                std::string value;
+                return kit::ReadProfileString("Common", "OutPath", value) ? ToHex(value) : std::string("none");
+            },
+            ToHex(pathBytes)));
     }
 }
 

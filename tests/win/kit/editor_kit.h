@@ -16,7 +16,7 @@ std::vector<HWND> EditorWindows(DWORD processId);
 HWND WaitForEditor(DWORD processId);
 // The editor's text view (id 59648).
 HWND EditorView(HWND editor);
-// The text the view holds, as the control keeps it.
+// The text the view (or any edit control) holds, as the control keeps it.
 std::wstring ViewText(HWND view);
 // The selection, in UTF-16 units.
 void ViewSelection(HWND view, DWORD& start, DWORD& end);

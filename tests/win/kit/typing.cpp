@@ -1,5 +1,7 @@
 #include "typing.h"
 
+#include "editor_kit.h"
+#include "memo_input.h"
 #include "memo_windows.h"
 
 namespace kit {
@@ -56,6 +58,24 @@ void TypeUnicode(const std::wstring& text) {
         keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
         ::SendInput(2, keys, sizeof keys[0]);
     }
+}
+
+::testing::AssertionResult ClickIntoField(HWND top, HWND field) {
+    RECT r{};
+    ::GetWindowRect(field, &r);
+    const POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    // Nothing in front of it any more (a box that has just gone).
+    ::testing::AssertionResult seen = WaitFor("the field to be in front", [&] { return ::WindowFromPoint(at) == field; });
+    if (!seen) return seen;
+    if (!PlaceCursor(at) || !Xdotool("click 1")) return ::testing::AssertionFailure() << "xdotool could not be run";
+    ::testing::AssertionResult keys = WaitFor("the field to have the keys", [&] {
+        return ::GetForegroundWindow() == top && FocusOf(top) == field;
+    });
+    if (!keys) return keys;
+    PressKeys({}, VK_END);
+    PressKeys({VK_SHIFT}, VK_HOME);
+    PressKeys({}, VK_DELETE);
+    return WaitForValue("the field emptied", [&] { return ViewText(field); }, std::wstring());
 }
 
 const char* TypingName(ETyping way) {

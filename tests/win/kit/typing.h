@@ -28,6 +28,11 @@ using CTextReader = std::function<std::wstring()>;
 // pair) at a time.
 void TypeUnicode(const std::wstring& text);
 
+// Clicks into a single-line text box of the window top as the user does,
+// waits until the box has the keys and empties it with End, Shift+Home
+// and Delete.
+::testing::AssertionResult ClickIntoField(HWND top, HWND field);
+
 // The two ways, for tables of cases; the display's way waits as above.
 enum class ETyping { display, unicodeInput };
 const char* TypingName(ETyping way);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/wide_text.h"
 #include "settings/settings.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
     void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, SectionPath().c_str()); }
 
     static std::wstring SectionPath() {
-        return std::wstring(CRegistryStore::kProgramRoot) + L"\\" + WideFromCp932(kSection);
+        return std::wstring(CRegistryStore::kProgramRoot) + L"\\" + WidenCp932(kSection);
     }
 
     // The raw value as the registry holds it.
@@ -26,10 +27,10 @@ protected:
         if (RegOpenKeyExW(HKEY_CURRENT_USER, SectionPath().c_str(), 0, KEY_QUERY_VALUE, &k) != ERROR_SUCCESS)
             return false;
         DWORD size = 0;
-        LONG r = RegQueryValueExW(k, WideFromCp932(key).c_str(), nullptr, &type, nullptr, &size);
+        LONG r = RegQueryValueExW(k, WidenCp932(key).c_str(), nullptr, &type, nullptr, &size);
         data.resize(size);
         if (r == ERROR_SUCCESS && size > 0)
-            r = RegQueryValueExW(k, WideFromCp932(key).c_str(), nullptr, &type, data.data(), &size);
+            r = RegQueryValueExW(k, WidenCp932(key).c_str(), nullptr, &type, data.data(), &size);
         RegCloseKey(k);
         return r == ERROR_SUCCESS;
     }
