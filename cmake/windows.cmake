@@ -104,7 +104,7 @@ set_tests_properties(FullDiskTest.ASaveOnAFullDiskSaysSoAndLeavesTheOldFile PROP
 # The hook through which the end-to-end tests read the program's menus as
 # they open (a menu can only be read inside its own process).
 add_library(tn_menu_probe SHARED tests/win/kit/probe/menu_probe.cpp)
-target_link_libraries(tn_menu_probe PRIVATE user32)
+target_link_libraries(tn_menu_probe PRIVATE user32 imm32)
 set_target_properties(tn_menu_probe PROPERTIES PREFIX "")
 # The hook through which they make the system refuse a memo window.
 add_library(tn_window_refusal SHARED tests/win/kit/probe/window_refusal.cpp)

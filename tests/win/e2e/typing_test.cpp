@@ -1,7 +1,8 @@
 // Japanese typed as a user types it, through the program's own message
-// loop: on the X display (xdotool) and as Unicode key events (SendInput),
-// into the editor, the search dialog, the property sheet and the options
-// sheet; each text is checked where the program stores it.
+// loop: on the X display (xdotool), as Unicode key events (SendInput), as
+// posted WM_IME_CHAR and as an input method's composition result, into the
+// editor, the search dialog, the property sheet and the options sheet;
+// each text is checked where the program stores it.
 #include <cstdio>
 
 #include "data_fixtures.h"
@@ -21,7 +22,7 @@ namespace {
 
 using kit::ETyping;
 
-const ETyping kWays[] = {ETyping::display, ETyping::unicodeInput};
+const ETyping kWays[] = {ETyping::display, ETyping::unicodeInput, ETyping::postedImeChar, ETyping::composition};
 
 // Kana, kanji of both levels, a wave dash as other programs write it
 // (U+301C), NEC row 13, an IBM extension and a half-width kana.
@@ -81,7 +82,7 @@ protected:
         if (!field) return ::testing::AssertionFailure() << "no control " << id;
         ::testing::AssertionResult clicked = kit::ClickIntoField(::GetAncestor(dialog, GA_ROOT), field);
         if (!clicked) return clicked;
-        ::testing::AssertionResult typed = kit::Type(way, text, [field] { return kit::ViewText(field); });
+        ::testing::AssertionResult typed = kit::Type(way, field, text, [field] { return kit::ViewText(field); });
         if (!typed) return typed;
         return kit::WaitForValue("the field's text", [&] { return ToHex(kit::ViewText(field)); }, ToHex(text));
     }
@@ -102,7 +103,7 @@ TEST_F(TypingTest, JapaneseTypedIntoTheEditorIsSavedAsItsCp932Bytes) {
         ASSERT_NO_FATAL_FAILURE(Start());
         HWND editor = EmptyEditor();
         ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(kit::Type(way, kTyped, [&] { return kit::ViewText(kit::EditorView(editor)); }));
+        ASSERT_TRUE(kit::Type(way, kit::EditorView(editor), kTyped, [&] { return kit::ViewText(kit::EditorView(editor)); }));
         // The view holds what was typed, wave dash and all, before any
         // conversion.
         ASSERT_TRUE(ViewShows(editor, kTyped));

@@ -1,6 +1,7 @@
 #include "typing.h"
 
 #include "editor_kit.h"
+#include "kit.h"
 #include "memo_input.h"
 #include "memo_windows.h"
 
@@ -78,13 +79,63 @@ void TypeUnicode(const std::wstring& text) {
     return WaitForValue("the field emptied", [&] { return ViewText(field); }, std::wstring());
 }
 
-const char* TypingName(ETyping way) {
-    return way == ETyping::display ? "xdotool" : "SendInput KEYEVENTF_UNICODE";
+CCompositionProbe::~CCompositionProbe() {
+    if (hook_) ::UnhookWindowsHookEx(hook_);
+    if (module_) ::FreeLibrary(module_);
 }
 
-::testing::AssertionResult Type(ETyping way, const std::wstring& text, const CTextReader& read) {
-    if (way == ETyping::display) return TypeOnDisplay(text, read);
-    TypeUnicode(text);
+bool CCompositionProbe::Attach(HWND window) {
+    window_ = window;
+    module_ = ::LoadLibraryA((ExeDir() + "tn_menu_probe.dll").c_str());
+    if (!module_) return false;
+    auto proc = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(module_, "TnCompositionProbe")));
+    if (!proc) return false;
+    hook_ = ::SetWindowsHookExA(WH_CALLWNDPROC, proc, module_, ::GetWindowThreadProcessId(window, nullptr));
+    return hook_ != nullptr;
+}
+
+bool CCompositionProbe::Compose(const std::wstring& text) {
+    // The text goes as a global atom's name: the message carries no memory.
+    const ATOM atom = ::GlobalAddAtomW(text.c_str());
+    if (!atom) return false;
+    DWORD_PTR answer = 0;
+    const bool taken = ::SendMessageTimeoutW(window_, ::RegisterWindowMessageA("TnComposeProbe"), atom, 0,
+                                             SMTO_NORMAL, kTimeoutMs, &answer) != 0;
+    ::GlobalDeleteAtom(atom);
+    return taken;
+}
+
+const char* TypingName(ETyping way) {
+    switch (way) {
+        case ETyping::display:
+            return "xdotool";
+        case ETyping::unicodeInput:
+            return "SendInput KEYEVENTF_UNICODE";
+        case ETyping::postedImeChar:
+            return "WM_IME_CHAR posted";
+        case ETyping::composition:
+            return "input method composition";
+    }
+    return "?";
+}
+
+::testing::AssertionResult Type(ETyping way, HWND field, const std::wstring& text, const CTextReader& read) {
+    switch (way) {
+        case ETyping::display:
+            return TypeOnDisplay(text, read);
+        case ETyping::unicodeInput:
+            TypeUnicode(text);
+            break;
+        case ETyping::postedImeChar:
+            for (wchar_t unit : text) ::PostMessageW(field, WM_IME_CHAR, unit, 1);
+            break;
+        case ETyping::composition: {
+            CCompositionProbe probe;
+            if (!probe.Attach(field)) return ::testing::AssertionFailure() << "the composition hook could not be set";
+            if (!probe.Compose(text)) return ::testing::AssertionFailure() << "the program did not take the composition";
+            break;
+        }
+    }
     return ::testing::AssertionSuccess();
 }
 

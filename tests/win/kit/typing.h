@@ -33,9 +33,38 @@ void TypeUnicode(const std::wstring& text);
 // and Delete.
 ::testing::AssertionResult ClickIntoField(HWND top, HWND field);
 
-// The two ways, for tables of cases; the display's way waits as above.
-enum class ETyping { display, unicodeInput };
+// An input method's composition in the program, through a hook of the
+// probe (probe/menu_probe.cpp) on the program's user-interface thread: the
+// text (at most 255 units) becomes the composition of the window's input
+// context and is completed, so that the input method hands it over as its
+// result.
+class CCompositionProbe {
+public:
+    CCompositionProbe() = default;
+    ~CCompositionProbe();
+    CCompositionProbe(const CCompositionProbe&) = delete;
+    CCompositionProbe& operator=(const CCompositionProbe&) = delete;
+
+    // Hooks the thread of window, which takes text; false when the hook
+    // could not be set.
+    bool Attach(HWND window);
+    // Composes text in the window.
+    bool Compose(const std::wstring& text);
+
+private:
+    HWND window_ = nullptr;
+    HMODULE module_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
+// The ways text comes in, for tables of cases: typed on the display,
+// typed as Unicode key events, WM_IME_CHAR posted to the window (as an
+// input method hands characters to a window that leaves composition to
+// the system), and an input method's completed composition.
+enum class ETyping { display, unicodeInput, postedImeChar, composition };
 const char* TypingName(ETyping way);
-::testing::AssertionResult Type(ETyping way, const std::wstring& text, const CTextReader& read);
+// Puts text into field, which has the keys, the way given; the display's
+// way waits as above, read gives what the field holds.
+::testing::AssertionResult Type(ETyping way, HWND field, const std::wstring& text, const CTextReader& read);
 
 }  // namespace kit

@@ -1,9 +1,11 @@
-// Hooks the end-to-end tests put into Tacknote's user-interface thread:
-// after the program has handled WM_INITMENUPOPUP, it reads the popup there
-// (a menu can only be read by its own process) and sends its items to the
-// test's receiver window. One line per item:
+// Hooks the end-to-end tests put into Tacknote's user-interface thread. The
+// menu probe: after the program has handled WM_INITMENUPOPUP, it reads the
+// popup there (a menu can only be read by its own process) and sends its
+// items to the test's receiver window. One line per item:
 //   id|type|state|submenu|text
+// Below it the timer probe and the composition probe.
 #include <windows.h>
+#include <imm.h>
 
 #include <cstdio>
 #include <string>
@@ -60,6 +62,28 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK TnTimerProbe(int code, WPARAM 
         if (std::string(title) == "Tacknote") {
             const INT_PTR ticks = reinterpret_cast<INT_PTR>(::GetPropA(msg->hwnd, "TnSignalTicks"));
             ::SetPropA(msg->hwnd, "TnSignalTicks", reinterpret_cast<HANDLE>(ticks + 1));
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// An input method's composition, made inside the program: the message
+// "TnComposeProbe" sent to a window that takes text carries a global atom
+// whose name is a UTF-16 text; the text becomes the composition string of
+// the window's input context and is completed at once, so that the input
+// method hands it over as its result (WM_IME_COMPOSITION with
+// GCS_RESULTSTR), as it does when the user confirms a conversion.
+extern "C" __declspec(dllexport) LRESULT CALLBACK TnCompositionProbe(int code, WPARAM wParam, LPARAM lParam) {
+    static const UINT compose = ::RegisterWindowMessageA("TnComposeProbe");
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == compose) {
+        wchar_t text[256] = {};
+        const UINT length = ::GlobalGetAtomNameW(static_cast<ATOM>(call->wParam), text, 256);
+        if (HIMC context = length ? ::ImmGetContext(call->hwnd) : nullptr) {
+            if (!::ImmGetOpenStatus(context)) ::ImmSetOpenStatus(context, TRUE);
+            ::ImmSetCompositionStringW(context, SCS_SETSTR, text, length * sizeof(wchar_t), nullptr, 0);
+            ::ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+            ::ImmReleaseContext(call->hwnd, context);
         }
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
