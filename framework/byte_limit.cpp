@@ -1,5 +1,7 @@
 #include "framework/byte_limit.h"
 
+#include <imm.h>
+
 #include <string>
 
 #include "base/cp932.h"
@@ -12,9 +14,21 @@ namespace {
 // its own Unicode procedure whole.
 const char kLimitProperty[] = "TacknoteByteLimit";
 
+// The text of an edit and its selection, [from, to).
+struct CEditState {
+    std::u16string text;
+    DWORD from = 0, to = 0;
+};
+
 struct CByteLimit {
     WNDPROC original;
     size_t maxBytes;
+    // While an input method composes: the edit as it was before the
+    // composition began. The composition string is the input method's own
+    // until the user confirms it; cut meanwhile, it would leave the edit's
+    // idea of where the composition stands behind the text it holds.
+    bool composing = false;
+    CEditState beforeComposition;
 };
 
 std::u16string TextOf(HWND edit) {
@@ -26,10 +40,21 @@ size_t BytesOf(const std::u16string& text) {
     return cp932::FromUtf16(text).size();
 }
 
-// Messages through which the user puts text in.
-bool Inserts(UINT msg) {
+CEditState StateOf(HWND edit) {
+    CEditState state;
+    state.text = TextOf(edit);
+    ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&state.from), reinterpret_cast<LPARAM>(&state.to));
+    if (state.from > state.to) std::swap(state.from, state.to);
+    if (state.to > state.text.size()) state.from = state.to = static_cast<DWORD>(state.text.size());
+    return state;
+}
+
+// Messages through which the user puts text in: typing, pasting and an
+// input method's result.
+bool Inserts(UINT msg, LPARAM lParam) {
+    if (msg == WM_IME_COMPOSITION) return (lParam & GCS_RESULTSTR) != 0;
     return msg == WM_CHAR || msg == WM_IME_CHAR || msg == WM_UNICHAR || msg == WM_PASTE || msg == EM_REPLACESEL ||
-           msg == WM_IME_COMPOSITION || msg == WM_IME_ENDCOMPOSITION;
+           msg == WM_IME_ENDCOMPOSITION;
 }
 
 // The longest head of inserted whose bytes fit in room, never splitting a
@@ -47,7 +72,9 @@ std::u16string FittingHead(const std::u16string& inserted, size_t room) {
 
 // After an insertion that passed the limit: before, with the selection
 // [from, to) replaced by the part of the insertion that fits.
-void KeepWhatFits(HWND edit, const std::u16string& before, DWORD from, DWORD to, size_t maxBytes) {
+void KeepWhatFits(HWND edit, const CEditState& state, size_t maxBytes) {
+    const std::u16string& before = state.text;
+    const DWORD from = state.from, to = state.to;
     const std::u16string after = TextOf(edit);
     const std::u16string head = before.substr(0, from);
     const std::u16string tail = before.substr(to);
@@ -76,18 +103,24 @@ LRESULT CALLBACK LimitProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
         delete limit;
         return ::CallWindowProcW(original, edit, msg, wParam, lParam);
     }
-    if (!Inserts(msg)) return ::CallWindowProcW(original, edit, msg, wParam, lParam);
-    const std::u16string before = TextOf(edit);
-    DWORD from = 0, to = 0;
-    ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-    if (from > to) std::swap(from, to);
-    if (to > before.size()) from = to = static_cast<DWORD>(before.size());
+    if (msg == WM_IME_STARTCOMPOSITION) {
+        limit->composing = true;
+        limit->beforeComposition = StateOf(edit);
+    }
+    if (!Inserts(msg, lParam)) return ::CallWindowProcW(original, edit, msg, wParam, lParam);
+    // An input method's result replaces its composition: measured against
+    // the edit as it was before the composition.
+    const bool composed = limit->composing && (msg == WM_IME_COMPOSITION || msg == WM_IME_ENDCOMPOSITION);
+    const CEditState before = composed ? limit->beforeComposition : StateOf(edit);
     const LRESULT result = ::CallWindowProcW(original, edit, msg, wParam, lParam);
     const size_t maxBytes = limit->maxBytes;
-    const size_t beforeBytes = BytesOf(before);
+    const size_t beforeBytes = BytesOf(before.text);
     const size_t afterBytes = BytesOf(TextOf(edit));
     // A stored value already past the limit may shrink but not grow.
-    if (afterBytes > maxBytes && afterBytes > beforeBytes) KeepWhatFits(edit, before, from, to, maxBytes);
+    if (afterBytes > maxBytes && afterBytes > beforeBytes) KeepWhatFits(edit, before, maxBytes);
+    if (msg == WM_IME_ENDCOMPOSITION) limit->composing = false;
+    // A composition that goes on after a result starts from what it left.
+    else if (composed) limit->beforeComposition = StateOf(edit);
     return result;
 }
 

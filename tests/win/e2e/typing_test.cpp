@@ -76,15 +76,18 @@ protected:
             },
             ToHex(text));
     }
-    // Types text into a text box of the dialog, clicked into first.
-    ::testing::AssertionResult TypeIntoField(ETyping way, HWND dialog, int id, const std::wstring& text) {
+    // Types text into a text box of the dialog, clicked into first, and
+    // waits until the box holds kept (what it keeps of text).
+    ::testing::AssertionResult TypeIntoField(ETyping way, HWND dialog, int id, const std::wstring& text,
+                                             const std::wstring* kept = nullptr) {
         HWND field = ::GetDlgItem(dialog, id);
         if (!field) return ::testing::AssertionFailure() << "no control " << id;
         ::testing::AssertionResult clicked = kit::ClickIntoField(::GetAncestor(dialog, GA_ROOT), field);
         if (!clicked) return clicked;
         ::testing::AssertionResult typed = kit::Type(way, field, text, [field] { return kit::ViewText(field); });
         if (!typed) return typed;
-        return kit::WaitForValue("the field's text", [&] { return ToHex(kit::ViewText(field)); }, ToHex(text));
+        return kit::WaitForValue("the field's text", [&] { return ToHex(kit::ViewText(field)); },
+                                 ToHex(kept ? *kept : text));
     }
     // Saves the editor's text as a new memo and closes it (Ctrl+S).
     void SaveEditor(HWND editor) {
@@ -228,6 +231,35 @@ TEST_F(TypingTest, JapaneseTypedIntoTheOutputFolderIsStoredAsTyped) {
                 return kit::ReadProfileString("Common", "OutPath", value) ? ToHex(value) : std::string("none");
             },
             ToHex(pathBytes)));
+    }
+}
+
+TEST_F(TypingTest, TheStyleNameKeepsTwentyBytesOfWhatIsTyped) {
+    // Twelve double-byte characters, 24 bytes: the box keeps ten. Typing
+    // on the display waits for each key's effect, so it cannot type past
+    // a limit; the other ways go through the same loop.
+    const std::wstring typed = L"あいうえおかきくけこさし";
+    const std::wstring kept = typed.substr(0, 10);
+    for (ETyping way : {ETyping::unicodeInput, ETyping::postedImeChar, ETyping::composition}) {
+        SCOPED_TRACE(kit::TypingName(way));
+        if (way != ETyping::unicodeInput) {
+            ASSERT_NO_FATAL_FAILURE(TearDown());
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
+        ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("様式", 0, CRect{200, 200, 400, 300})));
+        ::PostMessageA(memo_, WM_COMMAND, ID_STYLE_SAVE, 0);
+        HWND dialog = kit::WaitForDialog(Process().Id(), "スタイルの保存");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(TypeIntoField(way, dialog, IDC_STYLE_NAME, typed, &kept));
+        kit::PressButton(dialog, IDOK);
+        ASSERT_TRUE(kit::WaitForGone(dialog));
+        EXPECT_TRUE(kit::WaitForValue(
+            "the style file's first name",
+            [&] {
+                const std::vector<CStyle> styles = kit::StylesIn(DataPath("Tacknote.stl"));
+                return styles.empty() ? std::string("no style") : ToHex(styles[0].name);
+            },
+            ToHex(std::string("\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1"))));
     }
 }
 
