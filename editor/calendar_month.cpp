@@ -10,12 +10,19 @@ struct CEra {
     int yearZero;  // the era's year is the year minus this
 };
 
-// Latest first.
+// Latest first. An era starts with the first month whose first day lies
+// in it: January 1989 is still Showa 64, December 1926 Taisho 15.
 const CEra kEras[] = {
-    {2019, 5, "R", 2018},
-    {1989, 1, "H", 1988},
-    {0, 1, "S", 1925},
+    {2019, 5, "R", 2018},  // Reiwa from 2019-05-01
+    {1989, 2, "H", 1988},  // Heisei from 1989-01-08
+    {1927, 1, "S", 1925},  // Showa from 1926-12-25
+    {1912, 8, "T", 1911},  // Taisho from 1912-07-30
+    {1873, 1, "M", 1867},  // Meiji, as far back as Japan counts Gregorian months
 };
+
+// No era has lasted a hundred years: past 99 an era year names nothing
+// that will be, and the label gives the year alone.
+const int kLastEraYear = 99;
 
 }  // namespace
 
@@ -50,13 +57,19 @@ std::array<int, calendar_panel::kCells> MonthLayout(const CShownMonth& shown) {
 }
 
 std::string MonthLabel(const CShownMonth& shown) {
-    const CEra* era = &kEras[0];
+    const CEra* era = nullptr;
     for (const CEra& e : kEras) {
-        era = &e;
-        if (shown.year > e.firstYear || (shown.year == e.firstYear && shown.month >= e.firstMonth)) break;
+        if (shown.year > e.firstYear || (shown.year == e.firstYear && shown.month >= e.firstMonth)) {
+            era = &e;
+            break;
+        }
     }
     char label[64];
-    std::snprintf(label, sizeof label, "%s%d / %d  %d月", era->letter, shown.year - era->yearZero, shown.year,
-                  shown.month);
+    if (era && shown.year - era->yearZero > kLastEraYear) era = nullptr;
+    if (era)
+        std::snprintf(label, sizeof label, "%s%d / %d  %d月", era->letter, shown.year - era->yearZero, shown.year,
+                      shown.month);
+    else
+        std::snprintf(label, sizeof label, "%d  %d月", shown.year, shown.month);
     return label;
 }

@@ -33,7 +33,8 @@ CShownMonth StepMonth(const CShownMonth& shown, int delta);
 // in the first week row, in the column of its weekday (Sunday first).
 std::array<int, calendar_panel::kCells> MonthLayout(const CShownMonth& shown);
 
-// "R8 / 2026  5月": the era and its year on the month's first day (Reiwa
-// from May 2019, Heisei from January 1989, Showa before), the year and the
-// month.
+// "R8 / 2026  5月": the era and its year on the month's first day (Meiji,
+// Taisho, Showa, Heisei, Reiwa), the year and the month; the year and the
+// month alone before 1873, when Japan took up the Gregorian calendar, and
+// where the era's year would pass 99.
 std::string MonthLabel(const CShownMonth& shown);

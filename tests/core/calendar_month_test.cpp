@@ -1,6 +1,11 @@
 #include "editor/calendar_month.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 #include "editor/day_click.h"
 #include "settings/settings.h"
@@ -36,10 +41,49 @@ TEST(CalendarMonth, LabelNamesTheEraOfTheFirstDay) {
         const char* label;
     } cases[] = {
         {2002, 12, "H14 / 2002  12月"}, {2026, 5, "R8 / 2026  5月"},   {2019, 4, "H31 / 2019  4月"},
-        {2019, 5, "R1 / 2019  5月"},    {2019, 12, "R1 / 2019  12月"}, {1989, 1, "H1 / 1989  1月"},
-        {1988, 12, "S63 / 1988  12月"}, {1926, 12, "S1 / 1926  12月"}, {2100, 1, "R82 / 2100  1月"},
+        {2019, 5, "R1 / 2019  5月"},    {2019, 12, "R1 / 2019  12月"}, {1989, 1, "S64 / 1989  1月"},
+        {1989, 2, "H1 / 1989  2月"},    {1988, 12, "S63 / 1988  12月"}, {1926, 12, "T15 / 1926  12月"},
+        {1927, 1, "S2 / 1927  1月"},    {1912, 7, "M45 / 1912  7月"},   {1912, 8, "T1 / 1912  8月"},
+        {1873, 1, "M6 / 1873  1月"},    {1872, 12, "1872  12月"},       {2100, 1, "R82 / 2100  1月"},
+        {2117, 12, "R99 / 2117  12月"}, {2118, 1, "2118  1月"},
     };
     for (const auto& c : cases) EXPECT_EQ(MonthLabel({c.year, c.month}), c.label);
+}
+
+// The era of every month from 1873, when Japan took up the Gregorian
+// calendar, to 2099, as the C library's Japanese locale names it for the
+// month's first day (%EC%Ey).
+TEST(CalendarMonth, EveryLabelAgreesWithTheCLibrarysEras) {
+    const locale_t japanese = newlocale(LC_TIME_MASK, "ja_JP.UTF-8", static_cast<locale_t>(0));
+    ASSERT_NE(japanese, static_cast<locale_t>(0)) << "the ja_JP.UTF-8 locale is missing (make test generates it)";
+    // The era names as the locale writes them (UTF-8), and our letters.
+    const struct {
+        const char* name;
+        const char* letter;
+    } eras[] = {{"\xE6\x98\x8E\xE6\xB2\xBB", "M"},  // 明治
+                {"\xE5\xA4\xA7\xE6\xAD\xA3", "T"},  // 大正
+                {"\xE6\x98\xAD\xE5\x92\x8C", "S"},  // 昭和
+                {"\xE5\xB9\xB3\xE6\x88\x90", "H"},  // 平成
+                {"\xE4\xBB\xA4\xE5\x92\x8C", "R"}};  // 令和
+    for (int year = 1873; year <= 2099; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            std::tm first{};
+            first.tm_year = year - 1900;
+            first.tm_mon = month - 1;
+            first.tm_mday = 1;
+            char name[64] = {}, number[16] = {};
+            strftime_l(name, sizeof name, "%EC", &first, japanese);
+            strftime_l(number, sizeof number, "%Ey", &first, japanese);
+            std::string expected;
+            for (const auto& era : eras)
+                if (std::string(name) == era.name)  // the year comes padded to two digits
+                    expected = std::string(era.letter) + std::to_string(std::atoi(number)) + " / ";
+            ASSERT_FALSE(expected.empty()) << "unknown era " << name << " in " << year << "-" << month;
+            const std::string label = MonthLabel({year, month});
+            EXPECT_EQ(label.substr(0, expected.size()), expected) << year << "-" << month << ": " << label;
+        }
+    }
+    freelocale(japanese);
 }
 
 TEST(CalendarMonth, SpinSteps) {

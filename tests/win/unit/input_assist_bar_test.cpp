@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/calendar_month.h"
 #include "editor/win/input_assist_bar.h"
 #include "kit.h"
 #include "pixels.h"
@@ -190,6 +191,37 @@ TEST_F(InputAssistBarTest, MonthsLaidOutInTheirCells) {
     EXPECT_EQ(size.cx, client.right);
     EXPECT_EQ(size.cy, client.bottom);
     EXPECT_GE(size.cx, CellRect(6).right) << "the last column lies inside the bar";
+}
+
+// Every month the spin can reach, its label on one line and whole in the
+// bar's font: the longest are the Decembers with the longest era years.
+TEST_F(InputAssistBarTest, EveryMonthsLabelFitsOnOneLine) {
+    MakeBar(CDateTime::FromParts(2028, 12, 1));
+    EXPECT_EQ(Label(), "R10 / 2028  12月");
+    HWND label = Item(IDC_ASSIST_MONTH);
+    RECT client{};
+    ::GetClientRect(label, &client);
+    HDC dc = ::GetDC(label);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(label, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc, &metrics);
+    std::string widest;
+    LONG widestWidth = 0;
+    for (int year = calendar_panel::kFirstYear; year <= calendar_panel::kLastYear; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            const std::string text = MonthLabel({year, month});
+            SIZE size{};
+            ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            if (size.cx > widestWidth) {
+                widestWidth = size.cx;
+                widest = text;
+            }
+        }
+    ::SelectObject(dc, old);
+    ::ReleaseDC(label, dc);
+    EXPECT_LE(widestWidth, client.right) << widest;
+    EXPECT_GE(client.bottom, metrics.tmHeight) << "a whole line is shown";
+    EXPECT_EQ(::GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK, SS_LEFTNOWORDWRAP) << "never wrapped";
 }
 
 TEST_F(InputAssistBarTest, SpinStepsMonthsAcrossTheYear) {
