@@ -27,21 +27,26 @@ HPROPSHEETPAGE CPropertyPage::CreatePage(HINSTANCE instance) {
     return ::CreatePropertySheetPageA(&psp);
 }
 
+bool CPropertyPage::ShowHelp() {
+    if (!hasHelp_) return false;
+    OnHelp();
+    return true;
+}
+
 void CPropertyPage::SetModified(bool modified) {
     HWND sheet = ::GetParent(hwnd_);
     if (sheet) ::SendMessageA(sheet, modified ? PSM_CHANGED : PSM_UNCHANGED, reinterpret_cast<WPARAM>(hwnd_), 0);
 }
 
 bool CPropertyPage::OnMessage(UINT msg, WPARAM, LPARAM lParam, INT_PTR& result) {
-    if (msg == WM_HELP && hasHelp_) {
-        OnHelp();
+    if (msg == WM_HELP && ShowHelp()) {
         result = TRUE;
         return true;
     }
     if (msg != WM_NOTIFY) return false;
     switch (reinterpret_cast<NMHDR*>(lParam)->code) {
     case PSN_HELP:
-        if (hasHelp_) OnHelp();
+        ShowHelp();
         return true;
     case PSN_SETACTIVE:
         result = OnSetActive() ? 0 : -1;
@@ -74,6 +79,13 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hwnd, UINT msg, LPARAM) {
         // Nothing may unwind into comctl32.
     }
     return 0;
+}
+
+bool CPropertySheet::OnHelp() {
+    HWND shown = hwnd_ ? reinterpret_cast<HWND>(::SendMessageA(hwnd_, PSM_GETCURRENTPAGEHWND, 0, 0)) : nullptr;
+    for (CPropertyPage* page : pages_)
+        if (page->Handle() && page->Handle() == shown) return page->ShowHelp();
+    return false;
 }
 
 LRESULT CALLBACK CPropertySheet::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -22,6 +22,8 @@ public:
     int TemplateId() const { return templateId_; }
     HPROPSHEETPAGE CreatePage(HINSTANCE instance);
     bool HasHelp() const { return hasHelp_; }
+    // The page's help, when it has one; false when it has none.
+    bool ShowHelp();
 
 protected:
     // A page with help shows the sheet's Help button; the button and F1
@@ -64,8 +66,9 @@ protected:
     virtual void OnCreated() {}
     // A command sent to the sheet's window; true when handled.
     virtual bool OnCommand(int /*id*/) { return false; }
-    // F1 on any page (WM_HELP, which a page hands up to the sheet).
-    virtual bool OnHelp() { return false; }
+    // F1 anywhere in the sheet (WM_HELP, which a page without help of its
+    // own and the tab strip hand up to the sheet): the shown page's help.
+    virtual bool OnHelp();
 
 private:
     static int CALLBACK SheetCallback(HWND hwnd, UINT msg, LPARAM lParam);
