@@ -39,6 +39,14 @@ struct CRect {
     bool operator!=(const CRect& o) const { return !(*this == o); }
 };
 
+// rect moved to the middle of area, its size kept; one larger than area
+// in a direction starts at area's edge there, so its top left shows.
+inline CRect CenteredIn(const CRect& rect, const CRect& area) {
+    const int32_t left = rect.Width() < area.Width() ? area.left + (area.Width() - rect.Width()) / 2 : area.left;
+    const int32_t top = rect.Height() < area.Height() ? area.top + (area.Height() - rect.Height()) / 2 : area.top;
+    return CRect{left, top, left + rect.Width(), top + rect.Height()};
+}
+
 // The 60-byte LOGFONTA layout; the face name is CP932.
 struct CLogFont {
     int32_t height = 0;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "framework/dialog_place.h"
+
 INT_PTR CDialog::DoModal(HINSTANCE instance, HWND owner, CDialogOpenFlag* flag) {
     INT_PTR result = 0;
     {
@@ -36,5 +38,7 @@ void CDialog::EndDialog(INT_PTR result) { ::EndDialog(hwnd_, result); }
 
 INT_PTR CALLBACK CDialog::StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     CDialogBase* self = msg == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : Attached(hwnd);
-    return Dispatch(self, hwnd, msg, wParam, lParam);
+    const INT_PTR result = Dispatch(self, hwnd, msg, wParam, lParam);
+    if (msg == WM_INITDIALOG) PlaceOpeningDialog(hwnd);
+    return result;
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "framework/dialog_place.h"
+
 namespace {
 
 // The sheet whose PropertySheetA call is running on this thread: the
@@ -78,6 +80,7 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hwnd, UINT msg, LPARAM) {
     } catch (...) {
         // Nothing may unwind into comctl32.
     }
+    PlaceOpeningDialog(hwnd);
     return 0;
 }
 

@@ -25,6 +25,10 @@ bool PressBoundKey(const std::wstring& character) {
 }  // namespace
 
 ::testing::AssertionResult TypeOnDisplay(const std::wstring& text, const CTextReader& read) {
+    // Wine loses a first key of a changed key map that comes before any
+    // other key on its display connection: Shift alone, which types
+    // nothing, goes first.
+    if (!Xdotool("key shift")) return ::testing::AssertionFailure() << "xdotool could not be run";
     size_t at = 0;
     bool bound = false;
     ::testing::AssertionResult result = ::testing::AssertionSuccess();
