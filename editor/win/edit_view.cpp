@@ -6,15 +6,14 @@
 
 namespace {
 
-std::vector<CShownChar> Characters(const std::string& text) {
-    std::vector<CShownChar> chars;
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = cp932::CharLen(text, i);
-        const std::wstring wide = WidenCp932(text.substr(i, length));
-        chars.push_back(CShownChar{text.substr(i, length), std::u16string(wide.begin(), wide.end())});
-        i += length;
-    }
-    return chars;
+const UINT kCp932 = 932;
+
+// One CP932 character as the system reads it; 0 when it is none.
+char16_t ReadCharacter(const std::string& character) {
+    wchar_t unit[2] = {};
+    const int length = ::MultiByteToWideChar(kCp932, MB_ERR_INVALID_CHARS, character.data(),
+                                             static_cast<int>(character.size()), unit, 2);
+    return length == 1 ? static_cast<char16_t>(unit[0]) : 0;
 }
 
 }  // namespace
@@ -41,10 +40,13 @@ std::string CEditViewEX::Text() const {
 }
 
 void CEditViewEX::SetText(const CEditorText& text) {
-    ::SetWindowTextW(hwnd_, WidenCp932(text.text).c_str());
-    shown_ = Characters(text.text);
-    // The caret's byte offset as the control counts: in UTF-16 units.
-    const WPARAM caret = WidenCp932(text.text.substr(0, text.caret)).size();
+    shown_ = ShownCharacters(text.text, ReadCharacter);
+    const std::u16string units = ShownUnits(shown_);
+    ::SetWindowTextW(hwnd_, reinterpret_cast<const wchar_t*>(units.c_str()));
+    // The caret's byte offset as the control counts: one unit a character.
+    WPARAM caret = 0;
+    for (size_t bytes = 0; caret < shown_.size() && bytes + shown_[caret].bytes.size() <= text.caret; ++caret)
+        bytes += shown_[caret].bytes.size();
     ::SendMessageW(hwnd_, EM_SETSEL, caret, static_cast<LPARAM>(caret));
     ::SendMessageW(hwnd_, EM_SCROLLCARET, 0, 0);
     SetModified(false);

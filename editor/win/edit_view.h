@@ -1,11 +1,12 @@
 // CEditViewEX: the editor's text view, a multi-line edit control that
 // fills the frame between its bars (id 59648). It is a Unicode control,
 // so that text pasted from other programs keeps every character while it
-// is written; the editor speaks CP932 with it: text set into it is read
-// as CP932, text taken out of it goes through the program's own
-// conversion, except where it still reads as the text last set (see
-// shown_text.h). The view has no document to mark modified: the control's
-// own modification flag is the editor's modified state.
+// is written; the editor speaks CP932 with it: the memo's text is shown a
+// character at a time (NUL and bad bytes as stand-ins), and text taken
+// out keeps the bytes of every character nobody touched, the rest going
+// through the program's own conversion (see shown_text.h). The view has
+// no document to mark modified: the control's own modification flag is
+// the editor's modified state.
 #pragma once
 
 #include <windows.h>
