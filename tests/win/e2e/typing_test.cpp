@@ -3,8 +3,6 @@
 // posted WM_IME_CHAR and as an input method's composition result, into the
 // editor, the search dialog, the property sheet and the options sheet;
 // each text is checked where the program stores it.
-#include <cstdio>
-
 #include "data_fixtures.h"
 #include "dialog_kit.h"
 #include "editor_kit.h"
@@ -46,25 +44,7 @@ protected:
     }
     bool ViewShows(HWND editor, const std::wstring& text) {
         return kit::WaitForValue(
-            "the editor's text", [&] { return ToHex(kit::ViewText(kit::EditorView(editor))); }, ToHex(text));
-    }
-    static std::string ToHex(const std::wstring& text) {
-        std::string hex;
-        char unit[8];
-        for (wchar_t c : text) {
-            std::snprintf(unit, sizeof unit, "%04X ", static_cast<unsigned>(c));
-            hex += unit;
-        }
-        return hex;
-    }
-    static std::string ToHex(const std::string& bytes) {
-        std::string hex;
-        char unit[4];
-        for (unsigned char c : bytes) {
-            std::snprintf(unit, sizeof unit, "%02X ", c);
-            hex += unit;
-        }
-        return hex;
+            "the editor's text", [&] { return kit::HexOf(kit::ViewText(kit::EditorView(editor))); }, kit::HexOf(text));
     }
     // Waits until the memo file's last memo holds text, told in hex.
     ::testing::AssertionResult WaitForLastSaved(const std::string& text) {
@@ -72,9 +52,9 @@ protected:
             "the last memo's text in the memo file",
             [&] {
                 const std::vector<CMemoData> memos = Saved();
-                return memos.empty() ? std::string("no memo") : ToHex(memos.back().text);
+                return memos.empty() ? std::string("no memo") : kit::HexOf(memos.back().text);
             },
-            ToHex(text));
+            kit::HexOf(text));
     }
     // Types text into a text box of the dialog, clicked into first, and
     // waits until the box holds kept (what it keeps of text).
@@ -86,8 +66,8 @@ protected:
         if (!clicked) return clicked;
         ::testing::AssertionResult typed = kit::Type(way, field, text, [field] { return kit::ViewText(field); });
         if (!typed) return typed;
-        return kit::WaitForValue("the field's text", [&] { return ToHex(kit::ViewText(field)); },
-                                 ToHex(kept ? *kept : text));
+        return kit::WaitForValue("the field's text", [&] { return kit::HexOf(kit::ViewText(field)); },
+                                 kit::HexOf(kept ? *kept : text));
     }
     // Saves the editor's text as a new memo and closes it (Ctrl+S).
     void SaveEditor(HWND editor) {
@@ -170,9 +150,9 @@ TEST_F(TypingTest, JapaneseTypedIntoTheStyleNameIsStoredAsTyped) {
             "the style file's first name",
             [&] {
                 const std::vector<CStyle> styles = kit::StylesIn(DataPath("Tacknote.stl"));
-                return styles.empty() ? std::string("no style") : ToHex(styles[0].name);
+                return styles.empty() ? std::string("no style") : kit::HexOf(styles[0].name);
             },
-            ToHex(std::string(nameBytes))));
+            kit::HexOf(std::string(nameBytes))));
     }
 }
 
@@ -199,9 +179,9 @@ TEST_F(TypingTest, JapaneseTypedIntoAReferenceFileNameIsStoredAsTyped) {
             "the memo's associated file in the memo file",
             [&] {
                 const std::vector<CMemoData> memos = Saved();
-                return memos.empty() ? std::string("no memo") : ToHex(memos[0].linkFile);
+                return memos.empty() ? std::string("no memo") : kit::HexOf(memos[0].linkFile);
             },
-            ToHex(nameBytes)));
+            kit::HexOf(nameBytes)));
     }
 }
 
@@ -228,9 +208,9 @@ TEST_F(TypingTest, JapaneseTypedIntoTheOutputFolderIsStoredAsTyped) {
             "the output folder in the registry",
             [] {
                 std::string value;
-                return kit::ReadProfileString("Common", "OutPath", value) ? ToHex(value) : std::string("none");
+                return kit::ReadProfileString("Common", "OutPath", value) ? kit::HexOf(value) : std::string("none");
             },
-            ToHex(pathBytes)));
+            kit::HexOf(pathBytes)));
     }
 }
 
@@ -257,9 +237,9 @@ TEST_F(TypingTest, TheStyleNameKeepsTwentyBytesOfWhatIsTyped) {
             "the style file's first name",
             [&] {
                 const std::vector<CStyle> styles = kit::StylesIn(DataPath("Tacknote.stl"));
-                return styles.empty() ? std::string("no style") : ToHex(styles[0].name);
+                return styles.empty() ? std::string("no style") : kit::HexOf(styles[0].name);
             },
-            ToHex(std::string("\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1"))));
+            kit::HexOf(std::string("\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1"))));
     }
 }
 

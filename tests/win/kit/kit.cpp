@@ -54,6 +54,26 @@ bool FileExists(const std::string& path) {
     return WaitForValue("the bytes of " + path, [&] { return ReadFileBytes(path); }, bytes, kTimeoutMs, site);
 }
 
+std::string HexOf(const std::string& bytes) {
+    std::string hex;
+    char unit[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(unit, sizeof unit, "%02X ", c);
+        hex += unit;
+    }
+    return hex;
+}
+
+std::string HexOf(const std::wstring& text) {
+    std::string hex;
+    char unit[8];
+    for (wchar_t c : text) {
+        std::snprintf(unit, sizeof unit, "%04X ", static_cast<unsigned>(c));
+        hex += unit;
+    }
+    return hex;
+}
+
 void RemoveTree(const std::string& folder) {
     std::string base = folder;
     if (!base.empty() && base.back() != '\\') base += '\\';

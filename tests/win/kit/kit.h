@@ -30,6 +30,10 @@ bool FileExists(const std::string& path);
 ::testing::AssertionResult WaitForFileBytes(const std::string& path, const std::string& bytes,
                                             const CWaitSite& site = CWaitSite());
 void RemoveTree(const std::string& folder);
+// Bytes as "41 82 A0 ", UTF-16 text as "0041 3042 ": what a failed
+// comparison of texts with NUL and bad bytes can show.
+std::string HexOf(const std::string& bytes);
+std::string HexOf(const std::wstring& text);
 // An empty folder of the running test's own ("unit\<suite>.<test>\" beside
 // the test program), with its trailing '\'; empty when it cannot be made.
 std::string FreshTestFolder();
