@@ -40,13 +40,8 @@ void CMemoWnd::ApplyReferenceFiles(const std::string& imageFile, const std::stri
     }
     if (data_.voiceFile.empty()) ClearVoiceIconRect();
     if (data_.imageFile == oldPicture) return;
-    if (!oldPicture.empty()) {
-        // The old file goes unless something else, this memo included,
-        // still names it.
-        CMediaUsers users = host_.MediaUsers(this);
-        users.memos.push_back(&data_);
-        ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::picture, oldPicture, users);
-    }
+    // The page only names files: the old picture stays where it is, so that
+    // a name mistyped here loses nothing and typing it back brings it back.
     ForgetPictureImage();
     // The name stays as typed; a file that cannot be read shows no picture
     // and is left where it is.
