@@ -80,6 +80,11 @@ public:
     virtual CFsError RenameNew(const std::string& from, const std::string& to) = 0;
     virtual CFsError CopyNew(const std::string& from, const std::string& to) = 0;
     virtual CFsError Remove(const std::string& path) = 0;
+    // Removes path only when it is a plain file that is itself in folder
+    // (which may be reached through links): a name that is a link, or that
+    // leads anywhere else, is left alone, as is its target. Fails with
+    // `other` and no code for what it leaves alone.
+    virtual CFsError RemoveOwned(const std::string& path, const std::string& folder) = 0;
     virtual CFsError CreateFolder(const std::string& path) = 0;
     virtual CFsError ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries) = 0;
     // Never fails: what cannot be found out stays empty.

@@ -132,5 +132,7 @@ bool IsNamedByOthers(IFileSystem& fs, const CDataFolder& data, const std::string
 bool ReleaseMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& path,
                       const CMediaUsers& users) {
     if (!IsInMediaFolder(data, kind, path) || IsNamedByOthers(fs, data, path, users)) return false;
-    return !fs.Remove(path).Failed();
+    // A link in the folder (a sync service copies links as links) is not
+    // the memo's file: neither it nor what it leads to is deleted.
+    return !fs.RemoveOwned(path, data.MediaFolder(kind)).Failed();
 }

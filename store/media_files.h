@@ -46,7 +46,7 @@ struct CMediaUsers {
 // it is spelled (file_identity.h).
 bool IsNamedByOthers(IFileSystem& fs, const CDataFolder& data, const std::string& path, const CMediaUsers& users);
 
-// The memo drops path: an owned file nothing else names is deleted.
-// True when the file was deleted.
+// The memo drops path: an owned file nothing else names is deleted, when
+// it is a plain file of the folder and no link. True when it was deleted.
 bool ReleaseMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& path,
                       const CMediaUsers& users);

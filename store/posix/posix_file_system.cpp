@@ -211,6 +211,23 @@ CFsError CPosixFileSystem::Remove(const std::string& path) {
     return ::unlink(NativePath(path).c_str()) == 0 ? CFsError::Ok() : LastErrno();
 }
 
+CFsError CPosixFileSystem::RemoveOwned(const std::string& path, const std::string& folder) {
+    const std::string native = NativePath(path);
+    struct stat st;
+    if (::lstat(native.c_str(), &st) != 0) return LastErrno();
+    CFsError leftAlone;
+    leftAlone.kind = CFsError::other;
+    if (!S_ISREG(st.st_mode)) return leftAlone;
+    const size_t slash = native.rfind('/');
+    char* in = ::realpath(slash == std::string::npos ? "." : native.substr(0, slash + 1).c_str(), nullptr);
+    char* expected = ::realpath(NativePath(folder).c_str(), nullptr);
+    const bool inFolder = in && expected && std::string(in) == expected;
+    std::free(in);
+    std::free(expected);
+    if (!inFolder) return leftAlone;
+    return Remove(path);
+}
+
 CFsError CPosixFileSystem::CreateFolder(const std::string& path) {
     return ::mkdir(NativePath(path).c_str(), 0755) == 0 ? CFsError::Ok() : LastErrno();
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/cp932.h"
 #include "framework/handles.h"
 
 namespace {
@@ -152,6 +153,57 @@ CFsError CWinFileSystem::CopyNew(const std::string& from, const std::string& to)
 }
 
 CFsError CWinFileSystem::Remove(const std::string& path) { return Checked(::DeleteFileA(path.c_str())); }
+
+namespace {
+
+// Where the system finds what handle leads to, links resolved; empty when
+// it cannot say.
+std::string FinalPathOf(HANDLE handle) {
+    char path[MAX_PATH * 2] = {};
+    const DWORD length = ::GetFinalPathNameByHandleA(handle, path, sizeof path, FILE_NAME_NORMALIZED);
+    return length > 0 && length < sizeof path ? std::string(path, length) : std::string();
+}
+
+std::string FinalPathOfFolder(const std::string& folder) {
+    CFileHandle handle(::CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return handle ? FinalPathOf(handle.Get()) : std::string();
+}
+
+std::string FullPathOf(const std::string& path) {
+    char full[MAX_PATH * 2] = {};
+    const DWORD length = ::GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return length > 0 && length < sizeof full ? std::string(full, length) : std::string();
+}
+
+}  // namespace
+
+CFsError CWinFileSystem::RemoveOwned(const std::string& path, const std::string& folder) {
+    // Opened as the name leads, links followed, and deleted through the
+    // same handle: what is checked is what goes. (Wine deletes a Unix link's
+    // target when the link is deleted by name.)
+    CFileHandle file(::CreateFileA(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return LastSystemError();
+    CFsError leftAlone;
+    leftAlone.kind = CFsError::other;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(file.Get(), &info)) return LastSystemError();
+    if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) return leftAlone;
+    // The file itself stands in the folder under its own name: a link's
+    // handle leads to its target, wherever that is.
+    const std::string full = FullPathOf(path);
+    const std::string folderFinal = FinalPathOfFolder(folder);
+    const std::string fileFinal = FinalPathOf(file.Get());
+    if (full.empty() || folderFinal.empty() || fileFinal.empty()) return leftAlone;
+    std::string expected = folderFinal;
+    if (expected.back() != '\\') expected += '\\';
+    expected += cp932::FileNameOf(full);
+    if (!cp932::EqualNoCase(fileFinal, expected)) return leftAlone;
+    FILE_DISPOSITION_INFO dispose{TRUE};
+    return Checked(::SetFileInformationByHandle(file.Get(), FileDispositionInfo, &dispose, sizeof dispose));
+}
 
 CFsError CWinFileSystem::CreateFolder(const std::string& path) {
     return Checked(::CreateDirectoryA(path.c_str(), nullptr));

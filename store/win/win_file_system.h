@@ -26,6 +26,7 @@ public:
     CFsError RenameNew(const std::string& from, const std::string& to) override;
     CFsError CopyNew(const std::string& from, const std::string& to) override;
     CFsError Remove(const std::string& path) override;
+    CFsError RemoveOwned(const std::string& path, const std::string& folder) override;
     CFsError CreateFolder(const std::string& path) override;
     CFsError ListFolder(const std::string& folder, std::vector<CFolderEntry>& entries) override;
     CFileIdentity Identify(const std::string& path) override;

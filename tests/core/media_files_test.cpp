@@ -175,6 +175,51 @@ TEST_F(MediaFiles, FilesOutsideTheFolderAreNeverDeleted) {
     EXPECT_EQ(ReadFileBytes(dir.File("Tacknote.tnd")), "memos");
 }
 
+TEST_F(MediaFiles, ALinkInTheFolderIsNeverFollowedByADelete) {
+    namespace fsys = std::filesystem;
+    fsys::create_directory(dir.File("outside"));
+    Put("outside/target.bmp", "outside");
+    Put("outside/hard.bmp", "hard");
+    Put("PICT/ms000001.bmp", "inside");
+    fsys::create_symlink(dir.File("outside/target.bmp"), dir.File("PICT/ms000002.bmp"));
+    fsys::create_symlink("ms000001.bmp", dir.File("PICT/ms000003.bmp"));
+    fsys::create_hard_link(dir.File("outside/hard.bmp"), dir.File("PICT/ms000004.bmp"));
+    fsys::create_directory_symlink(dir.File("outside"), dir.File("PICT/ms000005.bmp"));
+    const struct {
+        const char* what;
+        const char* name;
+        bool deleted;  // the name itself goes
+    } cases[] = {
+        {"a link to a file outside", "ms000002.bmp", false},
+        {"a link to a file inside", "ms000003.bmp", false},
+        {"a hard link to a file outside", "ms000004.bmp", true},
+        {"a link to a folder", "ms000005.bmp", false},
+    };
+    for (const auto& c : cases) {
+        CMemoData dropping;
+        dropping.imageFile = Picture(c.name);
+        EXPECT_EQ(ReleaseMediaFile(fs, data, MediaKind::picture, dropping.imageFile, {{&dropping}, &dropping, {}, nullptr}),
+                  c.deleted)
+            << c.what;
+        EXPECT_EQ(fsys::exists(fsys::symlink_status(dir.File(std::string("PICT/") + c.name))), !c.deleted) << c.what;
+    }
+    // Nothing anything led to went.
+    EXPECT_EQ(ReadFileBytes(dir.File("outside/target.bmp")), "outside");
+    EXPECT_EQ(ReadFileBytes(dir.File("outside/hard.bmp")), "hard");
+    EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000001.bmp")), "inside");
+}
+
+TEST_F(MediaFiles, AFolderReachedThroughALinkStillLosesItsOwnFiles) {
+    std::filesystem::create_directory_symlink(dir.Path(), dir.File("linked"));
+    const CDataFolder linked{dir.File("linked/")};
+    Put("PICT/ms000001.bmp");
+    const std::string path = linked.MediaFolder(MediaKind::picture) + "ms000001.bmp";
+    CMemoData dropping;
+    dropping.imageFile = path;
+    EXPECT_TRUE(ReleaseMediaFile(fs, linked, MediaKind::picture, path, {{&dropping}, &dropping, {}, nullptr}));
+    EXPECT_FALSE(PathExists(dir.File("PICT/ms000001.bmp")));
+}
+
 TEST_F(MediaFiles, PasteCopiesAPictureOfThePictureFolder) {
     Put("PICT/ms000001.bmp", "pic");
     CStyle style;

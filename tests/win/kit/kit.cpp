@@ -54,6 +54,44 @@ bool FileExists(const std::string& path) {
     return WaitForValue("the bytes of " + path, [&] { return ReadFileBytes(path); }, bytes, kTimeoutMs, site);
 }
 
+std::string UnixPath(const std::string& windowsPath) {
+    using CToUnix = char*(CDECL*)(LPCWSTR);
+    auto toUnix = reinterpret_cast<CToUnix>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix) return std::string();
+    std::vector<wchar_t> wide(windowsPath.size() + 1);
+    const int n = ::MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+    if (n == 0) return std::string();
+    char* unix = toUnix(wide.data());
+    if (!unix) return std::string();
+    std::string path = unix;
+    ::HeapFree(::GetProcessHeap(), 0, unix);
+    return path;
+}
+
+bool RunUnixCommand(const std::wstring& command) {
+    // Wine runs a Unix program named by its Unix path at the head of a
+    // command line given without an application name, but cannot wait for
+    // its end: the shell leaves a mark when the command is done. The line
+    // goes to the Unix side in the locale's UTF-8, so that Unicode text
+    // reaches the command as it is, not as the code page's idea of it.
+    const std::string mark = ExeDir() + "unix-command.done";
+    ::DeleteFileA(mark.c_str());
+    const std::string unixMark = UnixPath(mark);
+    if (unixMark.empty()) return false;
+    std::wstring line =
+        L"/bin/sh -c \"" + command + L"; touch '" + std::wstring(unixMark.begin(), unixMark.end()) + L"'\"";
+    std::vector<wchar_t> buffer(line.begin(), line.end());
+    buffer.push_back(L'\0');
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return WaitFor([&] { return FileExists(mark); });
+}
+
 std::string HexOf(const std::string& bytes) {
     std::string hex;
     char unit[4];
@@ -84,6 +122,8 @@ void RemoveTree(const std::string& folder) {
             std::string name = found.cFileName;
             if (name == "." || name == "..") continue;
             std::string path = base + name;
+            // A link to a folder is not followed: the Unix side below takes it.
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) continue;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 RemoveTree(path);
             } else {
@@ -93,7 +133,15 @@ void RemoveTree(const std::string& folder) {
         } while (::FindNextFileA(search, &found));
         ::FindClose(search);
     }
-    ::RemoveDirectoryA(base.c_str());
+    if (::RemoveDirectoryA(base.c_str()) || ::GetFileAttributesA(base.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+    // Unix links Wine cannot take away (one whose target a delete through
+    // it removed, one to a folder) go from the Unix side.
+    const std::string unix = UnixPath(base);
+    if (unix.empty() || unix.find('\'') != std::string::npos) return;
+    std::wstring wide(unix.size(), L'\0');
+    wide.resize(static_cast<size_t>(::MultiByteToWideChar(CP_UTF8, 0, unix.data(), static_cast<int>(unix.size()),
+                                                          &wide[0], static_cast<int>(wide.size()))));
+    RunUnixCommand(L"rm -rf '" + wide + L"'");
 }
 
 std::string FreshTestFolder() {

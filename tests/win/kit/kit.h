@@ -20,6 +20,11 @@ namespace kit {
 
 std::string ExeDir();     // folder of the test program, with trailing '\'
 std::string SourceDir();  // the source tree as a Windows path, trailing '\'
+// Where Wine keeps a file on the Unix side; empty when it cannot say.
+std::string UnixPath(const std::string& windowsPath);
+// Runs a Unix command line (through /bin/sh) to its end, on the display
+// the program uses; false when it could not be started.
+bool RunUnixCommand(const std::wstring& command);
 
 // Files.
 std::string ReadFileBytes(const std::string& path);

@@ -78,42 +78,6 @@ std::vector<HWND> ZOrder(DWORD processId, const char* className) {
     return TopLevelWindows(processId, className);
 }
 
-namespace {
-
-// The Unix path of a file on Wine's root drive, or empty.
-std::string UnixPath(const std::string& path) {
-    if (path.size() < 3 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':') return std::string();
-    std::string out = path.substr(2);
-    for (char& c : out)
-        if (c == '\\') c = '/';
-    return out;
-}
-
-}  // namespace
-
-bool RunUnixCommand(const std::wstring& command) {
-    // Wine runs a Unix program named by its Unix path at the head of a
-    // command line given without an application name, but cannot wait for
-    // its end: the shell leaves a mark when the command is done. The line
-    // goes to the Unix side in the locale's UTF-8, so that Unicode text
-    // reaches the command as it is, not as the code page's idea of it.
-    const std::string mark = ExeDir() + "unix-command.done";
-    ::DeleteFileA(mark.c_str());
-    const std::string unixMark = UnixPath(mark);
-    if (unixMark.empty()) return false;
-    std::wstring line =
-        L"/bin/sh -c \"" + command + L"; touch '" + std::wstring(unixMark.begin(), unixMark.end()) + L"'\"";
-    std::vector<wchar_t> buffer(line.begin(), line.end());
-    buffer.push_back(L'\0');
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
-    return WaitFor([&] { return FileExists(mark); });
-}
-
 bool XdotoolWide(const std::wstring& arguments) {
     return RunUnixCommand(L"/usr/bin/xdotool " + arguments);
 }

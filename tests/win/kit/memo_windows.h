@@ -31,9 +31,6 @@ TEXTMETRICA MemoFontMetrics(const CMemoData& memo);
 // The windows of the process from the top of the z-order down.
 std::vector<HWND> ZOrder(DWORD processId, const char* className);
 
-// Runs a Unix command line (through /bin/sh) to its end, on the display
-// the program uses; false when it could not be started.
-bool RunUnixCommand(const std::wstring& command);
 // Runs xdotool there; arguments in ASCII, or in Unicode for the wide form.
 bool Xdotool(const std::string& arguments);
 bool XdotoolWide(const std::wstring& arguments);

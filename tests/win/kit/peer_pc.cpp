@@ -19,21 +19,6 @@ std::string ReadAnswer(const std::string& path) {
 
 }  // namespace
 
-std::string UnixPath(const std::string& windowsPath) {
-    using CToUnix = char*(CDECL*)(LPCWSTR);
-    auto toUnix = reinterpret_cast<CToUnix>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!toUnix) return std::string();
-    std::vector<wchar_t> wide(windowsPath.size() + 1);
-    const int n = ::MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-    if (n == 0) return std::string();
-    char* unix = toUnix(wide.data());
-    if (!unix) return std::string();
-    std::string path = unix;
-    ::HeapFree(::GetProcessHeap(), 0, unix);
-    return path;
-}
-
 CPeerPc::~CPeerPc() { Stop(); }
 
 bool CPeerPc::Start(const std::string& dataFolder) {

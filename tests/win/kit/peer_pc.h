@@ -36,7 +36,4 @@ private:
     bool running_ = false;
 };
 
-// The Unix path of a Windows path, as Wine maps it; empty when it has none.
-std::string UnixPath(const std::string& windowsPath);
-
 }  // namespace kit
