@@ -14,7 +14,8 @@ const char kDesktopSizes[] = "Software\\Wine\\Explorer\\Desktops";
 
 }  // namespace
 
-CVirtualDesktop::CVirtualDesktop(int width, int height) {
+CVirtualDesktop::CVirtualDesktop(int width, int height)
+    : displayWidth_(::GetSystemMetrics(SM_CXSCREEN)), displayHeight_(::GetSystemMetrics(SM_CYSCREEN)) {
     static int made = 0;
     name_ = "TnTest" + std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(++made);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
@@ -41,6 +42,17 @@ CVirtualDesktop::~CVirtualDesktop() {
         ::CloseHandle(process);
     }
     if (desktop_) ::CloseDesktop(desktop_);
+    // Wine keeps the display mode a virtual desktop took for the rest of the
+    // session: later programs on the test display would take its size for
+    // the display's. The size the display had comes back.
+    if (window_) {
+        DEVMODEA mode{};
+        mode.dmSize = sizeof mode;
+        mode.dmPelsWidth = static_cast<DWORD>(displayWidth_);
+        mode.dmPelsHeight = static_cast<DWORD>(displayHeight_);
+        mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
+        ::ChangeDisplaySettingsExA(nullptr, &mode, nullptr, CDS_UPDATEREGISTRY, nullptr);
+    }
     HKEY key;
     if (::RegOpenKeyExA(HKEY_CURRENT_USER, kDesktopSizes, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
     ::RegDeleteValueA(key, name_.c_str());

@@ -39,6 +39,7 @@ private:
     std::string name_;
     HDESK desktop_ = nullptr;
     HWND window_ = nullptr;  // the desktop's window, made by its explorer
+    int displayWidth_, displayHeight_;  // of the test display, before
 };
 
 }  // namespace kit
