@@ -106,6 +106,15 @@ if [ ! -f "$stamp" ]; then
     touch "$stamp"
 fi
 
+# Wine draws caption buttons and scroll arrows with its own Marlett font,
+# which this Wine finds only in the prefix's Fonts folder: without it the
+# buttons show as the letters "0 1 r".
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+if [ -f /usr/share/wine/fonts/marlett.ttf ] && [ ! -f "$fonts/marlett.ttf" ]; then
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+fi
+
 # A virtual display of our own has no window manager: windows Wine would
 # hand to one wait for it (two seconds each) when they are hidden or
 # destroyed. There Wine manages nothing itself; on a real desktop it does.

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Below Wine's tray window at the top left of the display and its tooltips.
+const int kBelowTheTray = 120;
+
 class TrayDialogTest : public kit::CTacknoteTest {
 protected:
     void TearDown() override {
@@ -107,9 +110,11 @@ TEST_F(TrayDialogTest, TheOptionsSheetOpenedFromTheTrayLooksAsItShould) {
     HWND sheet = kit::WaitForDialog(Process().Id(), "オプション");
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(HasTheKeys(sheet));
-    // The whole display: the tray window at the top left, the sheet in the
-    // middle, its caption buttons drawn as glyphs.
-    RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    // The display below the tray window (whose tooltip comes and goes with
+    // the pointer): the sheet in the middle, its caption button drawn as a
+    // glyph.
+    ASSERT_TRUE(kit::PlaceCursor(POINT{::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1}));
+    RECT screen{0, kBelowTheTray, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     EXPECT_TRUE(kit::ScreenAreaMatches(screen, "options-from-tray", 24, 8));
     ::PostMessageA(sheet, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(kit::WaitForGone(sheet));
