@@ -33,7 +33,7 @@ std::optional<std::vector<int>> MatchUnits(const std::u16string& a, const std::u
         trace.emplace_back(v.begin() + (offset - d - 1), v.begin() + (offset + d + 2));
         for (int k = -d; k <= d; k += 2) {
             int x = (k == -d || (k != d && v[offset + k - 1] < v[offset + k + 1])) ? v[offset + k + 1]
-                                                                                    : v[offset + k - 1] + 1;
+                                                                                   : v[offset + k - 1] + 1;
             int y = x - k;
             const int from = x;
             while (x < n && y < m && a[x] == b[y]) ++x, ++y;

@@ -10,7 +10,8 @@ std::string OfferedText(const CTextOffer& offer) {
     if (!offer.hasWide) return offer.ansi;
     // The same characters: the CP932 bytes as they came (CP932 codes some
     // characters twice, and a round trip through Unicode would pick one).
-    if (offer.hasAnsi && WidenCp932(offer.ansi) == std::wstring(offer.wide.begin(), offer.wide.end())) return offer.ansi;
+    if (offer.hasAnsi && WidenCp932(offer.ansi) == std::wstring(offer.wide.begin(), offer.wide.end()))
+        return offer.ansi;
     return cp932::FromUtf16(offer.wide);
 }
 

@@ -40,8 +40,8 @@ TEST(CalendarMonth, LabelNamesTheEraOfTheFirstDay) {
         int year, month;
         const char* label;
     } cases[] = {
-        {2002, 12, "H14 / 2002  12月"}, {2026, 5, "R8 / 2026  5月"},   {2019, 4, "H31 / 2019  4月"},
-        {2019, 5, "R1 / 2019  5月"},    {2019, 12, "R1 / 2019  12月"}, {1989, 1, "S64 / 1989  1月"},
+        {2002, 12, "H14 / 2002  12月"}, {2026, 5, "R8 / 2026  5月"},    {2019, 4, "H31 / 2019  4月"},
+        {2019, 5, "R1 / 2019  5月"},    {2019, 12, "R1 / 2019  12月"},  {1989, 1, "S64 / 1989  1月"},
         {1989, 2, "H1 / 1989  2月"},    {1988, 12, "S63 / 1988  12月"}, {1926, 12, "T15 / 1926  12月"},
         {1927, 1, "S2 / 1927  1月"},    {1912, 7, "M45 / 1912  7月"},   {1912, 8, "T1 / 1912  8月"},
         {1873, 1, "M6 / 1873  1月"},    {1872, 12, "1872  12月"},       {2100, 1, "R82 / 2100  1月"},
@@ -60,10 +60,10 @@ TEST(CalendarMonth, EveryLabelAgreesWithTheCLibrarysEras) {
     const struct {
         const char* name;
         const char* letter;
-    } eras[] = {{"\xE6\x98\x8E\xE6\xB2\xBB", "M"},  // 明治
-                {"\xE5\xA4\xA7\xE6\xAD\xA3", "T"},  // 大正
-                {"\xE6\x98\xAD\xE5\x92\x8C", "S"},  // 昭和
-                {"\xE5\xB9\xB3\xE6\x88\x90", "H"},  // 平成
+    } eras[] = {{"\xE6\x98\x8E\xE6\xB2\xBB", "M"},   // 明治
+                {"\xE5\xA4\xA7\xE6\xAD\xA3", "T"},   // 大正
+                {"\xE6\x98\xAD\xE5\x92\x8C", "S"},   // 昭和
+                {"\xE5\xB9\xB3\xE6\x88\x90", "H"},   // 平成
                 {"\xE4\xBB\xA4\xE5\x92\x8C", "R"}};  // 令和
     for (int year = 1873; year <= 2099; ++year) {
         for (int month = 1; month <= 12; ++month) {

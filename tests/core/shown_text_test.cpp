@@ -28,8 +28,8 @@ std::string RoundTrip(const std::string& text) {
 
 TEST(ShownText, EveryCharacterIsOneUnitAndBadBytesShowAsStandIns) {
     const std::vector<CShownChar> shown = Shown(std::string("a\0b\x82\xA0\x81 \xEE\xFCz\x82", 11));
-    EXPECT_EQ(ShownUnits(shown), std::u16string(u"a") + kNulStandIn + u"b\u3042" + kBadStandIn + u" \uFF02z" +
-                                     kBadStandIn);
+    EXPECT_EQ(ShownUnits(shown),
+              std::u16string(u"a") + kNulStandIn + u"b\u3042" + kBadStandIn + u" \uFF02z" + kBadStandIn);
     ASSERT_EQ(shown.size(), 9u);
     EXPECT_EQ(shown[4].bytes, "\x81");  // a lead byte before a space stands alone
     EXPECT_EQ(shown[5].bytes, " ");     // and the space stays a space
@@ -40,7 +40,8 @@ TEST(ShownText, AnUntouchedTextKeepsEveryByteWhateverItIs) {
     const std::string cases[] = {
         std::string("NUL-A\0hidden-after-nul", 22),
         "trail \x81 bad \x82",
-        "a\xEE\xFC" "b",
+        "a\xEE\xFC"
+        "b",
         "\xFA\x57\xEE\xFC",
         std::string("\0\0", 2),
         "",

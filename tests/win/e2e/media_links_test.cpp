@@ -21,9 +21,8 @@ protected:
         const std::string line = std::string("ln ") + options + " '" + from + "' '" + to + "'";
         if (!kit::RunUnixCommand(std::wstring(line.begin(), line.end())))
             return ::testing::AssertionFailure() << "ln could not be run";
-        return kit::WaitFor("the link " + name, [&] {
-            return ::GetFileAttributesA(DataPath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
-        });
+        return kit::WaitFor("the link " + name,
+                            [&] { return ::GetFileAttributesA(DataPath(name).c_str()) != INVALID_FILE_ATTRIBUTES; });
     }
 };
 
@@ -34,7 +33,7 @@ TEST_F(MediaLinksTest, DeletingMemosNeverRemovesWhatALinkLeadsTo) {
         const char* target;  // what the link leads to
         const char* name;    // the name the memo gives
         bool sound;
-        bool nameGoes;       // the name itself is gone after the delete
+        bool nameGoes;  // the name itself is gone after the delete
     } cases[] = {
         {"a plain file of the memo's own", nullptr, nullptr, "PICT\\ms000001.bmp", false, true},
         {"a link to a picture outside", "-s", "outside\\target.bmp", "PICT\\ms000002.bmp", false, false},

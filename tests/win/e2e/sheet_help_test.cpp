@@ -37,9 +37,8 @@ protected:
         ::GetWindowRect(tabs, &r);
         if (!kit::PlaceCursor(POINT{r.left + 12, r.top + 8}) || !kit::Xdotool("click 1"))
             return ::testing::AssertionFailure() << "xdotool could not be run";
-        return kit::WaitFor("the tab strip to have the keys", [&] {
-            return ::GetForegroundWindow() == sheet && kit::FocusOf(sheet) == tabs;
-        });
+        return kit::WaitFor("the tab strip to have the keys",
+                            [&] { return ::GetForegroundWindow() == sheet && kit::FocusOf(sheet) == tabs; });
     }
     // F1 with the focus on the tab strip, then on a control of the page:
     // the help comes each time and the sheet stays.

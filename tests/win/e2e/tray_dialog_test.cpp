@@ -58,9 +58,9 @@ protected:
         const long dx = (r.left - area.left) - (area.right - r.right);
         const long dy = (r.top - area.top) - (area.bottom - r.bottom);
         if (dx < -1 || dx > 1 || dy < -1 || dy > 1)
-            return ::testing::AssertionFailure() << "at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom
-                                                 << " in " << area.left << "," << area.top << "-" << area.right << ","
-                                                 << area.bottom;
+            return ::testing::AssertionFailure()
+                   << "at " << r.left << "," << r.top << "-" << r.right << "," << r.bottom << " in " << area.left << ","
+                   << area.top << "-" << area.right << "," << area.bottom;
         return ::testing::AssertionSuccess();
     }
     static ::testing::AssertionResult HasTheKeys(HWND dialog) {
@@ -99,7 +99,8 @@ TEST_F(TrayDialogTest, TextTypedIntoTheSearchDialogFromTheTrayGoesIntoIt) {
     EXPECT_EQ(kit::FocusOf(dialog), field);
     // No click on it first: the keys go where the dialog put its focus.
     ASSERT_TRUE(kit::TypeOnDisplay(L"メモ", [field] { return kit::ViewText(field); }));
-    EXPECT_TRUE(kit::WaitForValue("the search text", [&] { return kit::ViewText(field); }, std::wstring(L"メモ")));
+    EXPECT_TRUE(kit::WaitForValue(
+        "the search text", [&] { return kit::ViewText(field); }, std::wstring(L"メモ")));
     ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(kit::WaitForGone(dialog));
 }
@@ -128,9 +129,8 @@ TEST_F(TrayDialogTest, ADialogOpenedByAHotkeyTakesTheKeysFromAnotherProgram) {
     ASSERT_TRUE(other.WaitShown());
     ASSERT_TRUE(kit::PlaceCursor(POINT{500, 450}));
     ASSERT_TRUE(kit::Xdotool("click 1"));
-    ASSERT_TRUE(kit::WaitFor("the other program to have the keys", [&] {
-        return ::GetForegroundWindow() == other.Handle();
-    }));
+    ASSERT_TRUE(
+        kit::WaitFor("the other program to have the keys", [&] { return ::GetForegroundWindow() == other.Handle(); }));
     // The system posts a hotkey's message.
     ::PostMessageA(MainWindow(), WM_HOTKEY, ID_ACTION_NEW_VOICE, 0);
     HWND dialog = kit::WaitForDialog(Process().Id(), "音声の録音");

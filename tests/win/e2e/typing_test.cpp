@@ -3,6 +3,9 @@
 // posted WM_IME_CHAR and as an input method's composition result, into the
 // editor, the search dialog, the property sheet and the options sheet;
 // each text is checked where the program stores it.
+#include <functional>
+#include <initializer_list>
+
 #include "data_fixtures.h"
 #include "dialog_kit.h"
 #include "editor_kit.h"
@@ -20,7 +23,8 @@ namespace {
 
 using kit::ETyping;
 
-const ETyping kWays[] = {ETyping::display, ETyping::unicodeInput, ETyping::postedImeChar, ETyping::composition};
+const std::initializer_list<ETyping> kWays = {ETyping::display, ETyping::unicodeInput, ETyping::postedImeChar,
+                                              ETyping::composition};
 
 // Kana, kanji of both levels, a wave dash as other programs write it
 // (U+301C), NEC row 13, an IBM extension and a half-width kana.
@@ -66,8 +70,32 @@ protected:
         if (!clicked) return clicked;
         ::testing::AssertionResult typed = kit::Type(way, field, text, [field] { return kit::ViewText(field); });
         if (!typed) return typed;
-        return kit::WaitForValue("the field's text", [&] { return kit::HexOf(kit::ViewText(field)); },
-                                 kit::HexOf(kept ? *kept : text));
+        return kit::WaitForValue(
+            "the field's text", [&] { return kit::HexOf(kit::ViewText(field)); }, kit::HexOf(kept ? *kept : text));
+    }
+    // body once for each way of typing, each with a fresh program and data
+    // folder; the first fatal failure ends it.
+    void ForEachWay(std::initializer_list<ETyping> ways, const std::function<void(ETyping)>& body) {
+        bool first = true;
+        for (ETyping way : ways) {
+            SCOPED_TRACE(kit::TypingName(way));
+            if (!first) {
+                ASSERT_NO_FATAL_FAILURE(TearDown());
+                ASSERT_NO_FATAL_FAILURE(SetUp());
+            }
+            first = false;
+            body(way);
+            if (HasFatalFailure()) return;
+        }
+    }
+    ::testing::AssertionResult WaitForFirstStyleName(const std::string& name) {
+        return kit::WaitForValue(
+            "the style file's first name",
+            [&] {
+                const std::vector<CStyle> styles = kit::StylesIn(DataPath("Tacknote.stl"));
+                return styles.empty() ? std::string("no style") : kit::HexOf(styles[0].name);
+            },
+            kit::HexOf(name));
     }
     // Saves the editor's text as a new memo and closes it (Ctrl+S).
     void SaveEditor(HWND editor) {
@@ -77,35 +105,26 @@ protected:
 };
 
 TEST_F(TypingTest, JapaneseTypedIntoTheEditorIsSavedAsItsCp932Bytes) {
-    for (ETyping way : kWays) {
-        SCOPED_TRACE(kit::TypingName(way));
-        if (way != kWays[0]) {
-            ASSERT_NO_FATAL_FAILURE(TearDown());
-            ASSERT_NO_FATAL_FAILURE(SetUp());
-        }
+    ForEachWay(kWays, [&](ETyping way) {
         ASSERT_NO_FATAL_FAILURE(Start());
         HWND editor = EmptyEditor();
         ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(kit::Type(way, kit::EditorView(editor), kTyped, [&] { return kit::ViewText(kit::EditorView(editor)); }));
+        ASSERT_TRUE(
+            kit::Type(way, kit::EditorView(editor), kTyped, [&] { return kit::ViewText(kit::EditorView(editor)); }));
         // The view holds what was typed, wave dash and all, before any
         // conversion.
         ASSERT_TRUE(ViewShows(editor, kTyped));
         ASSERT_NO_FATAL_FAILURE(SaveEditor(editor));
         EXPECT_TRUE(WaitForLastSaved(kTypedBytes));
-    }
+    });
 }
 
 TEST_F(TypingTest, JapaneseTypedIntoTheSearchDialogFindsItsMemo) {
     // Both memos of group 1, which a miss hides.
-    const CMemoData found = kit::Memo(std::string("会議 ") + kTypedBytes + " 資料", memo_group::kGroup1,
-                                      CRect{100, 300, 220, 340});
+    const CMemoData found =
+        kit::Memo(std::string("会議 ") + kTypedBytes + " 資料", memo_group::kGroup1, CRect{100, 300, 220, 340});
     const CMemoData other = kit::Memo("会議 資料", memo_group::kGroup1, CRect{300, 300, 420, 340});
-    for (ETyping way : kWays) {
-        SCOPED_TRACE(kit::TypingName(way));
-        if (way != kWays[0]) {
-            ASSERT_NO_FATAL_FAILURE(TearDown());
-            ASSERT_NO_FATAL_FAILURE(SetUp());
-        }
+    ForEachWay(kWays, [&](ETyping way) {
         ASSERT_NO_FATAL_FAILURE(StartWith({found, other}));
         HWND foundWindow = MemoAt(100, 300), otherWindow = MemoAt(300, 300);
         ::PostMessageA(MainWindow(), WM_COMMAND, ID_SEARCH, 0);
@@ -116,19 +135,14 @@ TEST_F(TypingTest, JapaneseTypedIntoTheSearchDialogFindsItsMemo) {
         ASSERT_TRUE(kit::WaitForGone(dialog));
         EXPECT_TRUE(kit::WaitFor("the other memo hidden", [&] { return !::IsWindowVisible(otherWindow); }));
         EXPECT_TRUE(::IsWindowVisible(foundWindow));
-    }
+    });
 }
 
 TEST_F(TypingTest, JapaneseTypedIntoTheStyleNameIsStoredAsTyped) {
     // 鬱〜①㈱髙ｱ: 11 bytes, within the name's 20.
     const wchar_t name[] = L"鬱\u301C①㈱髙ｱ";
     const char nameBytes[] = "\x9F\x54\x81\x60\x87\x40\x87\x8A\xFB\xFC\xB1";
-    for (ETyping way : kWays) {
-        SCOPED_TRACE(kit::TypingName(way));
-        if (way != kWays[0]) {
-            ASSERT_NO_FATAL_FAILURE(TearDown());
-            ASSERT_NO_FATAL_FAILURE(SetUp());
-        }
+    ForEachWay(kWays, [&](ETyping way) {
         CStyle style = DefaultStyle();
         style.name = "標準";
         PutFile("Tacknote.stl", kit::EncodeStyles({style}));
@@ -146,25 +160,16 @@ TEST_F(TypingTest, JapaneseTypedIntoTheStyleNameIsStoredAsTyped) {
         ASSERT_TRUE(kit::WaitForGone(sheet));
         kit::PressButton(dialog, IDCANCEL);
         ASSERT_TRUE(kit::WaitForGone(dialog));
-        EXPECT_TRUE(kit::WaitForValue(
-            "the style file's first name",
-            [&] {
-                const std::vector<CStyle> styles = kit::StylesIn(DataPath("Tacknote.stl"));
-                return styles.empty() ? std::string("no style") : kit::HexOf(styles[0].name);
-            },
-            kit::HexOf(std::string(nameBytes))));
-    }
+        EXPECT_TRUE(WaitForFirstStyleName(nameBytes));
+    });
 }
 
 TEST_F(TypingTest, JapaneseTypedIntoAReferenceFileNameIsStoredAsTyped) {
-    const wchar_t name[] = L"C:\\メモ\\" L"かな漢字鬱\u301C①㈱髙ｱ.txt";
+    const wchar_t name[] =
+        L"C:\\メモ\\"
+        L"かな漢字鬱\u301C①㈱髙ｱ.txt";
     const std::string nameBytes = std::string("C:\\\x83\x81\x83\x82\\") + kTypedBytes + ".txt";
-    for (ETyping way : kWays) {
-        SCOPED_TRACE(kit::TypingName(way));
-        if (way != kWays[0]) {
-            ASSERT_NO_FATAL_FAILURE(TearDown());
-            ASSERT_NO_FATAL_FAILURE(SetUp());
-        }
+    ForEachWay(kWays, [&](ETyping way) {
         UseArguments("/anything");  // the reference-files page comes with a command line
         ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("参照", 0, CRect{200, 200, 400, 300})));
         ::PostMessageA(memo_, WM_COMMAND, ID_MEMO_PROP_COLOR, 0);
@@ -182,19 +187,16 @@ TEST_F(TypingTest, JapaneseTypedIntoAReferenceFileNameIsStoredAsTyped) {
                 return memos.empty() ? std::string("no memo") : kit::HexOf(memos[0].linkFile);
             },
             kit::HexOf(nameBytes)));
-    }
+    });
 }
 
 TEST_F(TypingTest, JapaneseTypedIntoTheOutputFolderIsStoredAsTyped) {
     // 表 ends in the byte 0x5C: still one backslash is added at the end.
-    const wchar_t path[] = L"C:\\表\\" L"かな漢字鬱\u301C①㈱髙ｱ表";
+    const wchar_t path[] =
+        L"C:\\表\\"
+        L"かな漢字鬱\u301C①㈱髙ｱ表";
     const std::string pathBytes = std::string("C:\\\x95\x5C\\") + kTypedBytes + "\x95\x5C\\";
-    for (ETyping way : kWays) {
-        SCOPED_TRACE(kit::TypingName(way));
-        if (way != kWays[0]) {
-            ASSERT_NO_FATAL_FAILURE(TearDown());
-            ASSERT_NO_FATAL_FAILURE(SetUp());
-        }
+    ForEachWay(kWays, [&](ETyping way) {
         ASSERT_NO_FATAL_FAILURE(Start());
         ::PostMessageA(MainWindow(), WM_COMMAND, ID_OPTIONS, 0);
         HWND sheet = kit::WaitForDialog(Process().Id(), "オプション");
@@ -211,7 +213,7 @@ TEST_F(TypingTest, JapaneseTypedIntoTheOutputFolderIsStoredAsTyped) {
                 return kit::ReadProfileString("Common", "OutPath", value) ? kit::HexOf(value) : std::string("none");
             },
             kit::HexOf(pathBytes)));
-    }
+    });
 }
 
 TEST_F(TypingTest, TheStyleNameKeepsTwentyBytesOfWhatIsTyped) {
@@ -220,12 +222,7 @@ TEST_F(TypingTest, TheStyleNameKeepsTwentyBytesOfWhatIsTyped) {
     // a limit; the other ways go through the same loop.
     const std::wstring typed = L"あいうえおかきくけこさし";
     const std::wstring kept = typed.substr(0, 10);
-    for (ETyping way : {ETyping::unicodeInput, ETyping::postedImeChar, ETyping::composition}) {
-        SCOPED_TRACE(kit::TypingName(way));
-        if (way != ETyping::unicodeInput) {
-            ASSERT_NO_FATAL_FAILURE(TearDown());
-            ASSERT_NO_FATAL_FAILURE(SetUp());
-        }
+    ForEachWay({ETyping::unicodeInput, ETyping::postedImeChar, ETyping::composition}, [&](ETyping way) {
         ASSERT_NO_FATAL_FAILURE(StartWithMemo(kit::Memo("様式", 0, CRect{200, 200, 400, 300})));
         ::PostMessageA(memo_, WM_COMMAND, ID_STYLE_SAVE, 0);
         HWND dialog = kit::WaitForDialog(Process().Id(), "スタイルの保存");
@@ -233,14 +230,9 @@ TEST_F(TypingTest, TheStyleNameKeepsTwentyBytesOfWhatIsTyped) {
         ASSERT_TRUE(TypeIntoField(way, dialog, IDC_STYLE_NAME, typed, &kept));
         kit::PressButton(dialog, IDOK);
         ASSERT_TRUE(kit::WaitForGone(dialog));
-        EXPECT_TRUE(kit::WaitForValue(
-            "the style file's first name",
-            [&] {
-                const std::vector<CStyle> styles = kit::StylesIn(DataPath("Tacknote.stl"));
-                return styles.empty() ? std::string("no style") : kit::HexOf(styles[0].name);
-            },
-            kit::HexOf(std::string("\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1"))));
-    }
+        EXPECT_TRUE(
+            WaitForFirstStyleName("\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1"));
+    });
 }
 
 }  // namespace

@@ -43,9 +43,8 @@ bool PressBoundKey(const std::wstring& character) {
             bound = true;
             if (!PressBoundKey(text.substr(at, 1))) return ::testing::AssertionFailure() << "xdotool could not be run";
         }
-        result = WaitForMatch(
-            "a change of the text typed into after " + std::to_string(end - at) + " keys", read,
-            [&](const std::wstring& now) { return now != before; });
+        result = WaitForMatch("a change of the text typed into after " + std::to_string(end - at) + " keys", read,
+                              [&](const std::wstring& now) { return now != before; });
         at = end;
     }
     if (bound) PressBoundKey(std::wstring());
@@ -70,17 +69,18 @@ void TypeUnicode(const std::wstring& text) {
     ::GetWindowRect(field, &r);
     const POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     // Nothing in front of it any more (a box that has just gone).
-    ::testing::AssertionResult seen = WaitFor("the field to be in front", [&] { return ::WindowFromPoint(at) == field; });
+    ::testing::AssertionResult seen =
+        WaitFor("the field to be in front", [&] { return ::WindowFromPoint(at) == field; });
     if (!seen) return seen;
     if (!PlaceCursor(at) || !Xdotool("click 1")) return ::testing::AssertionFailure() << "xdotool could not be run";
-    ::testing::AssertionResult keys = WaitFor("the field to have the keys", [&] {
-        return ::GetForegroundWindow() == top && FocusOf(top) == field;
-    });
+    ::testing::AssertionResult keys =
+        WaitFor("the field to have the keys", [&] { return ::GetForegroundWindow() == top && FocusOf(top) == field; });
     if (!keys) return keys;
     PressKeys({}, VK_END);
     PressKeys({VK_SHIFT}, VK_HOME);
     PressKeys({}, VK_DELETE);
-    return WaitForValue("the field emptied", [&] { return ViewText(field); }, std::wstring());
+    return WaitForValue(
+        "the field emptied", [&] { return ViewText(field); }, std::wstring());
 }
 
 CCompositionProbe::~CCompositionProbe() {
@@ -103,8 +103,8 @@ bool CCompositionProbe::Compose(const std::wstring& text) {
     const ATOM atom = ::GlobalAddAtomW(text.c_str());
     if (!atom) return false;
     DWORD_PTR answer = 0;
-    const bool taken = ::SendMessageTimeoutW(window_, ::RegisterWindowMessageA("TnComposeProbe"), atom, 0,
-                                             SMTO_NORMAL, kTimeoutMs, &answer) != 0;
+    const bool taken = ::SendMessageTimeoutW(window_, ::RegisterWindowMessageA("TnComposeProbe"), atom, 0, SMTO_NORMAL,
+                                             kTimeoutMs, &answer) != 0;
     ::GlobalDeleteAtom(atom);
     return taken;
 }
@@ -136,7 +136,8 @@ const char* TypingName(ETyping way) {
         case ETyping::composition: {
             CCompositionProbe probe;
             if (!probe.Attach(field)) return ::testing::AssertionFailure() << "the composition hook could not be set";
-            if (!probe.Compose(text)) return ::testing::AssertionFailure() << "the program did not take the composition";
+            if (!probe.Compose(text))
+                return ::testing::AssertionFailure() << "the program did not take the composition";
             break;
         }
     }

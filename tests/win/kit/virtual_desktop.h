@@ -38,7 +38,7 @@ public:
 private:
     std::string name_;
     HDESK desktop_ = nullptr;
-    HWND window_ = nullptr;  // the desktop's window, made by its explorer
+    HWND window_ = nullptr;             // the desktop's window, made by its explorer
     int displayWidth_, displayHeight_;  // of the test display, before
 };
 
