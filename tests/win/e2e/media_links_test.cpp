@@ -1,6 +1,7 @@
 // Links in PICT\ and SOUND\, as a sync service copies them: deleting the
 // memos that name them deletes nothing a link leads to, outside the
-// folders or inside them; a memo's own plain file still goes with it.
+// folders or inside them; a memo's own plain file still goes with it, but
+// not while another memo's link leads to it.
 #include <windows.h>
 
 #include "data_fixtures.h"
@@ -36,6 +37,9 @@ TEST_F(MediaLinksTest, DeletingMemosNeverRemovesWhatALinkLeadsTo) {
         bool nameGoes;  // the name itself is gone after the delete
     } cases[] = {
         {"a plain file of the memo's own", nullptr, nullptr, "PICT\\ms000001.bmp", false, true},
+        // Another memo's link leads to it: it is still shown, and stays.
+        {"a picture another memo's link leads to", nullptr, nullptr, "PICT\\ms000008.bmp", false, false},
+        {"that link", "-s", "PICT\\ms000008.bmp", "PICT\\ms000007.bmp", false, false},
         {"a link to a picture outside", "-s", "outside\\target.bmp", "PICT\\ms000002.bmp", false, false},
         {"a link to another picture inside", "-s", "PICT\\ms000009.bmp", "PICT\\ms000003.bmp", false, false},
         {"a hard link to a picture outside", "", "outside\\hard.bmp", "PICT\\ms000004.bmp", false, true},
@@ -79,6 +83,7 @@ TEST_F(MediaLinksTest, DeletingMemosNeverRemovesWhatALinkLeadsTo) {
     EXPECT_EQ(kit::ReadFileBytes(DataPath("outside\\hard.bmp")), outsideBefore[1]);
     EXPECT_EQ(kit::ReadFileBytes(DataPath("outside\\clip.wav")), outsideBefore[2]);
     EXPECT_EQ(kit::ReadFileBytes(DataPath("PICT\\ms000009.bmp")), bitmap);
+    EXPECT_EQ(kit::ReadFileBytes(DataPath("PICT\\ms000008.bmp")), bitmap);
     EXPECT_NE(::GetFileAttributesA(DataPath("outside").c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
 }
 
