@@ -9,7 +9,10 @@
 namespace {
 
 constexpr int kMaxAsideNames = 1000;
-constexpr size_t kReadChunk = 64 * 1024;
+// A file whose size is not known is read in steps from this one on; one
+// that says it is larger than the limit is not taken at its word.
+constexpr size_t kFirstRead = 64 * 1024;
+constexpr uint64_t kReadLimit = uint64_t{1} << 31;
 // Written a piece at a time, as a stream would be.
 constexpr size_t kWriteChunk = 4096;
 
@@ -65,14 +68,16 @@ CFsError CDataFile::ReadWhole(const std::string& path, bool retry, std::string& 
     std::unique_ptr<IByteStream> file;
     const CFsError e = OpenRead(path, retry, file);
     if (e.Failed()) return e;
-    content.clear();
+    // One buffer of the size the system gave, and a byte more: a file that
+    // grew meanwhile fills it and is read on in larger steps.
+    content.assign(hadInfo && before.size < kReadLimit ? static_cast<size_t>(before.size) + 1 : kFirstRead, '\0');
+    size_t filled = 0;
     for (;;) {
-        const size_t at = content.size();
-        content.resize(at + kReadChunk);
-        const size_t got = file->Read(&content[at], kReadChunk);
-        content.resize(at + got);
-        if (got < kReadChunk) break;
+        filled += file->Read(&content[filled], content.size() - filled);
+        if (filled < content.size()) break;
+        content.resize(content.size() * 2);
     }
+    content.resize(filled);
     file.reset();
     CFileInfo after;
     const bool hasInfo = !fs_.Info(path, after).Failed();

@@ -1,19 +1,10 @@
 #include "store/file_stamp.h"
 
-namespace {
-
-constexpr uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr uint64_t kFnvPrime = 1099511628211ull;
-
-}  // namespace
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 uint64_t ContentHash(const std::string& bytes) {
-    uint64_t hash = kFnvOffset;
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= kFnvPrime;
-    }
-    return hash;
+    return XXH3_64bits(bytes.data(), bytes.size());
 }
 
 CFileStamp StampOf(const std::string& content, uint64_t writeTime) {

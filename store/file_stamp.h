@@ -22,7 +22,8 @@ struct CFileStamp {
     }
 };
 
-// 64-bit FNV-1a over the bytes.
+// XXH3, 64 bits, over the bytes: at memory speed, so that every read and
+// save can afford it.
 uint64_t ContentHash(const std::string& bytes);
 CFileStamp StampOf(const std::string& content, uint64_t writeTime);
 

@@ -28,7 +28,7 @@ TEST(FileStamps, TheContentDecidesAndTheTimeTellsARewrite) {
     EXPECT_EQ(CompareStamps(none, none), EFileChange::same);
     EXPECT_EQ(CompareStamps(none, known), EFileChange::changed);
     EXPECT_NE(ContentHash("memos of this PC"), ContentHash("memos of that PC"));
-    EXPECT_EQ(ContentHash(""), 14695981039346656037ull);
+    EXPECT_EQ(ContentHash(""), 0x2D06800538D394C2ull);  // XXH3's own value for no bytes
 }
 
 TEST(FileStamps, TheLookWithoutReadingSeesSizeTimeAndExistence) {
