@@ -1,6 +1,7 @@
 #include "kit.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "pixels.h"
@@ -69,27 +70,38 @@ std::string UnixPath(const std::string& windowsPath) {
     return path;
 }
 
-bool RunUnixCommand(const std::wstring& command) {
+int RunUnixCommandStatus(const std::wstring& command, DWORD timeoutMs) {
     // Wine runs a Unix program named by its Unix path at the head of a
     // command line given without an application name, but cannot wait for
-    // its end: the shell leaves a mark when the command is done. The line
-    // goes to the Unix side in the locale's UTF-8, so that Unicode text
-    // reaches the command as it is, not as the code page's idea of it.
+    // its end: the shell leaves a mark holding the exit status when the
+    // command is done, written aside and renamed so that it is never read
+    // half written. The line goes to the Unix side in the locale's UTF-8,
+    // so that Unicode text reaches the command as it is, not as the code
+    // page's idea of it.
     const std::string mark = ExeDir() + "unix-command.done";
     ::DeleteFileA(mark.c_str());
     const std::string unixMark = UnixPath(mark);
-    if (unixMark.empty()) return false;
+    if (unixMark.empty()) return -1;
+    const std::wstring markW(unixMark.begin(), unixMark.end());
     std::wstring line =
-        L"/bin/sh -c \"" + command + L"; touch '" + std::wstring(unixMark.begin(), unixMark.end()) + L"'\"";
+        L"/bin/sh -c \"" + command + L"; echo $? >'" + markW + L".part' && mv '" + markW + L".part' '" + markW + L"'\"";
     std::vector<wchar_t> buffer(line.begin(), line.end());
     buffer.push_back(L'\0');
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return -1;
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
-    return WaitFor([&] { return FileExists(mark); });
+    if (!WaitFor(
+            "the Unix command to end", [&] { return FileExists(mark); }, timeoutMs))
+        return -1;
+    const std::string status = ReadFileBytes(mark);
+    return status.empty() ? -1 : std::atoi(status.c_str());
+}
+
+bool RunUnixCommand(const std::wstring& command) {
+    return RunUnixCommandStatus(command, kTimeoutMs) >= 0;
 }
 
 std::string HexOf(const std::string& bytes) {

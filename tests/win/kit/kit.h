@@ -25,6 +25,9 @@ std::string UnixPath(const std::string& windowsPath);
 // Runs a Unix command line (through /bin/sh) to its end, on the display
 // the program uses; false when it could not be started.
 bool RunUnixCommand(const std::wstring& command);
+// The same, waiting up to timeoutMs: the command's exit status, or -1
+// when it could not be started or did not end in time.
+int RunUnixCommandStatus(const std::wstring& command, DWORD timeoutMs);
 
 // Files.
 std::string ReadFileBytes(const std::string& path);
