@@ -114,6 +114,13 @@ set_target_properties(tn_window_refusal PROPERTIES PREFIX "")
 gtest_add_tests(TARGET e2e_tests TEST_LIST e2e_list)
 # One Tacknote runs at a time per Wine prefix (the single-instance mutex).
 set_tests_properties(${e2e_list} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+# The input method's tests: a Wine program connects to the input method
+# named by XMODIFIERS in the Unix environment it inherits, which a test
+# cannot change for the programs it starts (Wine hands them its own
+# process's, not the Windows environment's).
+set(ime_list ${e2e_list})
+list(FILTER ime_list INCLUDE REGEX "^InputMethodTest\\.")
+set_tests_properties(${ime_list} PROPERTIES ENVIRONMENT "XMODIFIERS=@im=ibus")
 
 # The release: the help file's contents, the zip of `make dist`, and the
 # program started from that zip unpacked into a fresh folder.
