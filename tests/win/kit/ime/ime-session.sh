@@ -19,6 +19,9 @@
 # Exit status 0: ready, or stopped with nothing left running; otherwise
 # WORKDIR/log says what went wrong.
 set -u
+# Not the PATH of whoever started the tests: useradd and runuser live in
+# sbin, which a user's PATH may lack.
+PATH=/usr/sbin:/usr/bin:/sbin:/bin
 
 user=tacknote-ime
 self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
