@@ -3,6 +3,7 @@
 #include "base/dialog_input.h"
 #include "base/text_format.h"
 #include "framework/byte_limit.h"
+#include "framework/composition_guard.h"
 #include "framework/message_box.h"
 #include "framework/wide_text.h"
 
@@ -39,6 +40,7 @@ void CDataExchange::Text(int id, std::string& value, int maxBytes) {
         value = std::move(text);
     } else {
         LimitEditBytes(control, maxBytes);
+        GuardCompositions(control);
         ::SetWindowTextA(control, value.c_str());
     }
 }

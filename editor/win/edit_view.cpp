@@ -1,6 +1,7 @@
 #include "editor/win/edit_view.h"
 
 #include "base/cp932.h"
+#include "framework/composition_guard.h"
 #include "framework/wide_text.h"
 #include "resource.h"
 
@@ -27,6 +28,7 @@ bool CEditViewEX::Create(HWND frame) {
     if (!hwnd_) return false;
     // A memo may hold more than the control takes by default.
     ::SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
+    GuardCompositions(hwnd_);
     return true;
 }
 

@@ -8,10 +8,6 @@
 // program asks of the input context, so the setting's own effect is
 // checked in the unit tests.)
 //
-// Each test converts once: under Wine 8 the clearing of a committed
-// composition now and then reaches the edit control after the result,
-// which puts the caret back where the composition began, so a second
-// word may land in front of the first.
 #include <string>
 #include <vector>
 
@@ -99,6 +95,46 @@ TEST_F(InputMethodTest, RomajiConvertedByMozcIsSavedAsTheKanjisCp932Bytes) {
 TEST_F(InputMethodTest, ALongerPhraseConvertedByMozcIsSavedAsItsCp932Bytes) {
     ConvertsAndSaves("kyouhaiitenkidesune", L"今日はいい天気ですね",
                      "\x8D\xA1\x93\xFA\x82\xCD\x82\xA2\x82\xA2\x93\x56\x8B\x43\x82\xC5\x82\xB7\x82\xCB");
+}
+
+// Words converted one after another stand in the order they were typed,
+// in the editor and in a dialog's box: the input method's late clearing
+// of a composition it has committed does not take the caret back to where
+// that composition began.
+const struct {
+    const char* romaji;
+    const wchar_t* word;
+} kWords[] = {{"nihongo", L"日本語"}, {"watashi", L"私"}, {"gakkou", L"学校"},
+              {"nihongo", L"日本語"}, {"watashi", L"私"}, {"gakkou", L"学校"}};
+
+TEST_F(InputMethodTest, WordsConvertedOneAfterAnotherStandInTheirOrder) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    HWND editor = EmptyEditor();
+    ASSERT_NE(editor, nullptr);
+    std::wstring expected;
+    for (const auto& w : kWords) {
+        ASSERT_TRUE(TypeAndConvert(w.romaji));
+        expected += w.word;
+        ASSERT_TRUE(Shows(kit::EditorView(editor), expected)) << w.romaji;
+    }
+}
+
+TEST_F(InputMethodTest, WordsConvertedIntoADialogsBoxStandInTheirOrder) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ::PostMessageA(MainWindow(), WM_COMMAND, ID_SEARCH, 0);
+    HWND dialog = kit::WaitForDialog(Process().Id(), "検索");
+    ASSERT_NE(dialog, nullptr);
+    HWND field = ::GetDlgItem(dialog, IDC_SEARCH_TEXT);
+    ASSERT_TRUE(kit::ClickIntoField(dialog, field));
+    std::wstring expected;
+    for (const auto& w : kWords) {
+        ASSERT_TRUE(TypeAndConvert(w.romaji));
+        expected += w.word;
+        ASSERT_TRUE(Shows(field, expected)) << w.romaji;
+    }
+    ASSERT_TRUE(::IsWindowVisible(dialog)) << "Enter went to the input method";
+    kit::PressButton(dialog, IDCANCEL);
+    EXPECT_TRUE(kit::WaitForGone(dialog));
 }
 
 TEST_F(InputMethodTest, AConversionPastTheStyleNamesTwentyBytesKeepsWhatFits) {
