@@ -53,8 +53,10 @@ protected:
         EXPECT_EQ(RunTrigger("/1"), 0);
         return kit::WaitForEditor(Process().Id());
     }
-    bool ViewShows(HWND editor, const std::wstring& text) {
-        return kit::WaitFor([&] { return kit::ViewText(kit::EditorView(editor)) == text; });
+    ::testing::AssertionResult ViewShows(HWND editor, const std::wstring& text) {
+        return kit::WaitForValue(
+            "the editor's text", [&] { return kit::HexOf(kit::ViewText(kit::EditorView(editor))); },
+            kit::HexOf(text));
     }
     bool Gone(HWND editor) {
         return kit::WaitFor([&] { return !::IsWindow(editor); });

@@ -40,6 +40,10 @@ const char* DisplayKeyName(WORD vKey) {
     }
 }
 
+// How long a key of the display may take to reach Wine when one of its
+// windows has the X focus; without that it never comes.
+const DWORD kDisplayKeyMs = 1000;
+
 bool HeldHere(WORD vKey) {
     return (::GetAsyncKeyState(vKey) & 0x8000) != 0;
 }
@@ -51,8 +55,13 @@ CHeldKeys::CHeldKeys(std::initializer_list<WORD> keys) : keys_(keys) {
         // Wine sets its modifiers to the display's own state whenever one of
         // its windows gains the X focus: a modifier held only through
         // SendInput can be let go at any moment by a memo that was just
-        // shown.
-        if (const char* name = DisplayKeyName(key)) Xdotool(std::string("keydown ") + name);
+        // shown. The display's key goes first and is given the moment Wine
+        // takes a while to see it (when one of its windows has the X focus):
+        // seen late, it would hold the key again after it was let go.
+        if (const char* name = DisplayKeyName(key)) {
+            Xdotool(std::string("keydown ") + name);
+            HoldsWithin(kDisplayKeyMs, [&] { return HeldHere(key); });
+        }
         SendKey(key, false);
     }
     WaitFor([&] {
@@ -64,9 +73,19 @@ CHeldKeys::CHeldKeys(std::initializer_list<WORD> keys) : keys_(keys) {
 
 CHeldKeys::~CHeldKeys() {
     for (auto key = keys_.rbegin(); key != keys_.rend(); ++key) {
+        // The same way back: the display's key first, seen let go when Wine
+        // sees the display, then the system's.
+        if (const char* name = DisplayKeyName(*key)) {
+            Xdotool(std::string("keyup ") + name);
+            HoldsWithin(kDisplayKeyMs, [&] { return !HeldHere(*key); });
+        }
         SendKey(*key, true);
-        if (const char* name = DisplayKeyName(*key)) Xdotool(std::string("keyup ") + name);
     }
+    WaitFor([&] {
+        for (WORD key : keys_)
+            if (HeldHere(key)) return false;
+        return true;
+    });
 }
 
 void PressKey(HWND memo, UINT vKey) {
