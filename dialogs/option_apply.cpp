@@ -50,10 +50,8 @@ COptionEffects ApplyOptions(CSettings& current, ISettingsStore& profile, const C
     if (sortGrid != current.sortGrid) current.Set(profile, &S::sortGrid, sortGrid);
     changes.Store(&S::sortAuto, &S::sortGap);
 
-    const options::CHotkeyTable before = options::HotkeysOf(current);
-    const options::CHotkeyTable after = options::HotkeysOf(edited);
-    if (before != after) {
-        options::StoreHotkeys(after, current);
+    if (current.hotkeys != edited.hotkeys) {
+        current.hotkeys = edited.hotkeys;
         effects.hotkeysChanged = true;
     }
 
@@ -67,7 +65,9 @@ COptionEffects ApplyOptions(CSettings& current, ISettingsStore& profile, const C
 std::string HotkeyFailureMessage(const std::vector<int>& failedActions, const CSettings& settings) {
     if (failedActions.empty()) return std::string();
     std::string text = kHotkeysNotRegistered;
-    for (int n : failedActions)
-        text += "\n" + HotkeyText(settings.HotKeyFlag(n), settings.HotKeyVKey(n)) + "（" + ActionName(n) + "）";
+    for (int n : failedActions) {
+        const CHotkey hotkey = settings.Hotkey(n);
+        text += "\n" + HotkeyText(hotkey.modifiers, hotkey.vKey) + "（" + ActionName(n) + "）";
+    }
     return text;
 }

@@ -68,26 +68,11 @@ CFileBrowseStart WaveBrowseStart(const std::string& field, const std::string& da
     return CFileBrowseStart{cp932::FolderOf(field), cp932::FileNameOf(field)};
 }
 
-CHotkeyTable HotkeysOf(const CSettings& values) {
-    CHotkeyTable table;
-    for (int n = 0; n < kActionCount; ++n) table[n] = CHotkey{values.HotKeyFlag(n), values.HotKeyVKey(n)};
-    return table;
-}
-
-void StoreHotkeys(const CHotkeyTable& table, CSettings& values) {
-    for (int n = 0; n < kActionCount; ++n) {
-        int32_t CSettings::*flag = FindSetting("HotKey", "Flag" + std::to_string(n))->intField;
-        int32_t CSettings::*vKey = FindSetting("HotKey", "VKey" + std::to_string(n))->intField;
-        values.*flag = table[n].modifiers;
-        values.*vKey = table[n].vKey;
-    }
-}
-
-int ChooseHotkeyAction(CHotkeyTable& table, int action) {
+int ChooseHotkeyAction(CHotkeys& hotkeys, int action) {
     if (action < 0 || action >= kActionCount) return -1;
-    const int index = HotkeyKeyIndex(table[action].vKey);
+    const int index = HotkeyKeyIndex(hotkeys[action].vKey);
     if (index >= 0) return index;
-    table[action].vKey = 0;
+    hotkeys[action].vKey = 0;
     return HotkeyKeyIndex(0);
 }
 

@@ -5,7 +5,6 @@
 // index and the format previews.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -55,22 +54,10 @@ struct CFileBrowseStart {
 };
 CFileBrowseStart WaveBrowseStart(const std::string& field, const std::string& dataFolder);
 
-// The hotkey page's own copy of the eight hotkeys.
-struct CHotkey {
-    int32_t modifiers = 0;
-    int32_t vKey = 0;
-    bool operator==(const CHotkey& o) const { return modifiers == o.modifiers && vKey == o.vKey; }
-    bool operator!=(const CHotkey& o) const { return !(*this == o); }
-};
-using CHotkeyTable = std::array<CHotkey, kActionCount>;
-
-CHotkeyTable HotkeysOf(const CSettings& values);
-void StoreHotkeys(const CHotkeyTable& table, CSettings& values);
-
 // Action chosen on the hotkey page: the position of its key in the key
 // list. A stored code the list does not hold becomes key 0 in the page's
-// copy, and "(未設定)" is the entry selected for it.
-int ChooseHotkeyAction(CHotkeyTable& table, int action);
+// copy of the hotkeys, and "(未設定)" is the entry selected for it.
+int ChooseHotkeyAction(CHotkeys& hotkeys, int action);
 
 int32_t ModifiersOfChecks(bool alt, bool ctrl, bool shift, bool win);
 

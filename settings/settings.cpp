@@ -18,16 +18,44 @@ const int32_t kFirstArrangeCommand = 32834;
 
 CSettingDef Int(const char* section, const char* key, int32_t def, int32_t CSettings::*field,
                 int32_t memoryOffset = 0) {
-    return CSettingDef{section, key, SettingKind::integer, def, "", memoryOffset, false, field, nullptr, nullptr};
+    CSettingDef d;
+    d.section = section;
+    d.key = key;
+    d.intDefault = def;
+    d.memoryOffset = memoryOffset;
+    d.intField = field;
+    return d;
 }
 
 CSettingDef Text(const char* section, const char* key, const char* def, std::string CSettings::*field,
                  bool emptyIsDefault = false) {
-    return CSettingDef{section, key, SettingKind::text, 0, def, 0, emptyIsDefault, nullptr, field, nullptr};
+    CSettingDef d;
+    d.section = section;
+    d.key = key;
+    d.kind = SettingKind::text;
+    d.textDefault = def;
+    d.emptyIsDefault = emptyIsDefault;
+    d.textField = field;
+    return d;
 }
 
 CSettingDef Rect(const char* section, const char* key, CRect CSettings::*field) {
-    return CSettingDef{section, key, SettingKind::rectangle, 0, "", 0, false, nullptr, nullptr, field};
+    CSettingDef d;
+    d.section = section;
+    d.key = key;
+    d.kind = SettingKind::rectangle;
+    d.rectField = field;
+    return d;
+}
+
+// The modifiers ("Flag"n) or the key ("VKey"n) of action n's hotkey.
+CSettingDef HotkeyPart(const char* key, int action, int32_t CHotkey::*part) {
+    CSettingDef d;
+    d.section = kHotKey;
+    d.key = key;
+    d.hotkeyAction = action;
+    d.hotkeyPart = part;
+    return d;
 }
 
 using S = CSettings;
@@ -84,30 +112,25 @@ const std::vector<CSettingDef>& Table() {
         Text(kAlarm, "WaveFile1", "", &S::waveFile1),
         Text(kAlarm, "WaveFile2", "", &S::waveFile2),
 
-        Int(kHotKey, "Flag0", 0, &S::flag0),
-        Int(kHotKey, "VKey0", 0, &S::vKey0),
-        Int(kHotKey, "Flag1", 0, &S::flag1),
-        Int(kHotKey, "VKey1", 0, &S::vKey1),
-        Int(kHotKey, "Flag2", 0, &S::flag2),
-        Int(kHotKey, "VKey2", 0, &S::vKey2),
-        Int(kHotKey, "Flag3", 0, &S::flag3),
-        Int(kHotKey, "VKey3", 0, &S::vKey3),
-        Int(kHotKey, "Flag4", 0, &S::flag4),
-        Int(kHotKey, "VKey4", 0, &S::vKey4),
-        Int(kHotKey, "Flag5", 0, &S::flag5),
-        Int(kHotKey, "VKey5", 0, &S::vKey5),
-        Int(kHotKey, "Flag6", 0, &S::flag6),
-        Int(kHotKey, "VKey6", 0, &S::vKey6),
-        Int(kHotKey, "Flag7", 0, &S::flag7),
-        Int(kHotKey, "VKey7", 0, &S::vKey7),
+        HotkeyPart("Flag0", 0, &CHotkey::modifiers),
+        HotkeyPart("VKey0", 0, &CHotkey::vKey),
+        HotkeyPart("Flag1", 1, &CHotkey::modifiers),
+        HotkeyPart("VKey1", 1, &CHotkey::vKey),
+        HotkeyPart("Flag2", 2, &CHotkey::modifiers),
+        HotkeyPart("VKey2", 2, &CHotkey::vKey),
+        HotkeyPart("Flag3", 3, &CHotkey::modifiers),
+        HotkeyPart("VKey3", 3, &CHotkey::vKey),
+        HotkeyPart("Flag4", 4, &CHotkey::modifiers),
+        HotkeyPart("VKey4", 4, &CHotkey::vKey),
+        HotkeyPart("Flag5", 5, &CHotkey::modifiers),
+        HotkeyPart("VKey5", 5, &CHotkey::vKey),
+        HotkeyPart("Flag6", 6, &CHotkey::modifiers),
+        HotkeyPart("VKey6", 6, &CHotkey::vKey),
+        HotkeyPart("Flag7", 7, &CHotkey::modifiers),
+        HotkeyPart("VKey7", 7, &CHotkey::vKey),
     };
     return table;
 }
-
-int32_t CSettings::*const kFlags[8] = {&S::flag0, &S::flag1, &S::flag2, &S::flag3,
-                                       &S::flag4, &S::flag5, &S::flag6, &S::flag7};
-int32_t CSettings::*const kVKeys[8] = {&S::vKey0, &S::vKey1, &S::vKey2, &S::vKey3,
-                                       &S::vKey4, &S::vKey5, &S::vKey6, &S::vKey7};
 
 // Offsets wrap like the 32-bit words they are stored in.
 int32_t AddWrapping(int32_t a, int32_t b) {
@@ -124,7 +147,7 @@ void LoadOne(const CSettingDef& def, const ISettingsStore* store, CSettings& s) 
     switch (def.kind) {
         case SettingKind::integer: {
             std::optional<int32_t> v = store ? store->GetInt(def.section, def.key) : std::nullopt;
-            s.*def.intField = AddWrapping(v.value_or(def.intDefault), def.memoryOffset);
+            def.IntIn(s) = AddWrapping(v.value_or(def.intDefault), def.memoryOffset);
             break;
         }
         case SettingKind::text: {
@@ -138,6 +161,14 @@ void LoadOne(const CSettingDef& def, const ISettingsStore* store, CSettings& s) 
             break;
         }
     }
+}
+
+bool StoreInt(ISettingsStore& store, const CSettingDef& def, int32_t inMemory) {
+    return store.WriteInt(def.section, def.key, AddWrapping(inMemory, -def.memoryOffset));
+}
+
+bool IsAction(int action) {
+    return action >= 0 && action < kActionCount;
 }
 
 template <typename T>
@@ -157,11 +188,16 @@ CSettings::CSettings() {
     for (const CSettingDef& def : Table()) LoadOne(def, nullptr, *this);
 }
 
-int32_t CSettings::HotKeyFlag(int n) const {
-    return n >= 0 && n < 8 ? this->*kFlags[n] : 0;
+int32_t& CSettingDef::IntIn(CSettings& s) const {
+    return intField ? s.*intField : s.hotkeys[hotkeyAction].*hotkeyPart;
 }
-int32_t CSettings::HotKeyVKey(int n) const {
-    return n >= 0 && n < 8 ? this->*kVKeys[n] : 0;
+
+int32_t CSettingDef::IntIn(const CSettings& s) const {
+    return intField ? s.*intField : s.hotkeys[hotkeyAction].*hotkeyPart;
+}
+
+CHotkey CSettings::Hotkey(int action) const {
+    return IsAction(action) ? hotkeys[action] : CHotkey{};
 }
 
 int32_t CSettings::EffectiveGridSize() const {
@@ -184,7 +220,7 @@ const std::string& CSettings::EffectiveComMark() const {
 bool CSettings::Set(ISettingsStore& store, int32_t CSettings::*field, int32_t value) {
     this->*field = value;
     const CSettingDef* def = FindByField(field, &CSettingDef::intField);
-    return def && store.WriteInt(def->section, def->key, AddWrapping(value, -def->memoryOffset));
+    return def && StoreInt(store, *def, value);
 }
 
 bool CSettings::Set(ISettingsStore& store, std::string CSettings::*field, const std::string& value) {
@@ -199,11 +235,13 @@ bool CSettings::Set(ISettingsStore& store, CRect CSettings::*field, const CRect&
     return def && store.WriteString(def->section, def->key, RectText(value));
 }
 
-bool CSettings::SetHotKey(ISettingsStore& store, int n, int32_t flag, int32_t vKey) {
-    if (n < 0 || n >= 8) return false;
-    bool flagWritten = Set(store, kFlags[n], flag);
-    bool vKeyWritten = Set(store, kVKeys[n], vKey);
-    return flagWritten && vKeyWritten;
+bool CSettings::SetHotkey(ISettingsStore& store, int action, const CHotkey& hotkey) {
+    if (!IsAction(action)) return false;
+    hotkeys[action] = hotkey;
+    bool written = true;
+    for (const CSettingDef& def : Table())
+        if (def.hotkeyAction == action) written = StoreInt(store, def, def.IntIn(*this)) && written;
+    return written;
 }
 
 const CSettingDef* SettingsTable(size_t& count) {

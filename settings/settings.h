@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "settings/hotkey.h"
 
 class ISettingsStore;
 
@@ -71,12 +72,11 @@ public:
     std::string waveFile1;
     std::string waveFile2;
 
-    // Section "HotKey": modifier bits and virtual key of action n.
-    int32_t flag0, flag1, flag2, flag3, flag4, flag5, flag6, flag7;
-    int32_t vKey0, vKey1, vKey2, vKey3, vKey4, vKey5, vKey6, vKey7;
+    // Section "HotKey": "Flag"n and "VKey"n are the modifiers and the key
+    // of action n.
+    CHotkeys hotkeys;
 
-    int32_t HotKeyFlag(int n) const;  // 0 for n outside 0..7
-    int32_t HotKeyVKey(int n) const;
+    CHotkey Hotkey(int action) const;  // none for an action outside 0..7
 
     // Values made safe for use; the stored ones stay as they are.
     int32_t EffectiveGridSize() const;            // at least 1
@@ -90,22 +90,28 @@ public:
     bool Set(ISettingsStore& store, int32_t CSettings::*field, int32_t value);
     bool Set(ISettingsStore& store, std::string CSettings::*field, const std::string& value);
     bool Set(ISettingsStore& store, CRect CSettings::*field, const CRect& value);
-    bool SetHotKey(ISettingsStore& store, int n, int32_t flag, int32_t vKey);
+    bool SetHotkey(ISettingsStore& store, int action, const CHotkey& hotkey);  // false outside 0..7
 };
 
 enum class SettingKind { integer, text, rectangle };
 
 struct CSettingDef {
-    const char* section;
-    const char* key;
-    SettingKind kind;
-    int32_t intDefault;       // stored form
-    const char* textDefault;  // texts; rectangles are stored as text
-    int32_t memoryOffset;     // integers: in memory = stored + offset
-    bool emptyIsDefault;      // texts: an empty stored value reads as the default
-    int32_t CSettings::*intField;
-    std::string CSettings::*textField;
-    CRect CSettings::*rectField;
+    const char* section = "";
+    const char* key = "";
+    SettingKind kind = SettingKind::integer;
+    int32_t intDefault = 0;                  // stored form
+    const char* textDefault = "";            // texts; rectangles are stored as text
+    int32_t memoryOffset = 0;                // integers: in memory = stored + offset
+    bool emptyIsDefault = false;             // texts: an empty stored value reads as the default
+    int32_t CSettings::*intField = nullptr;  // integers other than the hotkeys' parts
+    std::string CSettings::*textField = nullptr;
+    CRect CSettings::*rectField = nullptr;
+    int hotkeyAction = -1;  // a hotkey's modifiers or key: hotkeys[hotkeyAction].*hotkeyPart
+    int32_t CHotkey::*hotkeyPart = nullptr;
+
+    // Where an integer setting is held in s.
+    int32_t& IntIn(CSettings& s) const;
+    int32_t IntIn(const CSettings& s) const;
 };
 
 // The table, in load order: Common, Sort, Format, Alarm, HotKey.

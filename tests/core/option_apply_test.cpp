@@ -60,9 +60,9 @@ TEST(ApplyOptions, EveryChangeIsWrittenInTheSheetsOrder) {
     CRecordingStore profile;
     const COptionEffects effects = ApplyOptions(current, profile, edited);
     const std::vector<std::string> order = {
-        "GridSize",   "NewY",     "OutPath", "GroupName3", "ComMark",     "IME",       "InsideDTP",
-        "SortNew",    "SortGrid", "SortAuto", "SortGap",   "Rest",        "Now",       "TimeStump",
-        "Calendar",   "TimeSignal", "ReserveTime", "WaveFile0", "WaveFile2",
+        "GridSize", "NewY",       "OutPath",     "GroupName3", "ComMark",   "IME", "InsideDTP",
+        "SortNew",  "SortGrid",   "SortAuto",    "SortGap",    "Rest",      "Now", "TimeStump",
+        "Calendar", "TimeSignal", "ReserveTime", "WaveFile0",  "WaveFile2",
     };
     EXPECT_EQ(profile.written, order);
     EXPECT_TRUE(effects.comMarkChanged);
@@ -89,7 +89,7 @@ TEST(ApplyOptions, FormatsGoInTheirOwnOrder) {
     CRecordingStore profile;
     ApplyOptions(current, profile, edited);
     EXPECT_EQ(profile.written, (std::vector<std::string>{"Pass", "Today", "RestMinute", "PassMinute", "RestDate",
-                                                          "PassDate", "RestHour", "PassHour"}));
+                                                         "PassDate", "RestHour", "PassHour"}));
 }
 
 TEST(ApplyOptions, TextsAreComparedByteForByte) {
@@ -104,19 +104,17 @@ TEST(ApplyOptions, TextsAreComparedByteForByte) {
 
 TEST(ApplyOptions, ChangedHotkeysAreTakenOverForRegistering) {
     CSettings current;
-    current.flag1 = 2;
-    current.vKey1 = 'C';
+    current.hotkeys[1] = CHotkey{2, 'C'};
     CSettings edited = current;
-    edited.flag3 = 6;
-    edited.vKey3 = 'A';
+    edited.hotkeys[3] = CHotkey{6, 'A'};
     CRecordingStore profile;
     const COptionEffects effects = ApplyOptions(current, profile, edited);
     EXPECT_TRUE(effects.hotkeysChanged);
     // Storing all sixteen belongs to registering them again.
     EXPECT_TRUE(profile.written.empty());
-    EXPECT_EQ(current.flag3, 6);
-    EXPECT_EQ(current.vKey3, 'A');
-    EXPECT_EQ(current.vKey1, 'C');
+    EXPECT_EQ(current.hotkeys[3].modifiers, 6);
+    EXPECT_EQ(current.hotkeys[3].vKey, 'A');
+    EXPECT_EQ(current.hotkeys[1].vKey, 'C');
 }
 
 TEST(ApplyOptions, SortGridIsStoredAsZeroOrOne) {
@@ -137,10 +135,8 @@ TEST(ApplyOptions, SortGridIsStoredAsZeroOrOne) {
 
 TEST(HotkeyFailureMessage, NamesEachKeyAndAction) {
     CSettings settings;
-    settings.flag0 = 6;
-    settings.vKey0 = 'A';
-    settings.flag5 = 1;
-    settings.vKey5 = 0x60;
+    settings.hotkeys[0] = CHotkey{6, 'A'};
+    settings.hotkeys[5] = CHotkey{1, 0x60};
     EXPECT_EQ(HotkeyFailureMessage({}, settings), "");
     const std::string text = HotkeyFailureMessage({0, 5}, settings);
     EXPECT_NE(text.find("\nCtrl+Shift+A（新規 - テキスト入力）"), std::string::npos) << text;
