@@ -17,18 +17,19 @@ const char kHotKey[] = "HotKey";
 const int32_t kFirstArrangeCommand = 32834;
 
 CSettingDef Int(const char* section, const char* key, int32_t def, int32_t CSettings::*field,
-                int32_t memoryOffset = 0) {
+                const CSheetUse& sheet = {}, int32_t memoryOffset = 0) {
     CSettingDef d;
     d.section = section;
     d.key = key;
     d.intDefault = def;
     d.memoryOffset = memoryOffset;
     d.intField = field;
+    d.sheet = sheet;
     return d;
 }
 
 CSettingDef Text(const char* section, const char* key, const char* def, std::string CSettings::*field,
-                 bool emptyIsDefault = false) {
+                 const CSheetUse& sheet = {}, bool emptyIsDefault = false) {
     CSettingDef d;
     d.section = section;
     d.key = key;
@@ -36,6 +37,7 @@ CSettingDef Text(const char* section, const char* key, const char* def, std::str
     d.textDefault = def;
     d.emptyIsDefault = emptyIsDefault;
     d.textField = field;
+    d.sheet = sheet;
     return d;
 }
 
@@ -48,6 +50,22 @@ CSettingDef Rect(const char* section, const char* key, CRect CSettings::*field) 
     return d;
 }
 
+// Where the options sheet edits a setting.
+const CSheetUse kInitialValues{OptionPage::initialValues};
+const CSheetUse kSwitches{OptionPage::switches};
+const CSheetUse kArrange{OptionPage::arrange};
+const CSheetUse kCountdowns{OptionPage::countdowns};
+const CSheetUse kInputAssist{OptionPage::inputAssist};
+const CSheetUse kChimes{OptionPage::chimes};
+// The memos show their texts up to the comment mark.
+const CSheetUse kCommentMark{OptionPage::initialValues, OptionEffect::relayoutMemos};
+// The chime timer follows the hourly chime and the chimes at set times.
+const CSheetUse kChimeTimes{OptionPage::chimes, OptionEffect::restartSignalTimer};
+// The page offers two choices; any other stored value is put right.
+const CSheetUse kArrangeOnGrid{OptionPage::arrange, OptionEffect::none, OptionTakeOver::asFlag};
+// Stored all together as they are registered again.
+const CSheetUse kHotkeyPage{OptionPage::hotkeys, OptionEffect::registerHotkeys, OptionTakeOver::inMemory};
+
 // The modifiers ("Flag"n) or the key ("VKey"n) of action n's hotkey.
 CSettingDef HotkeyPart(const char* key, int action, int32_t CHotkey::*part) {
     CSettingDef d;
@@ -55,6 +73,7 @@ CSettingDef HotkeyPart(const char* key, int action, int32_t CHotkey::*part) {
     d.key = key;
     d.hotkeyAction = action;
     d.hotkeyPart = part;
+    d.sheet = kHotkeyPage;
     return d;
 }
 
@@ -66,51 +85,51 @@ const std::vector<CSettingDef>& Table() {
         Rect(kCommon, "EditWndRect", &S::editWndRect),
         Text(kCommon, "OutFile", "MemoOut.txt", &S::outFile),
         Int(kCommon, "DisplayGrp", 0, &S::displayGrp),
-        Int(kCommon, "GridSize", 6, &S::gridSize),
-        Int(kCommon, "IME", 0, &S::ime),
-        Int(kCommon, "DelConfirm", 0, &S::delConfirm),
-        Text(kCommon, "OutPath", "", &S::outPath),
+        Int(kCommon, "GridSize", 6, &S::gridSize, kInitialValues),
+        Int(kCommon, "IME", 0, &S::ime, kSwitches),
+        Int(kCommon, "DelConfirm", 0, &S::delConfirm, kSwitches),
+        Int(kCommon, "RecallTime", 5, &S::recallTime, kInitialValues),
+        Int(kCommon, "NewHand", 1, &S::newHand, kInitialValues),
+        Int(kCommon, "NewX", 200, &S::newX, kInitialValues),
+        Int(kCommon, "NewY", 50, &S::newY, kInitialValues),
+        Text(kCommon, "OutPath", "", &S::outPath, kInitialValues),
         Text(kCommon, "RunPath", "", &S::runPath),
         Text(kCommon, "WavPath", "", &S::wavPath),
         Text(kCommon, "BmpPath", "", &S::bmpPath),
-        Int(kCommon, "RecallTime", 5, &S::recallTime),
-        Int(kCommon, "NewHand", 1, &S::newHand),
-        Int(kCommon, "NewX", 200, &S::newX),
-        Int(kCommon, "NewY", 50, &S::newY),
         Int(kCommon, "PosX", 80, &S::posX),
         Int(kCommon, "PosY", 80, &S::posY),
-        Int(kCommon, "EditWndTop", 1, &S::editWndTop),
-        Int(kCommon, "InsideDTP", 1, &S::insideDTP),
-        Text(kCommon, "GroupName1", "グループ &1", &S::groupName1),
-        Text(kCommon, "GroupName2", "グループ &2", &S::groupName2),
-        Text(kCommon, "GroupName3", "グループ &3", &S::groupName3),
-        Text(kCommon, "ComMark", "\\\\\\", &S::comMark),  // three 0x5C, yen signs on screen
+        Int(kCommon, "EditWndTop", 1, &S::editWndTop, kSwitches),
+        Int(kCommon, "InsideDTP", 1, &S::insideDTP, kSwitches),
+        Text(kCommon, "GroupName1", "グループ &1", &S::groupName1, kInitialValues),
+        Text(kCommon, "GroupName2", "グループ &2", &S::groupName2, kInitialValues),
+        Text(kCommon, "GroupName3", "グループ &3", &S::groupName3, kInitialValues),
+        Text(kCommon, "ComMark", "\\\\\\", &S::comMark, kCommentMark),  // three 0x5C, yen signs on screen
 
-        Int(kSort, "SortNew", 0, &S::sortNew),
-        Int(kSort, "SortMod", 0, &S::sortMod),
-        Int(kSort, "SortDel", 0, &S::sortDel),
-        Int(kSort, "SortGrid", 0, &S::sortGrid),
-        Int(kSort, "SortAuto", 0, &S::sortAuto, kFirstArrangeCommand),
-        Int(kSort, "SortGap", 4, &S::sortGap),
+        Int(kSort, "SortNew", 0, &S::sortNew, kArrange),
+        Int(kSort, "SortMod", 0, &S::sortMod, kArrange),
+        Int(kSort, "SortDel", 0, &S::sortDel, kArrange),
+        Int(kSort, "SortGrid", 0, &S::sortGrid, kArrangeOnGrid),
+        Int(kSort, "SortAuto", 0, &S::sortAuto, kArrange, kFirstArrangeCommand),
+        Int(kSort, "SortGap", 4, &S::sortGap, kArrange),
 
-        Text(kFormat, "Rest", "あと @日", &S::rest),
-        Text(kFormat, "Pass", "@日経過", &S::pass),
-        Text(kFormat, "Today", "当日", &S::today),
-        Text(kFormat, "RestDate", "あと @日と #時間", &S::restDate),
-        Text(kFormat, "PassDate", "@日と #時間経過", &S::passDate),
-        Text(kFormat, "RestHour", "あと #時間 $分", &S::restHour),
-        Text(kFormat, "PassHour", "#時間 $分経過", &S::passHour),
-        Text(kFormat, "RestMinute", "あと $分", &S::restMinute),
-        Text(kFormat, "PassMinute", "$分経過", &S::passMinute),
-        Text(kFormat, "Now", "指定時刻", &S::now),
-        Text(kFormat, "TimeStump", "%Y/%m/%d %a %H:%M", &S::timeStump, true),
-        Text(kFormat, "Calendar", "%#m/%#d %v", &S::calendar, true),
+        Text(kFormat, "Rest", "あと @日", &S::rest, kCountdowns),
+        Text(kFormat, "Pass", "@日経過", &S::pass, kCountdowns),
+        Text(kFormat, "Today", "当日", &S::today, kCountdowns),
+        Text(kFormat, "RestMinute", "あと $分", &S::restMinute, kCountdowns),
+        Text(kFormat, "PassMinute", "$分経過", &S::passMinute, kCountdowns),
+        Text(kFormat, "RestDate", "あと @日と #時間", &S::restDate, kCountdowns),
+        Text(kFormat, "PassDate", "@日と #時間経過", &S::passDate, kCountdowns),
+        Text(kFormat, "RestHour", "あと #時間 $分", &S::restHour, kCountdowns),
+        Text(kFormat, "PassHour", "#時間 $分経過", &S::passHour, kCountdowns),
+        Text(kFormat, "Now", "指定時刻", &S::now, kCountdowns),
+        Text(kFormat, "TimeStump", "%Y/%m/%d %a %H:%M", &S::timeStump, kInputAssist, true),
+        Text(kFormat, "Calendar", "%#m/%#d %v", &S::calendar, kInputAssist, true),
 
-        Int(kAlarm, "TimeSignal", 0, &S::timeSignal),
-        Text(kAlarm, "ReserveTime", "", &S::reserveTime),
-        Text(kAlarm, "WaveFile0", "", &S::waveFile0),
-        Text(kAlarm, "WaveFile1", "", &S::waveFile1),
-        Text(kAlarm, "WaveFile2", "", &S::waveFile2),
+        Int(kAlarm, "TimeSignal", 0, &S::timeSignal, kChimeTimes),
+        Text(kAlarm, "ReserveTime", "", &S::reserveTime, kChimeTimes),
+        Text(kAlarm, "WaveFile0", "", &S::waveFile0, kChimes),
+        Text(kAlarm, "WaveFile1", "", &S::waveFile1, kChimes),
+        Text(kAlarm, "WaveFile2", "", &S::waveFile2, kChimes),
 
         HotkeyPart("Flag0", 0, &CHotkey::modifiers),
         HotkeyPart("VKey0", 0, &CHotkey::vKey),
@@ -218,9 +237,15 @@ const std::string& CSettings::EffectiveComMark() const {
 }
 
 bool CSettings::Set(ISettingsStore& store, int32_t CSettings::*field, int32_t value) {
-    this->*field = value;
     const CSettingDef* def = FindByField(field, &CSettingDef::intField);
-    return def && StoreInt(store, *def, value);
+    if (def) return Set(store, *def, value);
+    this->*field = value;
+    return false;
+}
+
+bool CSettings::Set(ISettingsStore& store, const CSettingDef& def, int32_t value) {
+    def.IntIn(*this) = value;
+    return StoreInt(store, def, value);
 }
 
 bool CSettings::Set(ISettingsStore& store, std::string CSettings::*field, const std::string& value) {

@@ -1,7 +1,8 @@
 // Every user setting of the program: the one table of sections, keys,
-// types and defaults (which the options sheet iterates too), the typed
-// values loaded from a store, and write-through setters. Stored values are
-// kept as read; the Effective... accessors give the values safe to use.
+// types, defaults and the options page that edits each (which OK on the
+// options sheet walks), the typed values loaded from a store, and
+// write-through setters. Stored values are kept as read; the Effective...
+// accessors give the values safe to use.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include "settings/hotkey.h"
 
 class ISettingsStore;
+struct CSettingDef;
 
 class CSettings {
 public:
@@ -91,9 +93,39 @@ public:
     bool Set(ISettingsStore& store, std::string CSettings::*field, const std::string& value);
     bool Set(ISettingsStore& store, CRect CSettings::*field, const CRect& value);
     bool SetHotkey(ISettingsStore& store, int action, const CHotkey& hotkey);  // false outside 0..7
+    // An integer setting of the table, a hotkey's part too.
+    bool Set(ISettingsStore& store, const CSettingDef& def, int32_t value);
 };
 
 enum class SettingKind { integer, text, rectangle };
+
+// The pages of the options sheet, in the sheet's order.
+enum class OptionPage {
+    none,           // not on the sheet: the program keeps it itself, and OK leaves it alone
+    initialValues,  // "初期値"
+    switches,       // "設定"
+    arrange,        // "整列"
+    hotkeys,        // "ホットキー"
+    countdowns,     // "残経過日時"
+    inputAssist,    // "入力支援"
+    chimes,         // "時報・アラーム"
+};
+
+// What the running program does once OK on the sheet has changed the setting.
+enum class OptionEffect { none, relayoutMemos, registerHotkeys, restartSignalTimer };
+
+// How OK takes a changed value over from the pages' copy.
+enum class OptionTakeOver {
+    write,     // into memory and the profile
+    asFlag,    // likewise, any value but 0 as 1
+    inMemory,  // integers, into memory only: storing them belongs to the effect
+};
+
+struct CSheetUse {
+    OptionPage page = OptionPage::none;
+    OptionEffect effect = OptionEffect::none;
+    OptionTakeOver takeOver = OptionTakeOver::write;
+};
 
 struct CSettingDef {
     const char* section = "";
@@ -108,13 +140,16 @@ struct CSettingDef {
     CRect CSettings::*rectField = nullptr;
     int hotkeyAction = -1;  // a hotkey's modifiers or key: hotkeys[hotkeyAction].*hotkeyPart
     int32_t CHotkey::*hotkeyPart = nullptr;
+    CSheetUse sheet;
 
     // Where an integer setting is held in s.
     int32_t& IntIn(CSettings& s) const;
     int32_t IntIn(const CSettings& s) const;
 };
 
-// The table, in load order: Common, Sort, Format, Alarm, HotKey.
+// The table, in load order: Common, Sort, Format, Alarm, HotKey. OK on the
+// options sheet writes the changes page by page, each page's in the
+// table's order.
 const CSettingDef* SettingsTable(size_t& count);
 const CSettingDef* FindSetting(const std::string& section, const std::string& key);
 

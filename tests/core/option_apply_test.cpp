@@ -75,6 +75,60 @@ TEST(ApplyOptions, EveryChangeIsWrittenInTheSheetsOrder) {
     EXPECT_EQ(current.comMark, "##");
 }
 
+TEST(ApplyOptions, EverySettingOfThePagesIsWrittenPageByPage) {
+    CSettings current;
+    CSettings edited = current;
+    using S = CSettings;
+    // Changed in the table's order, which is not the order of writing.
+    for (int32_t S::*field : {&S::gridSize, &S::ime, &S::delConfirm, &S::recallTime, &S::newHand, &S::newX, &S::newY,
+                              &S::editWndTop, &S::insideDTP, &S::sortNew, &S::sortMod, &S::sortDel, &S::sortGrid,
+                              &S::sortAuto, &S::sortGap, &S::timeSignal})
+        edited.*field = edited.*field == 0 ? 1 : 0;
+    for (std::string S::*field :
+         {&S::outPath, &S::groupName1, &S::groupName2, &S::groupName3,  &S::comMark,   &S::rest,       &S::pass,
+          &S::today,   &S::restDate,   &S::passDate,   &S::restHour,    &S::passHour,  &S::restMinute, &S::passMinute,
+          &S::now,     &S::timeStump,  &S::calendar,   &S::reserveTime, &S::waveFile0, &S::waveFile1,  &S::waveFile2})
+        edited.*field += "+";
+    CRecordingStore profile;
+    ApplyOptions(current, profile, edited);
+    const std::vector<std::string> order = {
+        "GridSize",   "RecallTime",  "NewHand",   "NewX",       "NewY",       "OutPath",   "GroupName1", "GroupName2",
+        "GroupName3", "ComMark",     "IME",       "DelConfirm", "EditWndTop", "InsideDTP", "SortNew",    "SortMod",
+        "SortDel",    "SortGrid",    "SortAuto",  "SortGap",    "Rest",       "Pass",      "Today",      "RestMinute",
+        "PassMinute", "RestDate",    "PassDate",  "RestHour",   "PassHour",   "Now",       "TimeStump",  "Calendar",
+        "TimeSignal", "ReserveTime", "WaveFile0", "WaveFile1",  "WaveFile2",
+    };
+    EXPECT_EQ(profile.written, order);
+}
+
+TEST(ApplyOptions, TheProgramsOwnSettingsAreLeftAsTheProgramHoldsThem) {
+    // Changed while the sheet was open: by the tray, the editor, a new memo.
+    CSettings current;
+    current.taskIcon = 3;
+    current.displayGrp = 2;
+    current.editWndRect = CRect{10, 20, 410, 320};
+    current.outFile = "D:\\memo.txt";
+    current.runPath = "D:\\run.exe";
+    current.wavPath = "D:\\a.wav";
+    current.bmpPath = "D:\\a.bmp";
+    current.posX = 300;
+    current.posY = 400;
+    const CSettings edited;  // the copy the sheet was opened with
+    CRecordingStore profile;
+    const COptionEffects effects = ApplyOptions(current, profile, edited);
+    EXPECT_TRUE(profile.written.empty());
+    EXPECT_FALSE(effects.comMarkChanged || effects.hotkeysChanged || effects.signalChanged);
+    EXPECT_EQ(current.taskIcon, 3);
+    EXPECT_EQ(current.displayGrp, 2);
+    EXPECT_EQ(current.editWndRect, (CRect{10, 20, 410, 320}));
+    EXPECT_EQ(current.outFile, "D:\\memo.txt");
+    EXPECT_EQ(current.runPath, "D:\\run.exe");
+    EXPECT_EQ(current.wavPath, "D:\\a.wav");
+    EXPECT_EQ(current.bmpPath, "D:\\a.bmp");
+    EXPECT_EQ(current.posX, 300);
+    EXPECT_EQ(current.posY, 400);
+}
+
 TEST(ApplyOptions, FormatsGoInTheirOwnOrder) {
     CSettings current;
     CSettings edited = current;
