@@ -15,18 +15,10 @@ class CSettings;
 
 namespace options {
 
-// The limits of the fields.
-constexpr int32_t kGridSizeMin = 1;
-constexpr int32_t kGridSizeMax = 20;
-constexpr int32_t kRecallTimeMin = 1;
-constexpr int32_t kRecallTimeMax = 1439;
-constexpr int32_t kSortGapMin = 0;
-constexpr int32_t kSortGapMax = 20;
+// The lengths of the text fields; the numbers' ranges are the settings'
+// own (settings/settings.h).
 constexpr int kPathMaxBytes = 255;
 constexpr int kGroupNameMaxBytes = 20;
-// What the size fields get when the fixed size is switched on again.
-constexpr int32_t kNewWidthDefault = 200;
-constexpr int32_t kNewHeightDefault = 50;
 
 // "OutPath": trailing white space removed; empty stays empty; a path
 // whose last character is not a backslash gets one.
@@ -38,7 +30,8 @@ std::string NormalizeOutPath(const std::string& path);
 void NormalizeCommonPage(CSettings& values);
 
 // Check box "新規メモを指定サイズで作成する" clicked: switched on, a size of
-// 0 becomes 200 wide or 50 high; switched off, both become 0.
+// 0 becomes the default of "NewX" or "NewY" (200 wide, 50 high); switched
+// off, both become 0.
 void ToggleNewSize(bool fixedSize, int32_t& width, int32_t& height);
 
 // The folder browser starts at the path without its trailing backslash

@@ -1,8 +1,10 @@
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
+#include "resource.h"
 #include "settings/settings_store.h"
 
 namespace {
@@ -14,7 +16,7 @@ const char kAlarm[] = "Alarm";
 const char kHotKey[] = "HotKey";
 
 // The arrange mode is held as its command id.
-const int32_t kFirstArrangeCommand = 32834;
+const int32_t kFirstArrangeCommand = ID_ARRANGE_POS_LEFT;
 
 CSettingDef Int(const char* section, const char* key, int32_t def, int32_t CSettings::*field,
                 const CSheetUse& sheet = {}, int32_t memoryOffset = 0) {
@@ -220,19 +222,15 @@ CHotkey CSettings::Hotkey(int action) const {
 }
 
 int32_t CSettings::EffectiveGridSize() const {
-    return gridSize < 1 ? 1 : gridSize;
+    return std::max(gridSize, kGridSizeMin);
 }
 
 int32_t CSettings::EffectiveRecallTime() const {
-    return recallTime < 1 ? 1 : recallTime > 1439 ? 1439 : recallTime;
-}
-
-int32_t CSettings::EffectiveDisplayGrp() const {
-    return displayGrp >= 0 && displayGrp <= 4 ? displayGrp : 0;
+    return std::clamp(recallTime, kRecallTimeMin, kRecallTimeMax);
 }
 
 const std::string& CSettings::EffectiveComMark() const {
-    static const std::string fallback = FindSetting(kCommon, "ComMark")->textDefault;
+    static const std::string fallback = FindSetting(&CSettings::comMark)->textDefault;
     return comMark.empty() ? fallback : comMark;
 }
 
@@ -278,6 +276,14 @@ const CSettingDef* FindSetting(const std::string& section, const std::string& ke
     for (const CSettingDef& def : Table())
         if (section == def.section && key == def.key) return &def;
     return nullptr;
+}
+
+const CSettingDef* FindSetting(int32_t CSettings::*field) {
+    return FindByField(field, &CSettingDef::intField);
+}
+
+const CSettingDef* FindSetting(std::string CSettings::*field) {
+    return FindByField(field, &CSettingDef::textField);
 }
 
 CSettings LoadSettings(const ISettingsStore& store) {

@@ -15,6 +15,15 @@
 class ISettingsStore;
 struct CSettingDef;
 
+// The numbers the options sheet accepts. The Effective... accessors hold
+// a stored grid size to at least its least, a reminder time to its range.
+constexpr int32_t kGridSizeMin = 1;  // pixels
+constexpr int32_t kGridSizeMax = 20;
+constexpr int32_t kRecallTimeMin = 1;  // minutes, less than a day
+constexpr int32_t kRecallTimeMax = 1439;
+constexpr int32_t kSortGapMin = 0;  // pixels
+constexpr int32_t kSortGapMax = 20;
+
 class CSettings {
 public:
     CSettings();  // every setting at its default
@@ -23,7 +32,7 @@ public:
     int32_t taskIcon;   // tray-click action: command 32802 + value
     CRect editWndRect;  // stored as "left top right bottom"; empty = none
     std::string outFile;
-    int32_t displayGrp;  // 0 all, 1 secret, 2..4 group 1..3
+    int32_t displayGrp;  // 0 all, 1 secret, 2..4 group 1..3 (settings/display_group.h)
     int32_t gridSize;
     int32_t ime;
     int32_t delConfirm;
@@ -81,9 +90,8 @@ public:
     CHotkey Hotkey(int action) const;  // none for an action outside 0..7
 
     // Values made safe for use; the stored ones stay as they are.
-    int32_t EffectiveGridSize() const;            // at least 1
-    int32_t EffectiveRecallTime() const;          // 1 ... 1439
-    int32_t EffectiveDisplayGrp() const;          // 0 ... 4, else 0
+    int32_t EffectiveGridSize() const;            // at least kGridSizeMin
+    int32_t EffectiveRecallTime() const;          // kRecallTimeMin ... kRecallTimeMax
     const std::string& EffectiveComMark() const;  // the default when empty
 
     // Write-through setters: change the value in memory and store it at
@@ -152,6 +160,9 @@ struct CSettingDef {
 // table's order.
 const CSettingDef* SettingsTable(size_t& count);
 const CSettingDef* FindSetting(const std::string& section, const std::string& key);
+// The entry of a field; null for a field that is no setting.
+const CSettingDef* FindSetting(int32_t CSettings::*field);
+const CSettingDef* FindSetting(std::string CSettings::*field);
 
 // Reads every setting; a missing value gives its default.
 CSettings LoadSettings(const ISettingsStore& store);

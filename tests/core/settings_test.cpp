@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "settings/display_group.h"
 #include "settings/memory_settings_store.h"
 
 namespace {
@@ -267,7 +268,7 @@ TEST(Settings, EffectiveValuesLeaveTheStoredOnes) {
         const CSettings s = LoadSettings(store);
         EXPECT_EQ(s.EffectiveGridSize(), c.grid) << c.stored;
         EXPECT_EQ(s.EffectiveRecallTime(), c.recall) << c.stored;
-        EXPECT_EQ(s.EffectiveDisplayGrp(), c.group) << c.stored;
+        EXPECT_EQ(DisplayGroupIndex(s.displayGrp), c.group) << c.stored;
         EXPECT_EQ(s.gridSize, c.stored);
         EXPECT_EQ(s.recallTime, c.stored);
         EXPECT_EQ(s.displayGrp, c.stored);
