@@ -114,6 +114,7 @@ const std::vector<CSettingDef>& Table() {
         Int(kSort, "SortAuto", 0, &S::sortAuto, kArrange, kFirstArrangeCommand),
         Int(kSort, "SortGap", 4, &S::sortGap, kArrange),
 
+        // The countdowns in the order OK writes them: the minutes before the days and the hours.
         Text(kFormat, "Rest", "あと @日", &S::rest, kCountdowns),
         Text(kFormat, "Pass", "@日経過", &S::pass, kCountdowns),
         Text(kFormat, "Today", "当日", &S::today, kCountdowns),

@@ -11,12 +11,14 @@
 
 #include "base/geometry.h"
 #include "settings/hotkey.h"
+#include "settings/sheet_use.h"
 
 class ISettingsStore;
 struct CSettingDef;
 
-// The numbers the options sheet accepts. The Effective... accessors hold
-// a stored grid size to at least its least, a reminder time to its range.
+// The numbers the options sheet accepts. EffectiveGridSize keeps a stored
+// grid size at kGridSizeMin or more, EffectiveRecallTime a stored reminder
+// time within its range.
 constexpr int32_t kGridSizeMin = 1;  // pixels
 constexpr int32_t kGridSizeMax = 20;
 constexpr int32_t kRecallTimeMin = 1;  // minutes, less than a day
@@ -100,40 +102,12 @@ public:
     bool Set(ISettingsStore& store, int32_t CSettings::*field, int32_t value);
     bool Set(ISettingsStore& store, std::string CSettings::*field, const std::string& value);
     bool Set(ISettingsStore& store, CRect CSettings::*field, const CRect& value);
-    bool SetHotkey(ISettingsStore& store, int action, const CHotkey& hotkey);  // false outside 0..7
     // An integer setting of the table, a hotkey's part too.
     bool Set(ISettingsStore& store, const CSettingDef& def, int32_t value);
+    bool SetHotkey(ISettingsStore& store, int action, const CHotkey& hotkey);  // false outside 0..7
 };
 
 enum class SettingKind { integer, text, rectangle };
-
-// The pages of the options sheet, in the sheet's order.
-enum class OptionPage {
-    none,           // not on the sheet: the program keeps it itself, and OK leaves it alone
-    initialValues,  // "初期値"
-    switches,       // "設定"
-    arrange,        // "整列"
-    hotkeys,        // "ホットキー"
-    countdowns,     // "残経過日時"
-    inputAssist,    // "入力支援"
-    chimes,         // "時報・アラーム"
-};
-
-// What the running program does once OK on the sheet has changed the setting.
-enum class OptionEffect { none, relayoutMemos, registerHotkeys, restartSignalTimer };
-
-// How OK takes a changed value over from the pages' copy.
-enum class OptionTakeOver {
-    write,     // into memory and the profile
-    asFlag,    // likewise, any value but 0 as 1
-    inMemory,  // integers, into memory only: storing them belongs to the effect
-};
-
-struct CSheetUse {
-    OptionPage page = OptionPage::none;
-    OptionEffect effect = OptionEffect::none;
-    OptionTakeOver takeOver = OptionTakeOver::write;
-};
 
 struct CSettingDef {
     const char* section = "";
