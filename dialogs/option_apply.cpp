@@ -1,6 +1,7 @@
 #include "dialogs/option_apply.h"
 
-#include "dialogs/option_rules.h"
+#include <algorithm>
+
 #include "settings/hotkey_text.h"
 #include "settings/settings.h"
 
@@ -9,65 +10,80 @@ namespace {
 const char kHotkeysNotRegistered[] =
     "次のホットキーは登録できませんでした。他のプログラムが使っているか、システムが受け付けないキーです。";
 
-using S = CSettings;
+// The settings the pages edit, in the sheet's order: page by page, each
+// page's in the table's order.
+std::vector<const CSettingDef*> InSheetOrder() {
+    size_t count = 0;
+    const CSettingDef* table = SettingsTable(count);
+    std::vector<const CSettingDef*> defs;
+    for (size_t i = 0; i < count; ++i)
+        if (table[i].sheet.page != OptionPage::none) defs.push_back(&table[i]);
+    std::stable_sort(defs.begin(), defs.end(),
+                     [](const CSettingDef* a, const CSettingDef* b) { return a->sheet.page < b->sheet.page; });
+    return defs;
+}
 
-// Writes each field of edited that differs from current, in the order given.
-class CChanges {
-public:
-    CChanges(CSettings& current, ISettingsStore& profile, const CSettings& edited)
-        : current_(current), profile_(profile), edited_(edited) {}
+int32_t TakenOver(const CSettingDef& def, int32_t edited) {
+    return def.sheet.takeOver == OptionTakeOver::asFlag ? (edited != 0 ? 1 : 0) : edited;
+}
 
-    template <typename T>
-    bool Store(T CSettings::*field) {
-        if (current_.*field == edited_.*field) return false;
-        current_.Set(profile_, field, edited_.*field);
-        return true;
+// Takes the pages' value of def over when it differs, bytes of texts
+// included; false when it was the same.
+bool TakeOver(const CSettingDef& def, CSettings& current, ISettingsStore& profile, const CSettings& edited) {
+    switch (def.kind) {
+        case SettingKind::integer: {
+            const int32_t value = TakenOver(def, def.IntIn(edited));
+            if (value == def.IntIn(current)) return false;
+            if (def.sheet.takeOver == OptionTakeOver::inMemory)
+                def.IntIn(current) = value;
+            else
+                current.Set(profile, def, value);
+            return true;
+        }
+        case SettingKind::text:
+            if (current.*def.textField == edited.*def.textField) return false;
+            current.Set(profile, def.textField, edited.*def.textField);
+            return true;
+        case SettingKind::rectangle:
+            if (current.*def.rectField == edited.*def.rectField) return false;
+            current.Set(profile, def.rectField, edited.*def.rectField);
+            return true;
     }
+    return false;
+}
 
-    template <typename T, typename... More>
-    bool Store(T CSettings::*field, More... more) {
-        const bool changed = Store(field);
-        return Store(more...) || changed;
+void Note(OptionEffect effect, COptionEffects& effects) {
+    switch (effect) {
+        case OptionEffect::none:
+            break;
+        case OptionEffect::relayoutMemos:
+            effects.comMarkChanged = true;
+            break;
+        case OptionEffect::registerHotkeys:
+            effects.hotkeysChanged = true;
+            break;
+        case OptionEffect::restartSignalTimer:
+            effects.signalChanged = true;
+            break;
     }
-
-private:
-    CSettings& current_;
-    ISettingsStore& profile_;
-    const CSettings& edited_;
-};
+}
 
 }  // namespace
 
 COptionEffects ApplyOptions(CSettings& current, ISettingsStore& profile, const CSettings& edited) {
-    CChanges changes(current, profile, edited);
+    static const std::vector<const CSettingDef*> order = InSheetOrder();
     COptionEffects effects;
-    changes.Store(&S::gridSize, &S::recallTime, &S::newHand, &S::newX, &S::newY);
-    changes.Store(&S::outPath, &S::groupName1, &S::groupName2, &S::groupName3);
-    effects.comMarkChanged = changes.Store(&S::comMark);
-    changes.Store(&S::ime, &S::delConfirm, &S::editWndTop, &S::insideDTP);
-    changes.Store(&S::sortNew, &S::sortMod, &S::sortDel);
-    const int32_t sortGrid = edited.sortGrid != 0 ? 1 : 0;
-    if (sortGrid != current.sortGrid) current.Set(profile, &S::sortGrid, sortGrid);
-    changes.Store(&S::sortAuto, &S::sortGap);
-
-    const options::CHotkeyTable before = options::HotkeysOf(current);
-    const options::CHotkeyTable after = options::HotkeysOf(edited);
-    if (before != after) {
-        options::StoreHotkeys(after, current);
-        effects.hotkeysChanged = true;
-    }
-
-    changes.Store(&S::rest, &S::pass, &S::today, &S::restMinute, &S::passMinute, &S::restDate, &S::passDate,
-                  &S::restHour, &S::passHour, &S::now, &S::timeStump, &S::calendar);
-    effects.signalChanged = changes.Store(&S::timeSignal, &S::reserveTime);
-    changes.Store(&S::waveFile0, &S::waveFile1, &S::waveFile2);
+    for (const CSettingDef* def : order)
+        if (TakeOver(*def, current, profile, edited)) Note(def->sheet.effect, effects);
     return effects;
 }
 
 std::string HotkeyFailureMessage(const std::vector<int>& failedActions, const CSettings& settings) {
     if (failedActions.empty()) return std::string();
     std::string text = kHotkeysNotRegistered;
-    for (int n : failedActions)
-        text += "\n" + HotkeyText(settings.HotKeyFlag(n), settings.HotKeyVKey(n)) + "（" + ActionName(n) + "）";
+    for (int n : failedActions) {
+        const CHotkey hotkey = settings.Hotkey(n);
+        text += "\n" + HotkeyText(hotkey.modifiers, hotkey.vKey) + "（" + ActionName(n) + "）";
+    }
     return text;
 }

@@ -1,6 +1,7 @@
 // What the options sheet does on OK: every value the pages changed is
-// taken over and written to the profile, in a fixed order, and nothing
-// else is written. What the running program must then do is returned.
+// taken over and written to the profile, page by page in the settings
+// table's order, as the table's CSheetUse of each says; nothing else is
+// written. What the running program must then do is returned.
 #pragma once
 
 #include <string>
@@ -10,9 +11,9 @@ class CSettings;
 class ISettingsStore;
 
 struct COptionEffects {
-    bool comMarkChanged = false;   // every memo lays itself out again
-    bool hotkeysChanged = false;   // the hotkeys are unregistered, stored and registered again
-    bool signalChanged = false;    // the time-signal timer is started or stopped again
+    bool comMarkChanged = false;  // every memo lays itself out again
+    bool hotkeysChanged = false;  // the hotkeys are unregistered, stored and registered again
+    bool signalChanged = false;   // the time-signal timer is started or stopped again
 };
 
 // current: the program's settings; edited: the pages' copy. The changed

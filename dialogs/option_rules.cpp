@@ -11,7 +11,6 @@ namespace {
 
 // Longer than "C:\": the trailing backslash is not the root's own.
 const size_t kRootLength = 3;
-const int kArrangeModeCount = 4;
 
 // Whether the last character (not a trail byte) of text is a backslash.
 bool EndsWithBackslash(const std::string& text) {
@@ -23,9 +22,9 @@ std::string WithBackslash(const std::string& text) {
     return EndsWithBackslash(text) ? text : text + '\\';
 }
 
-void TidyName(std::string& value, const char* key) {
+void TidyName(std::string& value, std::string CSettings::*field) {
     value = cp932::TrimRight(value);
-    if (value.empty()) value = FindSetting("Common", key)->textDefault;
+    if (value.empty()) value = FindSetting(field)->textDefault;
 }
 
 }  // namespace
@@ -37,10 +36,9 @@ std::string NormalizeOutPath(const std::string& path) {
 
 void NormalizeCommonPage(CSettings& values) {
     values.outPath = NormalizeOutPath(values.outPath);
-    TidyName(values.groupName1, "GroupName1");
-    TidyName(values.groupName2, "GroupName2");
-    TidyName(values.groupName3, "GroupName3");
-    TidyName(values.comMark, "ComMark");
+    for (std::string CSettings::*field :
+         {&CSettings::groupName1, &CSettings::groupName2, &CSettings::groupName3, &CSettings::comMark})
+        TidyName(values.*field, field);
 }
 
 void ToggleNewSize(bool fixedSize, int32_t& width, int32_t& height) {
@@ -49,8 +47,8 @@ void ToggleNewSize(bool fixedSize, int32_t& width, int32_t& height) {
         height = 0;
         return;
     }
-    if (width == 0) width = kNewWidthDefault;
-    if (height == 0) height = kNewHeightDefault;
+    if (width == 0) width = FindSetting(&CSettings::newX)->intDefault;
+    if (height == 0) height = FindSetting(&CSettings::newY)->intDefault;
 }
 
 std::string FolderBrowseStart(const std::string& outPath) {
@@ -68,26 +66,11 @@ CFileBrowseStart WaveBrowseStart(const std::string& field, const std::string& da
     return CFileBrowseStart{cp932::FolderOf(field), cp932::FileNameOf(field)};
 }
 
-CHotkeyTable HotkeysOf(const CSettings& values) {
-    CHotkeyTable table;
-    for (int n = 0; n < kActionCount; ++n) table[n] = CHotkey{values.HotKeyFlag(n), values.HotKeyVKey(n)};
-    return table;
-}
-
-void StoreHotkeys(const CHotkeyTable& table, CSettings& values) {
-    for (int n = 0; n < kActionCount; ++n) {
-        int32_t CSettings::*flag = FindSetting("HotKey", "Flag" + std::to_string(n))->intField;
-        int32_t CSettings::*vKey = FindSetting("HotKey", "VKey" + std::to_string(n))->intField;
-        values.*flag = table[n].modifiers;
-        values.*vKey = table[n].vKey;
-    }
-}
-
-int ChooseHotkeyAction(CHotkeyTable& table, int action) {
+int ChooseHotkeyAction(CHotkeys& hotkeys, int action) {
     if (action < 0 || action >= kActionCount) return -1;
-    const int index = HotkeyKeyIndex(table[action].vKey);
+    const int index = HotkeyKeyIndex(hotkeys[action].vKey);
     if (index >= 0) return index;
-    table[action].vKey = 0;
+    hotkeys[action].vKey = 0;
     return HotkeyKeyIndex(0);
 }
 

@@ -5,7 +5,6 @@
 // index and the format previews.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -16,18 +15,10 @@ class CSettings;
 
 namespace options {
 
-// The limits of the fields.
-constexpr int32_t kGridSizeMin = 1;
-constexpr int32_t kGridSizeMax = 20;
-constexpr int32_t kRecallTimeMin = 1;
-constexpr int32_t kRecallTimeMax = 1439;
-constexpr int32_t kSortGapMin = 0;
-constexpr int32_t kSortGapMax = 20;
+// The lengths of the text fields; the numbers' ranges are the settings'
+// own (settings/settings.h).
 constexpr int kPathMaxBytes = 255;
 constexpr int kGroupNameMaxBytes = 20;
-// What the size fields get when the fixed size is switched on again.
-constexpr int32_t kNewWidthDefault = 200;
-constexpr int32_t kNewHeightDefault = 50;
 
 // "OutPath": trailing white space removed; empty stays empty; a path
 // whose last character is not a backslash gets one.
@@ -39,7 +30,8 @@ std::string NormalizeOutPath(const std::string& path);
 void NormalizeCommonPage(CSettings& values);
 
 // Check box "新規メモを指定サイズで作成する" clicked: switched on, a size of
-// 0 becomes 200 wide or 50 high; switched off, both become 0.
+// 0 becomes the default of "NewX" or "NewY" (200 wide, 50 high); switched
+// off, both become 0.
 void ToggleNewSize(bool fixedSize, int32_t& width, int32_t& height);
 
 // The folder browser starts at the path without its trailing backslash
@@ -55,22 +47,10 @@ struct CFileBrowseStart {
 };
 CFileBrowseStart WaveBrowseStart(const std::string& field, const std::string& dataFolder);
 
-// The hotkey page's own copy of the eight hotkeys.
-struct CHotkey {
-    int32_t modifiers = 0;
-    int32_t vKey = 0;
-    bool operator==(const CHotkey& o) const { return modifiers == o.modifiers && vKey == o.vKey; }
-    bool operator!=(const CHotkey& o) const { return !(*this == o); }
-};
-using CHotkeyTable = std::array<CHotkey, kActionCount>;
-
-CHotkeyTable HotkeysOf(const CSettings& values);
-void StoreHotkeys(const CHotkeyTable& table, CSettings& values);
-
 // Action chosen on the hotkey page: the position of its key in the key
 // list. A stored code the list does not hold becomes key 0 in the page's
-// copy, and "(未設定)" is the entry selected for it.
-int ChooseHotkeyAction(CHotkeyTable& table, int action);
+// copy of the hotkeys, and "(未設定)" is the entry selected for it.
+int ChooseHotkeyAction(CHotkeys& hotkeys, int action);
 
 int32_t ModifiersOfChecks(bool alt, bool ctrl, bool shift, bool win);
 

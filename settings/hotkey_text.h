@@ -7,16 +7,10 @@
 #include <cstdint>
 #include <string>
 
-// The eight standard actions, each with a hotkey of its own.
-const int kActionCount = 8;
+#include "settings/hotkey.h"
 
 // "新規 - テキスト入力" ... "表示グループの切替" for n = 0..7; empty outside.
 const char* ActionName(int n);
-
-const int32_t kHotkeyAlt = 1;
-const int32_t kHotkeyCtrl = 2;
-const int32_t kHotkeyShift = 4;
-const int32_t kHotkeyWin = 8;
 
 struct CKeyName {
     int32_t vKey;

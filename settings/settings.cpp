@@ -1,8 +1,10 @@
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
+#include "resource.h"
 #include "settings/settings_store.h"
 
 namespace {
@@ -14,20 +16,67 @@ const char kAlarm[] = "Alarm";
 const char kHotKey[] = "HotKey";
 
 // The arrange mode is held as its command id.
-const int32_t kFirstArrangeCommand = 32834;
+const int32_t kFirstArrangeCommand = ID_ARRANGE_POS_LEFT;
 
 CSettingDef Int(const char* section, const char* key, int32_t def, int32_t CSettings::*field,
-                int32_t memoryOffset = 0) {
-    return CSettingDef{section, key, SettingKind::integer, def, "", memoryOffset, false, field, nullptr, nullptr};
+                const CSheetUse& sheet = {}, int32_t memoryOffset = 0) {
+    CSettingDef d;
+    d.section = section;
+    d.key = key;
+    d.intDefault = def;
+    d.memoryOffset = memoryOffset;
+    d.intField = field;
+    d.sheet = sheet;
+    return d;
 }
 
 CSettingDef Text(const char* section, const char* key, const char* def, std::string CSettings::*field,
-                 bool emptyIsDefault = false) {
-    return CSettingDef{section, key, SettingKind::text, 0, def, 0, emptyIsDefault, nullptr, field, nullptr};
+                 const CSheetUse& sheet = {}, bool emptyIsDefault = false) {
+    CSettingDef d;
+    d.section = section;
+    d.key = key;
+    d.kind = SettingKind::text;
+    d.textDefault = def;
+    d.emptyIsDefault = emptyIsDefault;
+    d.textField = field;
+    d.sheet = sheet;
+    return d;
 }
 
 CSettingDef Rect(const char* section, const char* key, CRect CSettings::*field) {
-    return CSettingDef{section, key, SettingKind::rectangle, 0, "", 0, false, nullptr, nullptr, field};
+    CSettingDef d;
+    d.section = section;
+    d.key = key;
+    d.kind = SettingKind::rectangle;
+    d.rectField = field;
+    return d;
+}
+
+// Where the options sheet edits a setting.
+const CSheetUse kInitialValues{OptionPage::initialValues};
+const CSheetUse kSwitches{OptionPage::switches};
+const CSheetUse kArrange{OptionPage::arrange};
+const CSheetUse kCountdowns{OptionPage::countdowns};
+const CSheetUse kInputAssist{OptionPage::inputAssist};
+const CSheetUse kChimes{OptionPage::chimes};
+// The memos show their texts up to the comment mark.
+const CSheetUse kCommentMark{OptionPage::initialValues, OptionEffect::relayoutMemos};
+// The chime timer follows the hourly chime and the chimes at set times.
+const CSheetUse kChimeTimes{OptionPage::chimes, OptionEffect::restartSignalTimer};
+// The page offers two choices; any other stored value is put right.
+const CSheetUse kArrangeOnGrid{OptionPage::arrange, OptionEffect::none, OptionTakeOver::asFlag};
+// Stored all together as they are registered again.
+const CSheetUse kHotkeyPage{OptionPage::hotkeys, OptionEffect::registerHotkeys, OptionTakeOver::inMemory};
+
+// The modifiers ("Flag"n) or the key ("VKey"n) of action n's hotkey.
+CSettingDef HotkeyPart(const char* key, int action, int32_t CHotkey::*part) {
+    CSettingDef d;
+    d.section = kHotKey;
+    d.key = key;
+    d.hotkeyAction = action;
+    d.hotkeyPart = part;
+    d.sheet = kHotkeyPage;
+    return d;
 }
 
 using S = CSettings;
@@ -38,76 +87,72 @@ const std::vector<CSettingDef>& Table() {
         Rect(kCommon, "EditWndRect", &S::editWndRect),
         Text(kCommon, "OutFile", "MemoOut.txt", &S::outFile),
         Int(kCommon, "DisplayGrp", 0, &S::displayGrp),
-        Int(kCommon, "GridSize", 6, &S::gridSize),
-        Int(kCommon, "IME", 0, &S::ime),
-        Int(kCommon, "DelConfirm", 0, &S::delConfirm),
-        Text(kCommon, "OutPath", "", &S::outPath),
+        Int(kCommon, "GridSize", 6, &S::gridSize, kInitialValues),
+        Int(kCommon, "IME", 0, &S::ime, kSwitches),
+        Int(kCommon, "DelConfirm", 0, &S::delConfirm, kSwitches),
+        Int(kCommon, "RecallTime", 5, &S::recallTime, kInitialValues),
+        Int(kCommon, "NewHand", 1, &S::newHand, kInitialValues),
+        Int(kCommon, "NewX", 200, &S::newX, kInitialValues),
+        Int(kCommon, "NewY", 50, &S::newY, kInitialValues),
+        Text(kCommon, "OutPath", "", &S::outPath, kInitialValues),
         Text(kCommon, "RunPath", "", &S::runPath),
         Text(kCommon, "WavPath", "", &S::wavPath),
         Text(kCommon, "BmpPath", "", &S::bmpPath),
-        Int(kCommon, "RecallTime", 5, &S::recallTime),
-        Int(kCommon, "NewHand", 1, &S::newHand),
-        Int(kCommon, "NewX", 200, &S::newX),
-        Int(kCommon, "NewY", 50, &S::newY),
         Int(kCommon, "PosX", 80, &S::posX),
         Int(kCommon, "PosY", 80, &S::posY),
-        Int(kCommon, "EditWndTop", 1, &S::editWndTop),
-        Int(kCommon, "InsideDTP", 1, &S::insideDTP),
-        Text(kCommon, "GroupName1", "グループ &1", &S::groupName1),
-        Text(kCommon, "GroupName2", "グループ &2", &S::groupName2),
-        Text(kCommon, "GroupName3", "グループ &3", &S::groupName3),
-        Text(kCommon, "ComMark", "\\\\\\", &S::comMark),  // three 0x5C, yen signs on screen
+        Int(kCommon, "EditWndTop", 1, &S::editWndTop, kSwitches),
+        Int(kCommon, "InsideDTP", 1, &S::insideDTP, kSwitches),
+        Text(kCommon, "GroupName1", "グループ &1", &S::groupName1, kInitialValues),
+        Text(kCommon, "GroupName2", "グループ &2", &S::groupName2, kInitialValues),
+        Text(kCommon, "GroupName3", "グループ &3", &S::groupName3, kInitialValues),
+        Text(kCommon, "ComMark", "\\\\\\", &S::comMark, kCommentMark),  // three 0x5C, yen signs on screen
 
-        Int(kSort, "SortNew", 0, &S::sortNew),
-        Int(kSort, "SortMod", 0, &S::sortMod),
-        Int(kSort, "SortDel", 0, &S::sortDel),
-        Int(kSort, "SortGrid", 0, &S::sortGrid),
-        Int(kSort, "SortAuto", 0, &S::sortAuto, kFirstArrangeCommand),
-        Int(kSort, "SortGap", 4, &S::sortGap),
+        Int(kSort, "SortNew", 0, &S::sortNew, kArrange),
+        Int(kSort, "SortMod", 0, &S::sortMod, kArrange),
+        Int(kSort, "SortDel", 0, &S::sortDel, kArrange),
+        Int(kSort, "SortGrid", 0, &S::sortGrid, kArrangeOnGrid),
+        Int(kSort, "SortAuto", 0, &S::sortAuto, kArrange, kFirstArrangeCommand),
+        Int(kSort, "SortGap", 4, &S::sortGap, kArrange),
 
-        Text(kFormat, "Rest", "あと @日", &S::rest),
-        Text(kFormat, "Pass", "@日経過", &S::pass),
-        Text(kFormat, "Today", "当日", &S::today),
-        Text(kFormat, "RestDate", "あと @日と #時間", &S::restDate),
-        Text(kFormat, "PassDate", "@日と #時間経過", &S::passDate),
-        Text(kFormat, "RestHour", "あと #時間 $分", &S::restHour),
-        Text(kFormat, "PassHour", "#時間 $分経過", &S::passHour),
-        Text(kFormat, "RestMinute", "あと $分", &S::restMinute),
-        Text(kFormat, "PassMinute", "$分経過", &S::passMinute),
-        Text(kFormat, "Now", "指定時刻", &S::now),
-        Text(kFormat, "TimeStump", "%Y/%m/%d %a %H:%M", &S::timeStump, true),
-        Text(kFormat, "Calendar", "%#m/%#d %v", &S::calendar, true),
+        // The countdowns in the order OK writes them: the minutes before the days and the hours.
+        Text(kFormat, "Rest", "あと @日", &S::rest, kCountdowns),
+        Text(kFormat, "Pass", "@日経過", &S::pass, kCountdowns),
+        Text(kFormat, "Today", "当日", &S::today, kCountdowns),
+        Text(kFormat, "RestMinute", "あと $分", &S::restMinute, kCountdowns),
+        Text(kFormat, "PassMinute", "$分経過", &S::passMinute, kCountdowns),
+        Text(kFormat, "RestDate", "あと @日と #時間", &S::restDate, kCountdowns),
+        Text(kFormat, "PassDate", "@日と #時間経過", &S::passDate, kCountdowns),
+        Text(kFormat, "RestHour", "あと #時間 $分", &S::restHour, kCountdowns),
+        Text(kFormat, "PassHour", "#時間 $分経過", &S::passHour, kCountdowns),
+        Text(kFormat, "Now", "指定時刻", &S::now, kCountdowns),
+        Text(kFormat, "TimeStump", "%Y/%m/%d %a %H:%M", &S::timeStump, kInputAssist, true),
+        Text(kFormat, "Calendar", "%#m/%#d %v", &S::calendar, kInputAssist, true),
 
-        Int(kAlarm, "TimeSignal", 0, &S::timeSignal),
-        Text(kAlarm, "ReserveTime", "", &S::reserveTime),
-        Text(kAlarm, "WaveFile0", "", &S::waveFile0),
-        Text(kAlarm, "WaveFile1", "", &S::waveFile1),
-        Text(kAlarm, "WaveFile2", "", &S::waveFile2),
+        Int(kAlarm, "TimeSignal", 0, &S::timeSignal, kChimeTimes),
+        Text(kAlarm, "ReserveTime", "", &S::reserveTime, kChimeTimes),
+        Text(kAlarm, "WaveFile0", "", &S::waveFile0, kChimes),
+        Text(kAlarm, "WaveFile1", "", &S::waveFile1, kChimes),
+        Text(kAlarm, "WaveFile2", "", &S::waveFile2, kChimes),
 
-        Int(kHotKey, "Flag0", 0, &S::flag0),
-        Int(kHotKey, "VKey0", 0, &S::vKey0),
-        Int(kHotKey, "Flag1", 0, &S::flag1),
-        Int(kHotKey, "VKey1", 0, &S::vKey1),
-        Int(kHotKey, "Flag2", 0, &S::flag2),
-        Int(kHotKey, "VKey2", 0, &S::vKey2),
-        Int(kHotKey, "Flag3", 0, &S::flag3),
-        Int(kHotKey, "VKey3", 0, &S::vKey3),
-        Int(kHotKey, "Flag4", 0, &S::flag4),
-        Int(kHotKey, "VKey4", 0, &S::vKey4),
-        Int(kHotKey, "Flag5", 0, &S::flag5),
-        Int(kHotKey, "VKey5", 0, &S::vKey5),
-        Int(kHotKey, "Flag6", 0, &S::flag6),
-        Int(kHotKey, "VKey6", 0, &S::vKey6),
-        Int(kHotKey, "Flag7", 0, &S::flag7),
-        Int(kHotKey, "VKey7", 0, &S::vKey7),
+        HotkeyPart("Flag0", 0, &CHotkey::modifiers),
+        HotkeyPart("VKey0", 0, &CHotkey::vKey),
+        HotkeyPart("Flag1", 1, &CHotkey::modifiers),
+        HotkeyPart("VKey1", 1, &CHotkey::vKey),
+        HotkeyPart("Flag2", 2, &CHotkey::modifiers),
+        HotkeyPart("VKey2", 2, &CHotkey::vKey),
+        HotkeyPart("Flag3", 3, &CHotkey::modifiers),
+        HotkeyPart("VKey3", 3, &CHotkey::vKey),
+        HotkeyPart("Flag4", 4, &CHotkey::modifiers),
+        HotkeyPart("VKey4", 4, &CHotkey::vKey),
+        HotkeyPart("Flag5", 5, &CHotkey::modifiers),
+        HotkeyPart("VKey5", 5, &CHotkey::vKey),
+        HotkeyPart("Flag6", 6, &CHotkey::modifiers),
+        HotkeyPart("VKey6", 6, &CHotkey::vKey),
+        HotkeyPart("Flag7", 7, &CHotkey::modifiers),
+        HotkeyPart("VKey7", 7, &CHotkey::vKey),
     };
     return table;
 }
-
-int32_t CSettings::*const kFlags[8] = {&S::flag0, &S::flag1, &S::flag2, &S::flag3,
-                                       &S::flag4, &S::flag5, &S::flag6, &S::flag7};
-int32_t CSettings::*const kVKeys[8] = {&S::vKey0, &S::vKey1, &S::vKey2, &S::vKey3,
-                                       &S::vKey4, &S::vKey5, &S::vKey6, &S::vKey7};
 
 // Offsets wrap like the 32-bit words they are stored in.
 int32_t AddWrapping(int32_t a, int32_t b) {
@@ -124,7 +169,7 @@ void LoadOne(const CSettingDef& def, const ISettingsStore* store, CSettings& s) 
     switch (def.kind) {
         case SettingKind::integer: {
             std::optional<int32_t> v = store ? store->GetInt(def.section, def.key) : std::nullopt;
-            s.*def.intField = AddWrapping(v.value_or(def.intDefault), def.memoryOffset);
+            def.IntIn(s) = AddWrapping(v.value_or(def.intDefault), def.memoryOffset);
             break;
         }
         case SettingKind::text: {
@@ -138,6 +183,14 @@ void LoadOne(const CSettingDef& def, const ISettingsStore* store, CSettings& s) 
             break;
         }
     }
+}
+
+bool StoreInt(ISettingsStore& store, const CSettingDef& def, int32_t inMemory) {
+    return store.WriteInt(def.section, def.key, AddWrapping(inMemory, -def.memoryOffset));
+}
+
+bool IsAction(int action) {
+    return action >= 0 && action < kActionCount;
 }
 
 template <typename T>
@@ -157,34 +210,41 @@ CSettings::CSettings() {
     for (const CSettingDef& def : Table()) LoadOne(def, nullptr, *this);
 }
 
-int32_t CSettings::HotKeyFlag(int n) const {
-    return n >= 0 && n < 8 ? this->*kFlags[n] : 0;
+int32_t& CSettingDef::IntIn(CSettings& s) const {
+    return intField ? s.*intField : s.hotkeys[hotkeyAction].*hotkeyPart;
 }
-int32_t CSettings::HotKeyVKey(int n) const {
-    return n >= 0 && n < 8 ? this->*kVKeys[n] : 0;
+
+int32_t CSettingDef::IntIn(const CSettings& s) const {
+    return intField ? s.*intField : s.hotkeys[hotkeyAction].*hotkeyPart;
+}
+
+CHotkey CSettings::Hotkey(int action) const {
+    return IsAction(action) ? hotkeys[action] : CHotkey{};
 }
 
 int32_t CSettings::EffectiveGridSize() const {
-    return gridSize < 1 ? 1 : gridSize;
+    return std::max(gridSize, kGridSizeMin);
 }
 
 int32_t CSettings::EffectiveRecallTime() const {
-    return recallTime < 1 ? 1 : recallTime > 1439 ? 1439 : recallTime;
-}
-
-int32_t CSettings::EffectiveDisplayGrp() const {
-    return displayGrp >= 0 && displayGrp <= 4 ? displayGrp : 0;
+    return std::clamp(recallTime, kRecallTimeMin, kRecallTimeMax);
 }
 
 const std::string& CSettings::EffectiveComMark() const {
-    static const std::string fallback = FindSetting(kCommon, "ComMark")->textDefault;
+    static const std::string fallback = FindSetting(&CSettings::comMark)->textDefault;
     return comMark.empty() ? fallback : comMark;
 }
 
 bool CSettings::Set(ISettingsStore& store, int32_t CSettings::*field, int32_t value) {
-    this->*field = value;
     const CSettingDef* def = FindByField(field, &CSettingDef::intField);
-    return def && store.WriteInt(def->section, def->key, AddWrapping(value, -def->memoryOffset));
+    if (def) return Set(store, *def, value);
+    this->*field = value;
+    return false;
+}
+
+bool CSettings::Set(ISettingsStore& store, const CSettingDef& def, int32_t value) {
+    def.IntIn(*this) = value;
+    return StoreInt(store, def, value);
 }
 
 bool CSettings::Set(ISettingsStore& store, std::string CSettings::*field, const std::string& value) {
@@ -199,11 +259,13 @@ bool CSettings::Set(ISettingsStore& store, CRect CSettings::*field, const CRect&
     return def && store.WriteString(def->section, def->key, RectText(value));
 }
 
-bool CSettings::SetHotKey(ISettingsStore& store, int n, int32_t flag, int32_t vKey) {
-    if (n < 0 || n >= 8) return false;
-    bool flagWritten = Set(store, kFlags[n], flag);
-    bool vKeyWritten = Set(store, kVKeys[n], vKey);
-    return flagWritten && vKeyWritten;
+bool CSettings::SetHotkey(ISettingsStore& store, int action, const CHotkey& hotkey) {
+    if (!IsAction(action)) return false;
+    hotkeys[action] = hotkey;
+    bool written = true;
+    for (const CSettingDef& def : Table())
+        if (def.hotkeyAction == action) written = StoreInt(store, def, def.IntIn(*this)) && written;
+    return written;
 }
 
 const CSettingDef* SettingsTable(size_t& count) {
@@ -215,6 +277,14 @@ const CSettingDef* FindSetting(const std::string& section, const std::string& ke
     for (const CSettingDef& def : Table())
         if (section == def.section && key == def.key) return &def;
     return nullptr;
+}
+
+const CSettingDef* FindSetting(int32_t CSettings::*field) {
+    return FindByField(field, &CSettingDef::intField);
+}
+
+const CSettingDef* FindSetting(std::string CSettings::*field) {
+    return FindByField(field, &CSettingDef::textField);
 }
 
 CSettings LoadSettings(const ISettingsStore& store) {

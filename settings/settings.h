@@ -1,7 +1,8 @@
 // Every user setting of the program: the one table of sections, keys,
-// types and defaults (which the options sheet iterates too), the typed
-// values loaded from a store, and write-through setters. Stored values are
-// kept as read; the Effective... accessors give the values safe to use.
+// types, defaults and the options page that edits each (which OK on the
+// options sheet walks), the typed values loaded from a store, and
+// write-through setters. Stored values are kept as read; the Effective...
+// accessors give the values safe to use.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +10,21 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "settings/hotkey.h"
+#include "settings/sheet_use.h"
 
 class ISettingsStore;
+struct CSettingDef;
+
+// The numbers the options sheet accepts. EffectiveGridSize keeps a stored
+// grid size at kGridSizeMin or more, EffectiveRecallTime a stored reminder
+// time within its range.
+constexpr int32_t kGridSizeMin = 1;  // pixels
+constexpr int32_t kGridSizeMax = 20;
+constexpr int32_t kRecallTimeMin = 1;  // minutes, less than a day
+constexpr int32_t kRecallTimeMax = 1439;
+constexpr int32_t kSortGapMin = 0;  // pixels
+constexpr int32_t kSortGapMax = 20;
 
 class CSettings {
 public:
@@ -20,7 +34,7 @@ public:
     int32_t taskIcon;   // tray-click action: command 32802 + value
     CRect editWndRect;  // stored as "left top right bottom"; empty = none
     std::string outFile;
-    int32_t displayGrp;  // 0 all, 1 secret, 2..4 group 1..3
+    int32_t displayGrp;  // 0 all, 1 secret, 2..4 group 1..3 (settings/display_group.h)
     int32_t gridSize;
     int32_t ime;
     int32_t delConfirm;
@@ -71,17 +85,15 @@ public:
     std::string waveFile1;
     std::string waveFile2;
 
-    // Section "HotKey": modifier bits and virtual key of action n.
-    int32_t flag0, flag1, flag2, flag3, flag4, flag5, flag6, flag7;
-    int32_t vKey0, vKey1, vKey2, vKey3, vKey4, vKey5, vKey6, vKey7;
+    // Section "HotKey": "Flag"n and "VKey"n are the modifiers and the key
+    // of action n.
+    CHotkeys hotkeys;
 
-    int32_t HotKeyFlag(int n) const;  // 0 for n outside 0..7
-    int32_t HotKeyVKey(int n) const;
+    CHotkey Hotkey(int action) const;  // none for an action outside 0..7
 
     // Values made safe for use; the stored ones stay as they are.
-    int32_t EffectiveGridSize() const;            // at least 1
-    int32_t EffectiveRecallTime() const;          // 1 ... 1439
-    int32_t EffectiveDisplayGrp() const;          // 0 ... 4, else 0
+    int32_t EffectiveGridSize() const;            // at least kGridSizeMin
+    int32_t EffectiveRecallTime() const;          // kRecallTimeMin ... kRecallTimeMax
     const std::string& EffectiveComMark() const;  // the default when empty
 
     // Write-through setters: change the value in memory and store it at
@@ -90,27 +102,41 @@ public:
     bool Set(ISettingsStore& store, int32_t CSettings::*field, int32_t value);
     bool Set(ISettingsStore& store, std::string CSettings::*field, const std::string& value);
     bool Set(ISettingsStore& store, CRect CSettings::*field, const CRect& value);
-    bool SetHotKey(ISettingsStore& store, int n, int32_t flag, int32_t vKey);
+    // An integer setting of the table, a hotkey's part too.
+    bool Set(ISettingsStore& store, const CSettingDef& def, int32_t value);
+    bool SetHotkey(ISettingsStore& store, int action, const CHotkey& hotkey);  // false outside 0..7
 };
 
 enum class SettingKind { integer, text, rectangle };
 
 struct CSettingDef {
-    const char* section;
-    const char* key;
-    SettingKind kind;
-    int32_t intDefault;       // stored form
-    const char* textDefault;  // texts; rectangles are stored as text
-    int32_t memoryOffset;     // integers: in memory = stored + offset
-    bool emptyIsDefault;      // texts: an empty stored value reads as the default
-    int32_t CSettings::*intField;
-    std::string CSettings::*textField;
-    CRect CSettings::*rectField;
+    const char* section = "";
+    const char* key = "";
+    SettingKind kind = SettingKind::integer;
+    int32_t intDefault = 0;                  // stored form
+    const char* textDefault = "";            // texts; rectangles are stored as text
+    int32_t memoryOffset = 0;                // integers: in memory = stored + offset
+    bool emptyIsDefault = false;             // texts: an empty stored value reads as the default
+    int32_t CSettings::*intField = nullptr;  // integers other than the hotkeys' parts
+    std::string CSettings::*textField = nullptr;
+    CRect CSettings::*rectField = nullptr;
+    int hotkeyAction = -1;  // a hotkey's modifiers or key: hotkeys[hotkeyAction].*hotkeyPart
+    int32_t CHotkey::*hotkeyPart = nullptr;
+    CSheetUse sheet;
+
+    // Where an integer setting is held in s.
+    int32_t& IntIn(CSettings& s) const;
+    int32_t IntIn(const CSettings& s) const;
 };
 
-// The table, in load order: Common, Sort, Format, Alarm, HotKey.
+// The table, in load order: Common, Sort, Format, Alarm, HotKey. OK on the
+// options sheet writes the changes page by page, each page's in the
+// table's order.
 const CSettingDef* SettingsTable(size_t& count);
 const CSettingDef* FindSetting(const std::string& section, const std::string& key);
+// The entry of a field; null for a field that is no setting.
+const CSettingDef* FindSetting(int32_t CSettings::*field);
+const CSettingDef* FindSetting(std::string CSettings::*field);
 
 // Reads every setting; a missing value gives its default.
 CSettings LoadSettings(const ISettingsStore& store);

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "resource.h"
 
-// Arrange modes; they are also the menu command ids.
-const int32_t kArrangeByPositionLeft = 32834;
-const int32_t kArrangeByPositionRight = 32835;
-const int32_t kArrangeByContentLeft = 32836;
-const int32_t kArrangeByContentRight = 32837;
+// Arrange modes; they are the menu command ids.
+const int32_t kArrangeByPositionLeft = ID_ARRANGE_POS_LEFT;
+const int32_t kArrangeByPositionRight = ID_ARRANGE_POS_RIGHT;
+const int32_t kArrangeByContentLeft = ID_ARRANGE_TEXT_LEFT;
+const int32_t kArrangeByContentRight = ID_ARRANGE_TEXT_RIGHT;
+const int kArrangeModeCount = kArrangeByContentRight - kArrangeByPositionLeft + 1;
 
 bool ArrangesByContent(int32_t mode);
 

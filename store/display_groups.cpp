@@ -7,10 +7,6 @@ bool IsShownInDisplayGroup(int32_t group, int32_t displayGroup) {
            group == memo_group::kCommon;
 }
 
-int32_t DisplayGroupIndex(int32_t displayGroup) {
-    return displayGroup >= 0 && displayGroup < kDisplayGroupCount ? displayGroup : kDisplayAllGroups;
-}
-
 bool HidesAfterGroupChange(int32_t group, int32_t displayGroup) {
     return (group == memo_group::kSecret && displayGroup != memo_group::kSecret) ||
            (group >= memo_group::kGroup1 && displayGroup != kDisplayAllGroups && displayGroup != group);

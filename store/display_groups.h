@@ -8,22 +8,17 @@
 #include <vector>
 
 #include "records/memo_record.h"
+#include "settings/display_group.h"
 #include "store/memo_summary.h"
 
-// "DisplayGrp": 0 shows all groups; any other value d shows the memos of
-// group d (memo_group) and the common ones.
-const int32_t kDisplayAllGroups = 0;
-const int kDisplayGroupCount = 5;  // all, secret, group 1..3
+// Any display group d but 0 shows the memos of group d (memo_group) and
+// the common ones.
 const size_t kMaxHiddenMemoItems = 500;
 const size_t kNoMemo = SIZE_MAX;
 
 // A memo of group g is shown under display group d when g = d, when d is
 // 0 (all groups) and g is not secret, or when g is common.
 bool IsShownInDisplayGroup(int32_t group, int32_t displayGroup);
-
-// The stored display group where it picks an icon, a radio item or a new
-// memo's group: a value outside 0..4 counts as 0.
-int32_t DisplayGroupIndex(int32_t displayGroup);
 
 // After a memo's group was changed from its menu: whether its window is to
 // be hidden because the display group no longer shows it.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "records/memo_record.h"
+#include "settings/display_group.h"
 #include "settings/settings.h"
 #include "timekeeping/date_format.h"
 #include "timekeeping/macros.h"
@@ -77,7 +78,7 @@ bool IsYearlyOrMonthly(const CDateTime& a) {
 }
 
 bool HidesSecretMemo(const CMemoData& memo, const CSettings& settings) {
-    return memo.group == memo_group::kSecret && settings.EffectiveDisplayGrp() != memo_group::kSecret;
+    return memo.group == memo_group::kSecret && DisplayGroupIndex(settings.displayGrp) != memo_group::kSecret;
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <shlobj.h>
 
+#include <initializer_list>
+
 #include "dialogs/option_rules.h"
 #include "framework/handles.h"
 #include "resource.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -40,22 +43,21 @@ COptCmn::COptCmn(COptionContext& context) : COptionPage(IDD_OPT_COMMON, context)
 void COptCmn::DoDataExchange(CDataExchange& dx) {
     CSettings& v = Values();
     dx.Check(IDC_OPT_NEW_HAND, v.newHand);
-    dx.Int(IDC_OPT_GRID_SIZE, v.gridSize, options::kGridSizeMin, options::kGridSizeMax);
-    dx.Int(IDC_OPT_RECALL_TIME, v.recallTime, options::kRecallTimeMin, options::kRecallTimeMax);
+    dx.Int(IDC_OPT_GRID_SIZE, v.gridSize, kGridSizeMin, kGridSizeMax);
+    dx.Int(IDC_OPT_RECALL_TIME, v.recallTime, kRecallTimeMin, kRecallTimeMax);
     dx.Text(IDC_OPT_OUT_PATH, v.outPath, options::kPathMaxBytes);
     dx.Int(IDC_OPT_NEW_X, v.newX);
     dx.Int(IDC_OPT_NEW_Y, v.newY);
-    std::string* names[] = {&v.groupName1, &v.groupName2, &v.groupName3};
-    for (int n = 0; n < 3; ++n) {
-        dx.Text(IDC_OPT_GROUP_NAME1 + n, *names[n], options::kGroupNameMaxBytes);
-    }
+    int nameId = IDC_OPT_GROUP_NAME1;
+    for (std::string* name : {&v.groupName1, &v.groupName2, &v.groupName3})
+        dx.Text(nameId++, *name, options::kGroupNameMaxBytes);
     dx.Text(IDC_OPT_COM_MARK, v.comMark);
     options::NormalizeCommonPage(v);
 }
 
 bool COptCmn::OnInitDialog() {
-    SetSpinRange(IDC_OPT_GRID_SPIN, options::kGridSizeMin, options::kGridSizeMax);
-    SetSpinRange(IDC_OPT_RECALL_SPIN, options::kRecallTimeMin, options::kRecallTimeMax);
+    SetSpinRange(IDC_OPT_GRID_SPIN, kGridSizeMin, kGridSizeMax);
+    SetSpinRange(IDC_OPT_RECALL_SPIN, kRecallTimeMin, kRecallTimeMax);
     COptionPage::OnInitDialog();
     EnableSizeFields();
     return true;

@@ -12,10 +12,10 @@ const int32_t kModifierBits[] = {kHotkeyAlt, kHotkeyCtrl, kHotkeyShift, kHotkeyW
 }  // namespace
 
 COptHotKey::COptHotKey(COptionContext& context)
-    : COptionPage(IDD_OPT_HOTKEY, context), table_(options::HotkeysOf(context.values)) {}
+    : COptionPage(IDD_OPT_HOTKEY, context), hotkeys_(context.values.hotkeys) {}
 
 void COptHotKey::DoDataExchange(CDataExchange& dx) {
-    if (dx.IsSaving()) options::StoreHotkeys(table_, Values());
+    if (dx.IsSaving()) Values().hotkeys = hotkeys_;
 }
 
 bool COptHotKey::OnInitDialog() {
@@ -59,8 +59,8 @@ void COptHotKey::OnActionChosen() {
     Enable(IDC_OPT_HOTKEY_KEY, true);
     for (size_t i = 0; i < std::size(kModifierChecks); ++i)
         ::CheckDlgButton(Handle(), kModifierChecks[i],
-                         (table_[action].modifiers & kModifierBits[i]) ? BST_CHECKED : BST_UNCHECKED);
-    const int key = options::ChooseHotkeyAction(table_, action);
+                         (hotkeys_[action].modifiers & kModifierBits[i]) ? BST_CHECKED : BST_UNCHECKED);
+    const int key = options::ChooseHotkeyAction(hotkeys_, action);
     ::SendMessageA(Item(IDC_OPT_HOTKEY_KEY), CB_SETCURSEL, static_cast<WPARAM>(key), 0);
 }
 
@@ -68,8 +68,8 @@ void COptHotKey::OnModifierClicked() {
     const int action = Action();
     if (action < 0) return;
     auto checked = [this](int id) { return ::IsDlgButtonChecked(Handle(), id) == BST_CHECKED; };
-    table_[action].modifiers = options::ModifiersOfChecks(checked(IDC_OPT_HOTKEY_ALT), checked(IDC_OPT_HOTKEY_CTRL),
-                                                          checked(IDC_OPT_HOTKEY_SHIFT), checked(IDC_OPT_HOTKEY_WIN));
+    hotkeys_[action].modifiers = options::ModifiersOfChecks(checked(IDC_OPT_HOTKEY_ALT), checked(IDC_OPT_HOTKEY_CTRL),
+                                                            checked(IDC_OPT_HOTKEY_SHIFT), checked(IDC_OPT_HOTKEY_WIN));
 }
 
 void COptHotKey::OnKeyChosen() {
@@ -78,5 +78,5 @@ void COptHotKey::OnKeyChosen() {
     size_t count = 0;
     const CKeyName* names = HotkeyKeyNames(count);
     if (action < 0 || index < 0 || static_cast<size_t>(index) >= count) return;
-    table_[action].vKey = names[index].vKey;
+    hotkeys_[action].vKey = names[index].vKey;
 }

@@ -20,5 +20,5 @@ private:
     void OnModifierClicked();
     void OnKeyChosen();
 
-    options::CHotkeyTable table_;
+    CHotkeys hotkeys_;  // the page's copy, taken over when the pages are saved
 };

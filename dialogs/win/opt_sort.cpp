@@ -2,6 +2,7 @@
 
 #include "dialogs/option_rules.h"
 #include "resource.h"
+#include "settings/settings.h"
 
 COptSort::COptSort(COptionContext& context) : COptionPage(IDD_OPT_SORT, context) {}
 
@@ -11,14 +12,14 @@ void COptSort::DoDataExchange(CDataExchange& dx) {
     dx.Check(IDC_OPT_SORT_MOD, v.sortMod);
     dx.Check(IDC_OPT_SORT_NEW, v.sortNew);
     dx.Radio(IDC_OPT_SORT_EQUAL, 2, v.sortGrid);
-    dx.Int(IDC_OPT_SORT_GAP, v.sortGap, options::kSortGapMin, options::kSortGapMax);
+    dx.Int(IDC_OPT_SORT_GAP, v.sortGap, kSortGapMin, kSortGapMax);
 }
 
 bool COptSort::OnInitDialog() {
     FillCombo(IDC_OPT_SORT_AUTO, {"位置順 - 左揃え", "位置順 - 右揃え", "内容順 - 左揃え", "内容順 - 右揃え"});
     ::SendMessageA(Item(IDC_OPT_SORT_AUTO), CB_SETCURSEL,
                    static_cast<WPARAM>(options::ArrangeModeIndex(Values().sortAuto)), 0);
-    SetSpinRange(IDC_OPT_SORT_GAP_SPIN, options::kSortGapMin, options::kSortGapMax);
+    SetSpinRange(IDC_OPT_SORT_GAP_SPIN, kSortGapMin, kSortGapMax);
     COptionPage::OnInitDialog();
     EnableGap();
     return true;

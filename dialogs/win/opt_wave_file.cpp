@@ -1,5 +1,7 @@
 #include "dialogs/win/opt_wave_file.h"
 
+#include <iterator>
+
 #include "dialogs/option_rules.h"
 #include "framework/file_dialog.h"
 #include "resource.h"
@@ -8,15 +10,15 @@
 
 namespace {
 
-const int kWaveFileCount = 3;
+std::string CSettings::*const kWaveFiles[] = {&CSettings::waveFile0, &CSettings::waveFile1, &CSettings::waveFile2};
+const int kWaveFileCount = static_cast<int>(std::size(kWaveFiles));
 
 }  // namespace
 
 COptWaveFile::COptWaveFile(COptionContext& context) : COptionPage(IDD_OPT_WAVE_FILE, context) {}
 
 std::string& COptWaveFile::WaveFile(int n) {
-    CSettings& v = Values();
-    return n == 0 ? v.waveFile0 : n == 1 ? v.waveFile1 : v.waveFile2;
+    return Values().*kWaveFiles[n];
 }
 
 void COptWaveFile::DoDataExchange(CDataExchange& dx) {
@@ -48,7 +50,8 @@ void COptWaveFile::OnTest(int n) {
 
 void COptWaveFile::OnBrowse(int n) {
     if (!UpdateData(true)) return;
-    const options::CFileBrowseStart start = options::WaveBrowseStart(Context().data.ExpandExeDir(WaveFile(n)), Context().data.DataFolder());
+    const options::CFileBrowseStart start =
+        options::WaveBrowseStart(Context().data.ExpandExeDir(WaveFile(n)), Context().data.DataFolder());
     CFileRequest request;
     request.filter = "Waveｻｳﾝﾄﾞ (*.wav)\0*.wav\0";
     request.defaultExtension = "wav";

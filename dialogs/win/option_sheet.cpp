@@ -10,8 +10,9 @@ COption::COption(const CSettings& current, const CDataFolder& data, const IClock
       format_(context_),
       waveFile_(context_),
       sheet_("オプション") {
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&common_, &common2_, &sort_, &hotkey_,
-                                                                     &countdown_, &format_, &waveFile_})
+    // In the order of OptionPage (settings/sheet_use.h).
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&common_, &common2_, &sort_, &hotkey_, &countdown_,
+                                                                     &format_, &waveFile_})
         sheet_.AddPage(page);
 }
 

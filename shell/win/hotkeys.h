@@ -7,16 +7,18 @@
 
 #include <vector>
 
+#include "settings/hotkey.h"
+
 class CSettings;
 class ISettingsStore;
 
-enum HotkeysKind {
-    kHotkeysRegister = 0,    // read "Flag"n and "VKey"n from the profile, register those set
-    kHotkeysUnregister = 1,  // all eight identifiers; one never registered is harmless
-    kHotkeysStore = 2,       // write the table to the profile
-};
+// Registers each hotkey that is set. One the system refuses (a combination
+// another program holds) does not work, the others do: the actions whose
+// registration failed are returned, in order.
+std::vector<int> RegisterHotkeys(HWND owner, const CHotkeys& hotkeys);
 
-// A registration the system refuses (a combination another program holds)
-// is not reported here: that hotkey does not work, the others do. Kind 0
-// returns the actions whose registration failed, in order.
-std::vector<int> Hotkeys(HWND owner, ISettingsStore& profile, CSettings& settings, int kind);
+// All eight identifiers; one never registered is harmless.
+void UnregisterHotkeys(HWND owner);
+
+// Writes every action's "Flag"n and "VKey"n, set or not, to the profile.
+void StoreHotkeys(ISettingsStore& profile, CSettings& settings);

@@ -61,7 +61,7 @@ bool CMainWnd::OnCreate(CREATESTRUCTA*) {
     app_.LoadData();
     tray_.Attach(Handle());
     tray_.Add(icons_.ForGroup(app_.Settings().displayGrp), TrayTooltip(app_.Settings().taskIcon));
-    Hotkeys(Handle(), app_.Profile(), app_.Settings(), kHotkeysRegister);
+    RegisterHotkeys(Handle(), app_.Settings().hotkeys);
     UpdateSignalTimer();
     ::SetTimer(Handle(), IDT_DATA_FOLLOW, kDataFollowMs, nullptr);
     return true;
@@ -74,7 +74,7 @@ void CMainWnd::Shutdown(EShutdown why) {
     app_.BeginShutdown();
     ::KillTimer(Handle(), IDT_TIME_SIGNAL);
     ::KillTimer(Handle(), IDT_DATA_FOLLOW);
-    Hotkeys(Handle(), app_.Profile(), app_.Settings(), kHotkeysUnregister);
+    UnregisterHotkeys(Handle());
     if (menuLoops_ > 0) {
         // What an ending session needs is done now; the windows go when
         // the menu's loop has returned.

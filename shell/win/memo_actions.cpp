@@ -1,6 +1,7 @@
 #include "shell/win/memo_actions.h"
 
 #include "resource.h"
+#include "settings/display_group.h"
 #include "shell/actions.h"
 #include "shell/win/app.h"
 #include "shell/win/main_wnd.h"
@@ -21,7 +22,7 @@ void ToggleShowAll(CMainWnd& main) {
     const CShowAllToggle toggle = ::ToggleShowAll(main.MemosShown());
     if (toggle.showDisplayGroup) {
         main.SetMemosShown(toggle.memosShown);
-        SwitchDisplayGroup(main, ID_SHOW_GROUP_ALL + main.App().Settings().EffectiveDisplayGrp());
+        SwitchDisplayGroup(main, ID_SHOW_GROUP_ALL + DisplayGroupIndex(main.App().Settings().displayGrp));
     } else {
         HideAllMemos(main);
     }

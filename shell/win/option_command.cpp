@@ -12,9 +12,9 @@ namespace {
 
 void RegisterHotkeysAgain(CMainWnd& main) {
     CTacknoteApp& app = main.App();
-    Hotkeys(main.Handle(), app.Profile(), app.Settings(), kHotkeysUnregister);
-    Hotkeys(main.Handle(), app.Profile(), app.Settings(), kHotkeysStore);
-    const std::vector<int> failed = Hotkeys(main.Handle(), app.Profile(), app.Settings(), kHotkeysRegister);
+    UnregisterHotkeys(main.Handle());
+    StoreHotkeys(app.Profile(), app.Settings());
+    const std::vector<int> failed = RegisterHotkeys(main.Handle(), app.Settings().hotkeys);
     if (!failed.empty())
         ShowMessage(main.Handle(), HotkeyFailureMessage(failed, app.Settings()), nullptr, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -1,5 +1,7 @@
 #include "shell/win/tray_menu.h"
 
+#include <iterator>
+
 #include "framework/handles.h"
 #include "framework/menu_apply.h"
 #include "resource.h"
@@ -18,7 +20,8 @@ CTrayMenuInput MenuInput(const CSettings& settings) {
     CTrayMenuInput input;
     input.clipboardText = ClipboardHasText();
     input.clipboardDib = ::IsClipboardFormatAvailable(CF_DIB) != FALSE;
-    for (int n = 0; n < 4; ++n) input.hotkeyTexts[n] = HotkeyText(settings.HotKeyFlag(n), settings.HotKeyVKey(n));
+    for (size_t n = 0; n < std::size(input.hotkeyTexts); ++n)
+        input.hotkeyTexts[n] = HotkeyText(settings.hotkeys[n].modifiers, settings.hotkeys[n].vKey);
     input.taskIcon = settings.taskIcon;
     input.displayGroup = settings.displayGrp;
     input.groupNames[0] = settings.groupName1;

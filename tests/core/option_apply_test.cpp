@@ -60,9 +60,9 @@ TEST(ApplyOptions, EveryChangeIsWrittenInTheSheetsOrder) {
     CRecordingStore profile;
     const COptionEffects effects = ApplyOptions(current, profile, edited);
     const std::vector<std::string> order = {
-        "GridSize",   "NewY",     "OutPath", "GroupName3", "ComMark",     "IME",       "InsideDTP",
-        "SortNew",    "SortGrid", "SortAuto", "SortGap",   "Rest",        "Now",       "TimeStump",
-        "Calendar",   "TimeSignal", "ReserveTime", "WaveFile0", "WaveFile2",
+        "GridSize", "NewY",       "OutPath",     "GroupName3", "ComMark",   "IME", "InsideDTP",
+        "SortNew",  "SortGrid",   "SortAuto",    "SortGap",    "Rest",      "Now", "TimeStump",
+        "Calendar", "TimeSignal", "ReserveTime", "WaveFile0",  "WaveFile2",
     };
     EXPECT_EQ(profile.written, order);
     EXPECT_TRUE(effects.comMarkChanged);
@@ -73,6 +73,60 @@ TEST(ApplyOptions, EveryChangeIsWrittenInTheSheetsOrder) {
     EXPECT_EQ(profile.GetInt("Sort", "SortAuto"), 2);  // stored as the mode, not the command
     EXPECT_EQ(profile.GetString("Common", "OutPath"), "C:\\Logs\\");
     EXPECT_EQ(current.comMark, "##");
+}
+
+TEST(ApplyOptions, EverySettingOfThePagesIsWrittenPageByPage) {
+    CSettings current;
+    CSettings edited = current;
+    using S = CSettings;
+    // Changed in the table's order, which is not the order of writing.
+    for (int32_t S::*field : {&S::gridSize, &S::ime, &S::delConfirm, &S::recallTime, &S::newHand, &S::newX, &S::newY,
+                              &S::editWndTop, &S::insideDTP, &S::sortNew, &S::sortMod, &S::sortDel, &S::sortGrid,
+                              &S::sortAuto, &S::sortGap, &S::timeSignal})
+        edited.*field = edited.*field == 0 ? 1 : 0;
+    for (std::string S::*field :
+         {&S::outPath, &S::groupName1, &S::groupName2, &S::groupName3,  &S::comMark,   &S::rest,       &S::pass,
+          &S::today,   &S::restDate,   &S::passDate,   &S::restHour,    &S::passHour,  &S::restMinute, &S::passMinute,
+          &S::now,     &S::timeStump,  &S::calendar,   &S::reserveTime, &S::waveFile0, &S::waveFile1,  &S::waveFile2})
+        edited.*field += "+";
+    CRecordingStore profile;
+    ApplyOptions(current, profile, edited);
+    const std::vector<std::string> order = {
+        "GridSize",   "RecallTime",  "NewHand",   "NewX",       "NewY",       "OutPath",   "GroupName1", "GroupName2",
+        "GroupName3", "ComMark",     "IME",       "DelConfirm", "EditWndTop", "InsideDTP", "SortNew",    "SortMod",
+        "SortDel",    "SortGrid",    "SortAuto",  "SortGap",    "Rest",       "Pass",      "Today",      "RestMinute",
+        "PassMinute", "RestDate",    "PassDate",  "RestHour",   "PassHour",   "Now",       "TimeStump",  "Calendar",
+        "TimeSignal", "ReserveTime", "WaveFile0", "WaveFile1",  "WaveFile2",
+    };
+    EXPECT_EQ(profile.written, order);
+}
+
+TEST(ApplyOptions, TheProgramsOwnSettingsAreLeftAsTheProgramHoldsThem) {
+    // Changed while the sheet was open: by the tray, the editor, a new memo.
+    CSettings current;
+    current.taskIcon = 3;
+    current.displayGrp = 2;
+    current.editWndRect = CRect{10, 20, 410, 320};
+    current.outFile = "D:\\memo.txt";
+    current.runPath = "D:\\run.exe";
+    current.wavPath = "D:\\a.wav";
+    current.bmpPath = "D:\\a.bmp";
+    current.posX = 300;
+    current.posY = 400;
+    const CSettings edited;  // the copy the sheet was opened with
+    CRecordingStore profile;
+    const COptionEffects effects = ApplyOptions(current, profile, edited);
+    EXPECT_TRUE(profile.written.empty());
+    EXPECT_FALSE(effects.comMarkChanged || effects.hotkeysChanged || effects.signalChanged);
+    EXPECT_EQ(current.taskIcon, 3);
+    EXPECT_EQ(current.displayGrp, 2);
+    EXPECT_EQ(current.editWndRect, (CRect{10, 20, 410, 320}));
+    EXPECT_EQ(current.outFile, "D:\\memo.txt");
+    EXPECT_EQ(current.runPath, "D:\\run.exe");
+    EXPECT_EQ(current.wavPath, "D:\\a.wav");
+    EXPECT_EQ(current.bmpPath, "D:\\a.bmp");
+    EXPECT_EQ(current.posX, 300);
+    EXPECT_EQ(current.posY, 400);
 }
 
 TEST(ApplyOptions, FormatsGoInTheirOwnOrder) {
@@ -89,7 +143,7 @@ TEST(ApplyOptions, FormatsGoInTheirOwnOrder) {
     CRecordingStore profile;
     ApplyOptions(current, profile, edited);
     EXPECT_EQ(profile.written, (std::vector<std::string>{"Pass", "Today", "RestMinute", "PassMinute", "RestDate",
-                                                          "PassDate", "RestHour", "PassHour"}));
+                                                         "PassDate", "RestHour", "PassHour"}));
 }
 
 TEST(ApplyOptions, TextsAreComparedByteForByte) {
@@ -104,19 +158,17 @@ TEST(ApplyOptions, TextsAreComparedByteForByte) {
 
 TEST(ApplyOptions, ChangedHotkeysAreTakenOverForRegistering) {
     CSettings current;
-    current.flag1 = 2;
-    current.vKey1 = 'C';
+    current.hotkeys[1] = CHotkey{2, 'C'};
     CSettings edited = current;
-    edited.flag3 = 6;
-    edited.vKey3 = 'A';
+    edited.hotkeys[3] = CHotkey{6, 'A'};
     CRecordingStore profile;
     const COptionEffects effects = ApplyOptions(current, profile, edited);
     EXPECT_TRUE(effects.hotkeysChanged);
     // Storing all sixteen belongs to registering them again.
     EXPECT_TRUE(profile.written.empty());
-    EXPECT_EQ(current.flag3, 6);
-    EXPECT_EQ(current.vKey3, 'A');
-    EXPECT_EQ(current.vKey1, 'C');
+    EXPECT_EQ(current.hotkeys[3].modifiers, 6);
+    EXPECT_EQ(current.hotkeys[3].vKey, 'A');
+    EXPECT_EQ(current.hotkeys[1].vKey, 'C');
 }
 
 TEST(ApplyOptions, SortGridIsStoredAsZeroOrOne) {
@@ -137,10 +189,8 @@ TEST(ApplyOptions, SortGridIsStoredAsZeroOrOne) {
 
 TEST(HotkeyFailureMessage, NamesEachKeyAndAction) {
     CSettings settings;
-    settings.flag0 = 6;
-    settings.vKey0 = 'A';
-    settings.flag5 = 1;
-    settings.vKey5 = 0x60;
+    settings.hotkeys[0] = CHotkey{6, 'A'};
+    settings.hotkeys[5] = CHotkey{1, 0x60};
     EXPECT_EQ(HotkeyFailureMessage({}, settings), "");
     const std::string text = HotkeyFailureMessage({0, 5}, settings);
     EXPECT_NE(text.find("\nCtrl+Shift+A（新規 - テキスト入力）"), std::string::npos) << text;

@@ -88,25 +88,8 @@ TEST(OptionRules, WaveBrowserStartsInTheFieldsFolder) {
     EXPECT_EQ(start.fileName, "chime.wav");
 }
 
-TEST(OptionRules, HotkeyTableRoundTrips) {
-    CSettings values;
-    values.flag3 = 6;
-    values.vKey3 = 'A';
-    values.vKey7 = 0x7B;
-    CHotkeyTable table = HotkeysOf(values);
-    EXPECT_EQ(table[3], (CHotkey{6, 'A'}));
-    EXPECT_EQ(table[7], (CHotkey{0, 0x7B}));
-    table[0] = CHotkey{kHotkeyAlt, 0x60};
-    CSettings other;
-    StoreHotkeys(table, other);
-    EXPECT_EQ(other.flag0, 1);
-    EXPECT_EQ(other.vKey0, 0x60);
-    EXPECT_EQ(other.flag3, 6);
-    EXPECT_EQ(other.vKey7, 0x7B);
-}
-
 TEST(OptionRules, ChoosingAnActionSelectsItsKey) {
-    CHotkeyTable table;
+    CHotkeys table;
     table[2] = CHotkey{2, 'B'};
     table[5] = CHotkey{2, 0x91};  // Scroll Lock: not offered
     size_t count = 0;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "settings/display_group.h"
 #include "settings/memory_settings_store.h"
 
 namespace {
@@ -20,13 +21,30 @@ struct Expected {
     const char* textDefault;
     int32_t S::*intField;
     std::string S::*textField;
+    int hotkeyAction;
+    int32_t CHotkey::*hotkeyPart;
 };
 
 Expected I(const char* section, const char* key, int32_t def, int32_t S::*field) {
-    return Expected{section, key, false, def, nullptr, field, nullptr};
+    return Expected{section, key, false, def, nullptr, field, nullptr, -1, nullptr};
 }
 Expected T(const char* section, const char* key, const char* def, std::string S::*field) {
-    return Expected{section, key, true, 0, def, nullptr, field};
+    return Expected{section, key, true, 0, def, nullptr, field, -1, nullptr};
+}
+// A hotkey's modifiers ("Flag"n) or key ("VKey"n), 0 by default.
+Expected H(const char* key, int action, int32_t CHotkey::*part) {
+    return Expected{"HotKey", key, false, 0, nullptr, nullptr, nullptr, action, part};
+}
+
+int32_t IntOf(const Expected& e, const CSettings& s) {
+    return e.intField ? s.*e.intField : s.hotkeys[e.hotkeyAction].*e.hotkeyPart;
+}
+
+bool SetInt(const Expected& e, CSettings& s, CMemorySettingsStore& store, int32_t value) {
+    if (e.intField) return s.Set(store, e.intField, value);
+    CHotkey hotkey = s.hotkeys[e.hotkeyAction];
+    hotkey.*e.hotkeyPart = value;
+    return s.SetHotkey(store, e.hotkeyAction, hotkey);
 }
 
 const std::vector<Expected>& AllSettings() {
@@ -75,22 +93,22 @@ const std::vector<Expected>& AllSettings() {
         T("Alarm", "WaveFile0", "", &S::waveFile0),
         T("Alarm", "WaveFile1", "", &S::waveFile1),
         T("Alarm", "WaveFile2", "", &S::waveFile2),
-        I("HotKey", "Flag0", 0, &S::flag0),
-        I("HotKey", "VKey0", 0, &S::vKey0),
-        I("HotKey", "Flag1", 0, &S::flag1),
-        I("HotKey", "VKey1", 0, &S::vKey1),
-        I("HotKey", "Flag2", 0, &S::flag2),
-        I("HotKey", "VKey2", 0, &S::vKey2),
-        I("HotKey", "Flag3", 0, &S::flag3),
-        I("HotKey", "VKey3", 0, &S::vKey3),
-        I("HotKey", "Flag4", 0, &S::flag4),
-        I("HotKey", "VKey4", 0, &S::vKey4),
-        I("HotKey", "Flag5", 0, &S::flag5),
-        I("HotKey", "VKey5", 0, &S::vKey5),
-        I("HotKey", "Flag6", 0, &S::flag6),
-        I("HotKey", "VKey6", 0, &S::vKey6),
-        I("HotKey", "Flag7", 0, &S::flag7),
-        I("HotKey", "VKey7", 0, &S::vKey7),
+        H("Flag0", 0, &CHotkey::modifiers),
+        H("VKey0", 0, &CHotkey::vKey),
+        H("Flag1", 1, &CHotkey::modifiers),
+        H("VKey1", 1, &CHotkey::vKey),
+        H("Flag2", 2, &CHotkey::modifiers),
+        H("VKey2", 2, &CHotkey::vKey),
+        H("Flag3", 3, &CHotkey::modifiers),
+        H("VKey3", 3, &CHotkey::vKey),
+        H("Flag4", 4, &CHotkey::modifiers),
+        H("VKey4", 4, &CHotkey::vKey),
+        H("Flag5", 5, &CHotkey::modifiers),
+        H("VKey5", 5, &CHotkey::vKey),
+        H("Flag6", 6, &CHotkey::modifiers),
+        H("VKey6", 6, &CHotkey::vKey),
+        H("Flag7", 7, &CHotkey::modifiers),
+        H("VKey7", 7, &CHotkey::vKey),
     };
     return all;
 }
@@ -131,7 +149,7 @@ TEST(Settings, EmptyStoreGivesTheDefaults) {
         if (e.isText)
             EXPECT_EQ(s.*e.textField, e.textDefault) << e.key;
         else
-            EXPECT_EQ(s.*e.intField, e.intDefault) << e.key;
+            EXPECT_EQ(IntOf(e, s), e.intDefault) << e.key;
     }
     EXPECT_EQ(s.editWndRect, CRect{});
     EXPECT_EQ(s.sortAuto, 32834);
@@ -154,7 +172,7 @@ TEST(Settings, ChangedValuesRoundTrip) {
             EXPECT_TRUE(s.Set(store, e.textField, value)) << e.key;
             EXPECT_EQ(store.GetString(e.section, e.key), value) << e.key;
         } else {
-            EXPECT_TRUE(s.Set(store, e.intField, 1000 + n)) << e.key;
+            EXPECT_TRUE(SetInt(e, s, store, 1000 + n)) << e.key;
             EXPECT_EQ(store.GetInt(e.section, e.key), 1000 + n) << e.key;
         }
     }
@@ -165,7 +183,7 @@ TEST(Settings, ChangedValuesRoundTrip) {
         if (e.isText)
             EXPECT_EQ(reloaded.*e.textField, std::string("表") + e.key) << e.key;
         else
-            EXPECT_EQ(reloaded.*e.intField, 1000 + n) << e.key;
+            EXPECT_EQ(IntOf(e, reloaded), 1000 + n) << e.key;
     }
 }
 
@@ -250,7 +268,7 @@ TEST(Settings, EffectiveValuesLeaveTheStoredOnes) {
         const CSettings s = LoadSettings(store);
         EXPECT_EQ(s.EffectiveGridSize(), c.grid) << c.stored;
         EXPECT_EQ(s.EffectiveRecallTime(), c.recall) << c.stored;
-        EXPECT_EQ(s.EffectiveDisplayGrp(), c.group) << c.stored;
+        EXPECT_EQ(DisplayGroupIndex(s.displayGrp), c.group) << c.stored;
         EXPECT_EQ(s.gridSize, c.stored);
         EXPECT_EQ(s.recallTime, c.stored);
         EXPECT_EQ(s.displayGrp, c.stored);
@@ -265,18 +283,19 @@ TEST(Settings, EffectiveValuesLeaveTheStoredOnes) {
 TEST(Settings, HotKeys) {
     CMemorySettingsStore store;
     CSettings s;
-    EXPECT_TRUE(s.SetHotKey(store, 3, 2, 0x41));
-    EXPECT_TRUE(s.SetHotKey(store, 7, 9, 0x7B));
-    EXPECT_FALSE(s.SetHotKey(store, 8, 1, 1));
+    EXPECT_TRUE(s.SetHotkey(store, 3, CHotkey{2, 0x41}));
+    EXPECT_TRUE(s.SetHotkey(store, 7, CHotkey{9, 0x7B}));
+    EXPECT_FALSE(s.SetHotkey(store, 8, CHotkey{1, 1}));
     EXPECT_EQ(store.GetInt("HotKey", "Flag3"), 2);
     EXPECT_EQ(store.GetInt("HotKey", "VKey3"), 0x41);
     const CSettings reloaded = LoadSettings(store);
     for (int n = 0; n < 8; ++n) {
-        EXPECT_EQ(reloaded.HotKeyFlag(n), n == 3 ? 2 : n == 7 ? 9 : 0) << n;
-        EXPECT_EQ(reloaded.HotKeyVKey(n), n == 3 ? 0x41 : n == 7 ? 0x7B : 0) << n;
+        EXPECT_EQ(reloaded.Hotkey(n).modifiers, n == 3 ? 2 : n == 7 ? 9 : 0) << n;
+        EXPECT_EQ(reloaded.Hotkey(n).vKey, n == 3 ? 0x41 : n == 7 ? 0x7B : 0) << n;
+        EXPECT_EQ(reloaded.Hotkey(n), reloaded.hotkeys[n]) << n;
     }
-    EXPECT_EQ(reloaded.HotKeyFlag(-1), 0);
-    EXPECT_EQ(reloaded.HotKeyVKey(8), 0);
+    EXPECT_EQ(reloaded.Hotkey(-1), CHotkey{});
+    EXPECT_EQ(reloaded.Hotkey(8), CHotkey{});
 }
 
 // A store whose writes fail: the value in memory still changes.

@@ -1,4 +1,4 @@
-// Registering the hotkeys from the profile, freeing them, storing the table.
+// Registering the settings' hotkeys, freeing them, storing them to the profile.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ protected:
         ASSERT_NE(window_, nullptr);
     }
     void TearDown() override {
-        Hotkeys(window_, profile_, settings_, kHotkeysUnregister);
+        UnregisterHotkeys(window_);
         ::DestroyWindow(window_);
     }
     HWND window_ = nullptr;
@@ -31,34 +31,32 @@ protected:
     CSettings settings_;
 };
 
-TEST_F(HotkeysTest, RegistersWhatTheProfileHoldsAndReadsItIntoTheTable) {
-    profile_.WriteInt("HotKey", "Flag3", MOD_CONTROL | MOD_ALT);
-    profile_.WriteInt("HotKey", "VKey3", VK_F9);
-    settings_.flag5 = MOD_SHIFT;  // in memory only: the profile decides
-    settings_.vKey5 = VK_F8;
+TEST_F(HotkeysTest, RegistersWhatTheSettingsHoldAndReadsNoProfile) {
+    settings_.hotkeys[3] = CHotkey{MOD_CONTROL | MOD_ALT, VK_F9};
+    profile_.WriteInt("HotKey", "Flag5", MOD_SHIFT);  // in the profile only: the settings decide
+    profile_.WriteInt("HotKey", "VKey5", VK_F8);
     ASSERT_TRUE(Free(MOD_CONTROL | MOD_ALT, VK_F9));
 
-    EXPECT_TRUE(Hotkeys(window_, profile_, settings_, kHotkeysRegister).empty());
+    EXPECT_TRUE(RegisterHotkeys(window_, settings_.hotkeys).empty());
     EXPECT_FALSE(Free(MOD_CONTROL | MOD_ALT, VK_F9));
     EXPECT_TRUE(Free(MOD_SHIFT, VK_F8));
-    EXPECT_EQ(settings_.flag3, MOD_CONTROL | MOD_ALT);
-    EXPECT_EQ(settings_.vKey3, VK_F9);
-    EXPECT_EQ(settings_.flag5, 0);
-    EXPECT_EQ(settings_.vKey5, 0);
+    EXPECT_EQ(settings_.hotkeys[3].modifiers, MOD_CONTROL | MOD_ALT);
+    EXPECT_EQ(settings_.hotkeys[3].vKey, VK_F9);
+    EXPECT_EQ(settings_.hotkeys[5].modifiers, 0);
+    EXPECT_EQ(settings_.hotkeys[5].vKey, 0);
+    EXPECT_EQ(profile_.ValueCount(), 2u);  // nothing written either
 
-    Hotkeys(window_, profile_, settings_, kHotkeysUnregister);
+    UnregisterHotkeys(window_);
     EXPECT_TRUE(Free(MOD_CONTROL | MOD_ALT, VK_F9));
 }
 
 TEST_F(HotkeysTest, AHotkeyTakenElsewhereLeavesTheOthersWorking) {
-    profile_.WriteInt("HotKey", "Flag0", MOD_CONTROL | MOD_SHIFT);
-    profile_.WriteInt("HotKey", "VKey0", VK_F7);
-    profile_.WriteInt("HotKey", "Flag1", MOD_CONTROL | MOD_SHIFT);
-    profile_.WriteInt("HotKey", "VKey1", VK_F6);
+    settings_.hotkeys[0] = CHotkey{MOD_CONTROL | MOD_SHIFT, VK_F7};
+    settings_.hotkeys[1] = CHotkey{MOD_CONTROL | MOD_SHIFT, VK_F6};
     ASSERT_TRUE(::RegisterHotKey(nullptr, 0xB002, MOD_CONTROL | MOD_SHIFT, VK_F7));
 
     // The refused one is named, so that the options sheet can say so.
-    EXPECT_EQ(Hotkeys(window_, profile_, settings_, kHotkeysRegister), std::vector<int>{0});
+    EXPECT_EQ(RegisterHotkeys(window_, settings_.hotkeys), std::vector<int>{0});
     EXPECT_FALSE(Free(MOD_CONTROL | MOD_SHIFT, VK_F6));
     ::UnregisterHotKey(nullptr, 0xB002);
     // The one refused stays unregistered: nothing of the program holds it.
@@ -66,9 +64,8 @@ TEST_F(HotkeysTest, AHotkeyTakenElsewhereLeavesTheOthersWorking) {
 }
 
 TEST_F(HotkeysTest, StoreWritesTheWholeTable) {
-    settings_.flag7 = MOD_WIN;
-    settings_.vKey7 = 'Q';
-    Hotkeys(window_, profile_, settings_, kHotkeysStore);
+    settings_.hotkeys[7] = CHotkey{MOD_WIN, 'Q'};
+    StoreHotkeys(profile_, settings_);
     for (int n = 0; n < 8; ++n) {
         EXPECT_EQ(profile_.GetInt("HotKey", "Flag" + std::to_string(n)), n == 7 ? MOD_WIN : 0) << n;
         EXPECT_EQ(profile_.GetInt("HotKey", "VKey" + std::to_string(n)), n == 7 ? 'Q' : 0) << n;
