@@ -4,6 +4,7 @@
 enable_language(RC)
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+include(cmake/version.cmake)
 
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
@@ -20,15 +21,22 @@ list(FILTER TN_WIN_SOURCES EXCLUDE REGEX "/winmain\\.cpp$")
 
 add_library(tn_win STATIC ${TN_WIN_SOURCES})
 target_link_libraries(tn_win PUBLIC tn_core ${TN_WIN_LIBS})
+# tn_version.h and the manifests, for the resource scripts.
+target_include_directories(tn_win PUBLIC ${TN_GENERATED_DIR})
 
-add_executable(tacknote WIN32 shell/win/winmain.cpp resources/tacknote.rc)
+# The version written by the build goes into every resource that shows it.
+set_source_files_properties(resources/tacknote.rc resources/tacknote_info.rc resources/notetrigger_info.rc
+                            PROPERTIES OBJECT_DEPENDS "${TN_GENERATED_DIR}/tn_version.h;${TN_GENERATED_DIR}/tacknote.manifest;${TN_GENERATED_DIR}/notetrigger.manifest;${CMAKE_SOURCE_DIR}/resources/program_info.rc;${CMAKE_SOURCE_DIR}/resources/dialogs.rc")
+
+# Only the two programs carry the manifest and the version resource.
+add_executable(tacknote WIN32 shell/win/winmain.cpp resources/tacknote.rc resources/tacknote_info.rc)
 target_link_libraries(tacknote PRIVATE tn_win)
 target_include_directories(tacknote PRIVATE resources)
 
 # The trigger links with nothing of the main program.
-add_executable(notetrigger WIN32 trigger/notetrigger.cpp)
+add_executable(notetrigger WIN32 trigger/notetrigger.cpp resources/notetrigger_info.rc)
 target_link_libraries(notetrigger PRIVATE user32)
-target_include_directories(notetrigger PRIVATE ${CMAKE_SOURCE_DIR}/resources)
+target_include_directories(notetrigger PRIVATE ${CMAKE_SOURCE_DIR}/resources ${TN_GENERATED_DIR})
 
 # The help file beside the program, compiled from the pages in help/; the
 # build lists what the compiled file holds in help/Tacknote.chm.txt.
@@ -76,7 +84,7 @@ target_compile_definitions(tn_e2e_kit PUBLIC TN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
 
 tn_glob(TN_E2E_TESTS tests/win/e2e/*_test.cpp)
 add_executable(e2e_tests ${TN_E2E_TESTS})
-target_link_libraries(e2e_tests PRIVATE tn_e2e_kit gtest_main)
+target_link_libraries(e2e_tests PRIVATE tn_e2e_kit gtest_main psapi)
 target_link_options(e2e_tests PRIVATE -mconsole)
 add_dependencies(e2e_tests tacknote notetrigger tn_menu_probe tn_window_refusal tn_file_holder tn_peer)
 
@@ -123,6 +131,8 @@ add_test(NAME release.HelpFile COMMAND python3 -m unittest -v help_test
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
 add_test(NAME release.DistZip COMMAND python3 -m unittest -v dist_test
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
+add_test(NAME release.ProgramInfo COMMAND python3 -m unittest -v program_info_test
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
 tn_glob(TN_RELEASE_TESTS tests/win/release/*_test.cpp)
 add_executable(release_tests ${TN_RELEASE_TESTS})
 target_link_libraries(release_tests PRIVATE tn_e2e_kit gtest_main)
@@ -132,7 +142,7 @@ add_test(NAME release.UnzippedRuns
          COMMAND ${CMAKE_SOURCE_DIR}/tests/release/run_unzipped.sh ${CMAKE_BINARY_DIR}/release-test
                  $<TARGET_FILE:release_tests>
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
-set_tests_properties(release.HelpFile release.DistZip release.UnzippedRuns PROPERTIES ENVIRONMENT "${TN_RELEASE_ENV}"
+set_tests_properties(release.HelpFile release.DistZip release.ProgramInfo release.UnzippedRuns PROPERTIES ENVIRONMENT "${TN_RELEASE_ENV}"
                      TIMEOUT 300)
 set_tests_properties(release.UnzippedRuns PROPERTIES RUN_SERIAL TRUE)
 
