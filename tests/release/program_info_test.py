@@ -136,6 +136,7 @@ class VersionResourceTest(unittest.TestCase):
     def test_the_about_box_shows_the_same_version(self):
         about = only("tacknote", pe.RT_DIALOG, IDD_ABOUT)
         self.assertIn(("タックノート　Ver " + version() + "\0").encode("utf-16-le"), about)
+        self.assertIn("デスクトップの付せんメモ".encode("utf-16-le"), about)
 
 
 if __name__ == "__main__":
