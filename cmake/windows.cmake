@@ -109,6 +109,16 @@ add_test(NAME FullDiskTest.ASaveOnAFullDiskSaysSoAndLeavesTheOldFile
 set_tests_properties(FullDiskTest.ASaveOnAFullDiskSaysSoAndLeavesTheOldFile PROPERTIES RUN_SERIAL TRUE TIMEOUT 300
                      SKIP_RETURN_CODE 77)
 
+# A data folder that takes no file, on a read-only bind mount that the
+# script makes (as root; skipped otherwise).
+add_executable(read_only_folder_tests tests/win/disk/read_only_folder_test.cpp)
+target_link_libraries(read_only_folder_tests PRIVATE tn_e2e_kit gtest_main)
+target_link_options(read_only_folder_tests PRIVATE -mconsole)
+add_dependencies(read_only_folder_tests tacknote)
+add_test(NAME ReadOnlyFolderTest COMMAND ${CMAKE_SOURCE_DIR}/tests/win/disk/run_read_only_folder.sh
+                                         $<TARGET_FILE:read_only_folder_tests>)
+set_tests_properties(ReadOnlyFolderTest PROPERTIES RUN_SERIAL TRUE TIMEOUT 300 SKIP_RETURN_CODE 77)
+
 # The hook through which the end-to-end tests read the program's menus as
 # they open (a menu can only be read inside its own process).
 add_library(tn_menu_probe SHARED tests/win/kit/probe/menu_probe.cpp)
