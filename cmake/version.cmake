@@ -1,7 +1,7 @@
 # The program's version, kept in VERSION at the top of the tree and nowhere
 # else: the build writes it into the version resource, the manifests and
 # the about box (tn_version.h); the release zip's read-me takes it from
-# VERSION itself (scripts/make-dist.py).
+# VERSION itself (scripts/make-dist.py puts it for "{VERSION}").
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/VERSION TN_VERSION LIMIT_COUNT 1)
 if(NOT TN_VERSION MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$")
