@@ -39,21 +39,25 @@ target_link_libraries(notetrigger PRIVATE user32)
 target_include_directories(notetrigger PRIVATE ${CMAKE_SOURCE_DIR}/resources ${TN_GENERATED_DIR})
 
 # The help file beside the program, compiled from the pages in help/; the
-# build lists what the compiled file holds in help/Tacknote.chm.txt.
+# build lists what the compiled file holds in help/Tacknote.chm.txt. The
+# same pages go beside it as plain HTML, help/index.htm first, for a
+# browser where the help window shows nothing (Wine without Gecko).
 find_program(TN_CHMCMD chmcmd REQUIRED)
 find_program(TN_CHMLS chmls REQUIRED)
 file(GLOB TN_HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/help/*)
 set(TN_HELP_FILE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Tacknote.chm)
 set(TN_HELP_LISTING ${CMAKE_BINARY_DIR}/help/Tacknote.chm.txt)
+set(TN_HELP_PAGES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/help)
 add_custom_command(
-    OUTPUT ${TN_HELP_FILE} ${TN_HELP_LISTING}
+    OUTPUT ${TN_HELP_FILE} ${TN_HELP_LISTING} ${TN_HELP_PAGES}/index.htm
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/help/build-help.sh ${CMAKE_SOURCE_DIR}/help ${CMAKE_BINARY_DIR}/help/stage
             ${TN_HELP_FILE} ${TN_HELP_LISTING}
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/help/plain-pages.py ${CMAKE_BINARY_DIR}/help/stage ${TN_HELP_PAGES}
     DEPENDS ${TN_HELP_SOURCES} ${CMAKE_SOURCE_DIR}/scripts/help/build-help.sh
-            ${CMAKE_SOURCE_DIR}/scripts/help/chm_timestamps.py
-    COMMENT "Compiling the help file Tacknote.chm"
+            ${CMAKE_SOURCE_DIR}/scripts/help/chm_timestamps.py ${CMAKE_SOURCE_DIR}/scripts/help/plain-pages.py
+    COMMENT "Compiling the help file Tacknote.chm and its plain pages"
     VERBATIM)
-add_custom_target(helpfile ALL DEPENDS ${TN_HELP_FILE} ${TN_HELP_LISTING})
+add_custom_target(helpfile ALL DEPENDS ${TN_HELP_FILE} ${TN_HELP_LISTING} ${TN_HELP_PAGES}/index.htm)
 
 # Windows-side tests.
 enable_testing()
@@ -136,7 +140,7 @@ set_tests_properties(${e2e_list} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
 # The release: the help file's contents, the zip of `make dist`, and the
 # program started from that zip unpacked into a fresh folder.
 set(TN_RELEASE_ENV TN_SOURCE_DIR=${CMAKE_SOURCE_DIR} TN_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
-    TN_HELP_FILE=${TN_HELP_FILE} TN_HELP_LISTING=${TN_HELP_LISTING})
+    TN_HELP_FILE=${TN_HELP_FILE} TN_HELP_LISTING=${TN_HELP_LISTING} TN_HELP_PAGES=${TN_HELP_PAGES})
 add_test(NAME release.HelpFile COMMAND python3 -m unittest -v help_test
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
 add_test(NAME release.DistZip COMMAND python3 -m unittest -v dist_test
