@@ -4,6 +4,7 @@
 enable_language(RC)
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+include(cmake/version.cmake)
 
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 add_link_options(-static -static-libgcc -static-libstdc++)
@@ -20,32 +21,43 @@ list(FILTER TN_WIN_SOURCES EXCLUDE REGEX "/winmain\\.cpp$")
 
 add_library(tn_win STATIC ${TN_WIN_SOURCES})
 target_link_libraries(tn_win PUBLIC tn_core ${TN_WIN_LIBS})
+# tn_version.h and the manifests, for the resource scripts.
+target_include_directories(tn_win PUBLIC ${TN_GENERATED_DIR})
 
-add_executable(tacknote WIN32 shell/win/winmain.cpp resources/tacknote.rc)
+# The version written by the build goes into every resource that shows it.
+set_source_files_properties(resources/tacknote.rc resources/tacknote_info.rc resources/notetrigger_info.rc
+                            PROPERTIES OBJECT_DEPENDS "${TN_GENERATED_DIR}/tn_version.h;${TN_GENERATED_DIR}/tacknote.manifest;${TN_GENERATED_DIR}/notetrigger.manifest;${CMAKE_SOURCE_DIR}/resources/program_info.rc;${CMAKE_SOURCE_DIR}/resources/dialogs.rc")
+
+# Only the two programs carry the manifest and the version resource.
+add_executable(tacknote WIN32 shell/win/winmain.cpp resources/tacknote.rc resources/tacknote_info.rc)
 target_link_libraries(tacknote PRIVATE tn_win)
 target_include_directories(tacknote PRIVATE resources)
 
 # The trigger links with nothing of the main program.
-add_executable(notetrigger WIN32 trigger/notetrigger.cpp)
+add_executable(notetrigger WIN32 trigger/notetrigger.cpp resources/notetrigger_info.rc)
 target_link_libraries(notetrigger PRIVATE user32)
-target_include_directories(notetrigger PRIVATE ${CMAKE_SOURCE_DIR}/resources)
+target_include_directories(notetrigger PRIVATE ${CMAKE_SOURCE_DIR}/resources ${TN_GENERATED_DIR})
 
 # The help file beside the program, compiled from the pages in help/; the
-# build lists what the compiled file holds in help/Tacknote.chm.txt.
+# build lists what the compiled file holds in help/Tacknote.chm.txt. The
+# same pages go beside it as plain HTML, help/index.htm first, for a
+# browser where the help window shows nothing (Wine without Gecko).
 find_program(TN_CHMCMD chmcmd REQUIRED)
 find_program(TN_CHMLS chmls REQUIRED)
 file(GLOB TN_HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/help/*)
 set(TN_HELP_FILE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Tacknote.chm)
 set(TN_HELP_LISTING ${CMAKE_BINARY_DIR}/help/Tacknote.chm.txt)
+set(TN_HELP_PAGES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/help)
 add_custom_command(
-    OUTPUT ${TN_HELP_FILE} ${TN_HELP_LISTING}
+    OUTPUT ${TN_HELP_FILE} ${TN_HELP_LISTING} ${TN_HELP_PAGES}/index.htm
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/help/build-help.sh ${CMAKE_SOURCE_DIR}/help ${CMAKE_BINARY_DIR}/help/stage
             ${TN_HELP_FILE} ${TN_HELP_LISTING}
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/help/plain-pages.py ${CMAKE_BINARY_DIR}/help/stage ${TN_HELP_PAGES}
     DEPENDS ${TN_HELP_SOURCES} ${CMAKE_SOURCE_DIR}/scripts/help/build-help.sh
-            ${CMAKE_SOURCE_DIR}/scripts/help/chm_timestamps.py
-    COMMENT "Compiling the help file Tacknote.chm"
+            ${CMAKE_SOURCE_DIR}/scripts/help/chm_timestamps.py ${CMAKE_SOURCE_DIR}/scripts/help/plain-pages.py
+    COMMENT "Compiling the help file Tacknote.chm and its plain pages"
     VERBATIM)
-add_custom_target(helpfile ALL DEPENDS ${TN_HELP_FILE} ${TN_HELP_LISTING})
+add_custom_target(helpfile ALL DEPENDS ${TN_HELP_FILE} ${TN_HELP_LISTING} ${TN_HELP_PAGES}/index.htm)
 
 # Windows-side tests.
 enable_testing()
@@ -76,7 +88,7 @@ target_compile_definitions(tn_e2e_kit PUBLIC TN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
 
 tn_glob(TN_E2E_TESTS tests/win/e2e/*_test.cpp)
 add_executable(e2e_tests ${TN_E2E_TESTS})
-target_link_libraries(e2e_tests PRIVATE tn_e2e_kit gtest_main)
+target_link_libraries(e2e_tests PRIVATE tn_e2e_kit gtest_main psapi)
 target_link_options(e2e_tests PRIVATE -mconsole)
 add_dependencies(e2e_tests tacknote notetrigger tn_menu_probe tn_window_refusal tn_file_holder tn_peer)
 
@@ -100,6 +112,16 @@ add_test(NAME FullDiskTest.ASaveOnAFullDiskSaysSoAndLeavesTheOldFile
                  $<TARGET_FILE:tacknote>)
 set_tests_properties(FullDiskTest.ASaveOnAFullDiskSaysSoAndLeavesTheOldFile PROPERTIES RUN_SERIAL TRUE TIMEOUT 300
                      SKIP_RETURN_CODE 77)
+
+# A data folder that takes no file, on a read-only bind mount that the
+# script makes (as root; skipped otherwise).
+add_executable(read_only_folder_tests tests/win/disk/read_only_folder_test.cpp)
+target_link_libraries(read_only_folder_tests PRIVATE tn_e2e_kit gtest_main)
+target_link_options(read_only_folder_tests PRIVATE -mconsole)
+add_dependencies(read_only_folder_tests tacknote)
+add_test(NAME ReadOnlyFolderTest COMMAND ${CMAKE_SOURCE_DIR}/tests/win/disk/run_read_only_folder.sh
+                                         $<TARGET_FILE:read_only_folder_tests>)
+set_tests_properties(ReadOnlyFolderTest PROPERTIES RUN_SERIAL TRUE TIMEOUT 300 SKIP_RETURN_CODE 77)
 
 # The hook through which the end-to-end tests read the program's menus as
 # they open (a menu can only be read inside its own process).
@@ -125,10 +147,12 @@ set_tests_properties(${ime_list} PROPERTIES ENVIRONMENT "XMODIFIERS=@im=ibus")
 # The release: the help file's contents, the zip of `make dist`, and the
 # program started from that zip unpacked into a fresh folder.
 set(TN_RELEASE_ENV TN_SOURCE_DIR=${CMAKE_SOURCE_DIR} TN_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
-    TN_HELP_FILE=${TN_HELP_FILE} TN_HELP_LISTING=${TN_HELP_LISTING})
+    TN_HELP_FILE=${TN_HELP_FILE} TN_HELP_LISTING=${TN_HELP_LISTING} TN_HELP_PAGES=${TN_HELP_PAGES})
 add_test(NAME release.HelpFile COMMAND python3 -m unittest -v help_test
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
 add_test(NAME release.DistZip COMMAND python3 -m unittest -v dist_test
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
+add_test(NAME release.ProgramInfo COMMAND python3 -m unittest -v program_info_test
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
 tn_glob(TN_RELEASE_TESTS tests/win/release/*_test.cpp)
 add_executable(release_tests ${TN_RELEASE_TESTS})
@@ -139,7 +163,7 @@ add_test(NAME release.UnzippedRuns
          COMMAND ${CMAKE_SOURCE_DIR}/tests/release/run_unzipped.sh ${CMAKE_BINARY_DIR}/release-test
                  $<TARGET_FILE:release_tests>
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/release)
-set_tests_properties(release.HelpFile release.DistZip release.UnzippedRuns PROPERTIES ENVIRONMENT "${TN_RELEASE_ENV}"
+set_tests_properties(release.HelpFile release.DistZip release.ProgramInfo release.UnzippedRuns PROPERTIES ENVIRONMENT "${TN_RELEASE_ENV}"
                      TIMEOUT 300)
 set_tests_properties(release.UnzippedRuns PROPERTIES RUN_SERIAL TRUE)
 

@@ -45,6 +45,7 @@
 
 // Controls.
 #define IDC_ABOUT_HELP         1030
+#define IDC_ABOUT_VERSION      1029  // "タックノート　Ver x.y.z", from VERSION
 #define IDC_STYLE_NAME         1026
 #define IDC_STYLE_USE_FOR_NEW  1028
 #define IDC_VOICE_RECORD       1119

@@ -10,7 +10,7 @@ deflate at a fixed level, so packing the same files twice gives the same
 bytes. Names are CP932, as Japanese Windows reads names in a zip without
 the UTF-8 flag; each non-ASCII name also carries the Info-ZIP Unicode path
 field, which other unzip programs read. The read-me is written in CP932
-with CR LF line ends.
+with CR LF line ends, its "{VERSION}" the version that VERSION holds.
 """
 import os
 import struct
@@ -32,6 +32,7 @@ VERSION_NEEDED_DIR = 10
 DEFLATE = 8
 STORE = 0
 UNICODE_PATH_FIELD = 0x7075
+VERSION_MARK = "{VERSION}"
 
 
 def release_epoch(source_dir):
@@ -52,14 +53,19 @@ def dos_time(epoch):
     return clock, date
 
 
-def readme_bytes(path):
+def program_version(source_dir):
+    with open(os.path.join(source_dir, "VERSION"), encoding="ascii") as f:
+        return f.read().strip()
+
+
+def readme_bytes(path, version):
     with open(path, encoding="utf-8") as f:
-        text = f.read()
+        text = f.read().replace(VERSION_MARK, version)
     lines = text.replace("\r\n", "\n").split("\n")
     return "\r\n".join(lines).encode("cp932")
 
 
-def release_entries(bin_dir, readme_path):
+def release_entries(bin_dir, readme_path, version):
     """(name, bytes or None for a folder) of everything in the release."""
     entries = [(FOLDER + "/", None), (FOLDER + "/SAMPLE/", None)]
     for name in PROGRAM_FILES:
@@ -68,7 +74,7 @@ def release_entries(bin_dir, readme_path):
     for name in SAMPLE_FILES:
         with open(os.path.join(bin_dir, "SAMPLE", name), "rb") as f:
             entries.append((FOLDER + "/SAMPLE/" + name, f.read()))
-    entries.append((FOLDER + "/" + README_NAME, readme_bytes(readme_path)))
+    entries.append((FOLDER + "/" + README_NAME, readme_bytes(readme_path, version)))
     return sorted(entries, key=lambda e: e[0].encode("cp932"))
 
 
@@ -111,7 +117,7 @@ def pack(entries, epoch):
 def main():
     bin_dir, readme_path, output = sys.argv[1:4]
     source_dir = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    data = pack(release_entries(bin_dir, readme_path), release_epoch(source_dir))
+    data = pack(release_entries(bin_dir, readme_path, program_version(source_dir)), release_epoch(source_dir))
     os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
     temporary = output + ".tmp"
     with open(temporary, "wb") as f:

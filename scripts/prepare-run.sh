@@ -1,6 +1,6 @@
 #!/bin/sh
-# Lays out the run folder: the programs, the help file and the samples,
-# refreshed from the build at every run. The user's files there (memos,
+# Lays out the run folder: the programs, the help file with its plain
+# pages (help/) and the samples, refreshed from the build at every run. The user's files there (memos,
 # styles, input-assist strings, pictures, sounds, logs) are never touched.
 #
 #   prepare-run.sh BIN_DIR RUN_FOLDER [EARLIER_RUN_FOLDER]
@@ -20,10 +20,11 @@ refresh() {
 for f in tacknote.exe notetrigger.exe Tacknote.chm; do
     if [ -f "$bin/$f" ]; then refresh "$bin/$f" "$run/$f"; fi
 done
-if [ -d "$bin/SAMPLE" ]; then
-    mkdir -p "$run/SAMPLE"
-    for f in "$bin"/SAMPLE/*; do refresh "$f" "$run/SAMPLE/$(basename "$f")"; done
-fi
+for folder in SAMPLE help; do
+    [ -d "$bin/$folder" ] || continue
+    mkdir -p "$run/$folder"
+    for f in "$bin/$folder"/*; do refresh "$f" "$run/$folder/$(basename "$f")"; done
+done
 
 if [ -n "$earlier" ] && [ -f "$earlier/Tacknote.tnd" ] && [ ! -e "$run/Tacknote.tnd" ]; then
     for f in Tacknote.tnd Tacknote.stl Tacknote.txt PICT SOUND; do

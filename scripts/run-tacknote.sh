@@ -33,5 +33,8 @@ if [ "$prepare_only" = 1 ]; then
     echo "$run"
     exit 0
 fi
+# Debian has no Wine Gecko: the help window stays blank, a browser reads
+# the same pages.
+echo "run-tacknote: the help's pages, for a browser: $run/help/index.htm" >&2
 
 TN_WINE_ENV_SAY="Tacknote runs from $run" exec "$here/wine-env.sh" "$home" -- "$here/run-in-prefix.sh" "$run"

@@ -24,6 +24,7 @@
 #include "store/record_files.h"
 #include "store/reload_plan.h"
 #include "store/win/data_files.h"
+#include "store/win/data_folder_check.h"
 #include "store/win/shell_helpers.h"
 #include "timekeeping/alarm.h"
 #include "window_identity.h"
@@ -175,6 +176,8 @@ CMediaUsers CTacknoteApp::MediaUsers(const CMemoWnd* except) const {
 }
 
 void CTacknoteApp::LoadData() {
+    // Found out before anything is saved, told once the memos are shown.
+    folderRefused_ = DataFolderRefusesFiles(files_, data_.DataFolder());
     loadingMemos_ = true;
     std::vector<CMemoData> records;
     ::LoadMemos(MainHandle(), *memoFile_, records);
@@ -195,6 +198,7 @@ void CTacknoteApp::LoadData() {
         memoSaveWaiting_ = false;
         SaveMemos();
     }
+    if (folderRefused_) TellDataFolderRefused(MainHandle(), data_.DataFolder());
     if (unshown_.Count() > 0)
         ShowMessage1(MainHandle(), kMemosNotShown, ToDecimal(static_cast<long long>(unshown_.Count())), nullptr,
                      MB_OK | MB_ICONSTOP);
@@ -218,16 +222,22 @@ bool CTacknoteApp::SaveMemos() {
         memoSaveWaiting_ = true;
         return false;
     }
-    const bool saved = ::SaveMemos(MainHandle(), *memoFile_, MemoRecords());
+    const bool saved = ::SaveMemos(MainHandle(), *memoFile_, MemoRecords(), SaveFailure());
+    if (saved) folderRefused_ = false;
     TellConflictCopy(*memoFile_);
     return saved;
 }
 
 bool CTacknoteApp::SaveStyles() {
     if (shuttingDown_) return false;
-    const bool saved = ::SaveStyles(MainHandle(), *styleFile_, styles_);
+    const bool saved = ::SaveStyles(MainHandle(), *styleFile_, styles_, SaveFailure());
+    if (saved) folderRefused_ = false;
     TellConflictCopy(*styleFile_);
     return saved;
+}
+
+ESaveFailure CTacknoteApp::SaveFailure() const {
+    return folderRefused_ ? ESaveFailure::keepQuiet : ESaveFailure::tell;
 }
 
 void CTacknoteApp::TellConflictCopy(CDataFile& file) {

@@ -29,6 +29,7 @@
 #include "store/data_folder.h"
 #include "store/media_files.h"
 #include "store/unshown_memos.h"
+#include "store/win/data_files.h"
 #include "store/win/folder_watch.h"
 #include "store/win/win_file_system.h"
 
@@ -162,6 +163,8 @@ private:
     void ShowUnreadFile(const CWaitingMessage& message);
     // After a save: the user hears once of the conflict copy it kept.
     void TellConflictCopy(CDataFile& file);
+    // Quiet while the data folder is known to refuse files.
+    ESaveFailure SaveFailure() const;
 
     HINSTANCE instance_;
     CKernelHandle mutex_;
@@ -192,6 +195,9 @@ private:
     // While the memo file's memos are being made: a memo save waits.
     bool loadingMemos_ = false;
     bool memoSaveWaiting_ = false;
+    // The data folder took no new file at start-up and the user was told:
+    // saves are still tried, but fail in silence until one succeeds.
+    bool folderRefused_ = false;
     // While the memos of a memo file saved elsewhere are being made, the
     // messages of unread files wait here until they all stand.
     bool reloadingMemos_ = false;

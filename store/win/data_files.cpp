@@ -23,7 +23,7 @@ void ReportLoad(HWND owner, const CDataFile& file, const CLoadResult& result) {
 }
 
 // Runs one save of file and tells the user what came of it.
-bool ReportedSave(HWND owner, CDataFile& file, const std::function<CFsError()>& save) {
+bool ReportedSave(HWND owner, CDataFile& file, ESaveFailure failure, const std::function<CFsError()>& save) {
     if (file.Unread()) return false;
     const bool wasAside = !file.SetAsidePath().empty();
     const CFsError e = save();
@@ -31,7 +31,7 @@ bool ReportedSave(HWND owner, CDataFile& file, const std::function<CFsError()>& 
         ShowMessage(owner, FormatPercent2(kKeptAside, file.Path(), file.SetAsidePath()), nullptr,
                     MB_OK | MB_ICONINFORMATION);
     if (!e.Failed()) return true;
-    ShowMessage(owner, SaveErrorText(e), nullptr, MB_OK | MB_ICONSTOP);
+    if (failure == ESaveFailure::tell) ShowMessage(owner, SaveErrorText(e), nullptr, MB_OK | MB_ICONSTOP);
     return false;
 }
 
@@ -55,14 +55,14 @@ void LoadMemos(HWND owner, CDataFile& file, std::vector<CMemoData>& memos) {
     ReportLoad(owner, file, ReadMemoFile(file, memos));
 }
 
-bool SaveMemos(HWND owner, CDataFile& file, const std::vector<const CMemoData*>& memos) {
-    return ReportedSave(owner, file, [&] { return WriteMemoFile(file, memos); });
+bool SaveMemos(HWND owner, CDataFile& file, const std::vector<const CMemoData*>& memos, ESaveFailure failure) {
+    return ReportedSave(owner, file, failure, [&] { return WriteMemoFile(file, memos); });
 }
 
 void LoadStyles(HWND owner, CDataFile& file, CStyleList& styles) {
     ReportLoad(owner, file, ReadStyleFile(file, styles));
 }
 
-bool SaveStyles(HWND owner, CDataFile& file, const CStyleList& styles) {
-    return ReportedSave(owner, file, [&] { return WriteStyleFile(file, styles); });
+bool SaveStyles(HWND owner, CDataFile& file, const CStyleList& styles, ESaveFailure failure) {
+    return ReportedSave(owner, file, failure, [&] { return WriteStyleFile(file, styles); });
 }

@@ -20,14 +20,19 @@ constexpr DWORD kStartupOpenWaitMs = 4000;
 // A fresh wait for each file, counted from its first failed attempt.
 COpenRetry StartupOpenRetry();
 
+// Whether a failed save is told: not while the data folder is known to
+// refuse new files, which the user was told once at start-up.
+enum class ESaveFailure { tell, keepQuiet };
+
 void LoadMemos(HWND owner, CDataFile& file, std::vector<CMemoData>& memos);
-// False when the file was not written: the user has been told why, except
-// for a file the load could not open, which is left alone in silence. The
-// old file is then untouched.
-bool SaveMemos(HWND owner, CDataFile& file, const std::vector<const CMemoData*>& memos);
+// False when the file was not written: the user has been told why (unless
+// kept quiet), except for a file the load could not open, which is left
+// alone in silence. The old file is then untouched.
+bool SaveMemos(HWND owner, CDataFile& file, const std::vector<const CMemoData*>& memos,
+               ESaveFailure failure = ESaveFailure::tell);
 
 void LoadStyles(HWND owner, CDataFile& file, CStyleList& styles);
-bool SaveStyles(HWND owner, CDataFile& file, const CStyleList& styles);
+bool SaveStyles(HWND owner, CDataFile& file, const CStyleList& styles, ESaveFailure failure = ESaveFailure::tell);
 
 // The text that says why a save failed.
 std::string SaveErrorText(const CFsError& e);

@@ -92,6 +92,11 @@ class DistTest(unittest.TestCase):
         for needed in ("tacknote.exe", "Tacknote.tnd", "HKEY_CURRENT_USER\\Software\\Nirado\\Tacknote",
                        "notetrigger.exe /1", "notetrigger.exe /8", "引っ越し", "Tacknote.chm"):
             self.assertIn(needed, text)
+        # The one version of the tree, as the programs and the about box show it.
+        with open(os.path.join(SOURCE, "VERSION"), encoding="ascii") as f:
+            version = f.read().strip()
+        self.assertIn("タックノート（Tacknote）バージョン " + version + "　はじめにお読みください", text)
+        self.assertNotIn("{VERSION}", text)
 
 
 if __name__ == "__main__":

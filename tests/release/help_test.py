@@ -1,8 +1,9 @@
 """The compiled help file: what the build listed, how its pages are
 encoded and linked, and that the same pages give the same bytes.
 
-Environment: TN_SOURCE_DIR, TN_HELP_FILE (the compiled Tacknote.chm) and
-TN_HELP_LISTING (the listing the build wrote beside it).
+Environment: TN_SOURCE_DIR, TN_HELP_FILE (the compiled Tacknote.chm),
+TN_HELP_LISTING (the listing the build wrote beside it) and TN_HELP_PAGES
+(the plain pages beside the program).
 """
 import html.parser
 import os
@@ -14,7 +15,9 @@ import unittest
 SOURCE = os.environ["TN_SOURCE_DIR"]
 HELP_FILE = os.environ["TN_HELP_FILE"]
 LISTING = os.environ["TN_HELP_LISTING"]
+PLAIN = os.environ["TN_HELP_PAGES"]
 PAGES_DIR = os.path.join(SOURCE, "help")
+COMPILER_NOTE = "_#_README_#_"
 CHARSET_META = '<meta http-equiv="Content-Type" content="text/html; charset=Shift_JIS">'
 
 
@@ -117,6 +120,19 @@ class HelpFileTest(unittest.TestCase):
                 if anchor:
                     self.assertIn(anchor, parse(file).anchors)
 
+    def test_the_compilers_note_stays_out_of_the_contents_and_the_index(self):
+        # chmcmd writes "_#_README_#_" (its name and version) into every file
+        # it compiles; HTML Help lists a file only through the sitemaps.
+        names = listed_names()
+        self.assertIn("/" + COMPILER_NOTE, names)
+        ours = {"/" + p for p in source_pages() + ["help.css", "Tacknote.hhc", "Tacknote.hhk"]}
+        internal = {n for n in names if n == "/" or n[1] in "#$"}
+        self.assertEqual(names - ours - internal, {"/" + COMPILER_NOTE})
+        for sitemap in ("Tacknote.hhc", "Tacknote.hhk"):
+            with self.subTest(sitemap=sitemap):
+                self.assertNotIn(COMPILER_NOTE, compiled(sitemap).decode("cp932"))
+                self.assertFalse([local for local in parse(sitemap).locals if "README" in local])
+
     def test_macro_page_lists_every_code_and_countdown_with_an_example(self):
         text = compiled("macro.htm").decode("cp932")
         rows = re.findall(r"<tr>(.*?)</tr>", text, re.S)
@@ -139,6 +155,26 @@ class HelpFileTest(unittest.TestCase):
                 self.assertIsNotNone(cells, "no table row for " + code)
                 self.assertGreaterEqual(len(cells), 3, "a meaning and an example for " + code)
                 self.assertTrue(all(re.sub(r"<[^>]+>", "", c).strip() for c in cells))
+
+    def test_plain_pages_beside_the_program_are_the_compiled_ones_with_an_index_page(self):
+        for name in source_pages() + ["help.css"]:
+            with self.subTest(page=name), open(os.path.join(PLAIN, name), "rb") as f:
+                self.assertEqual(f.read(), compiled(name))
+        with open(os.path.join(PLAIN, "index.htm"), "rb") as f:
+            data = f.read()
+        text = data.decode("cp932")
+        self.assertIn(CHARSET_META, text)
+        self.assertNotIn(b"\n", data.replace(b"\r\n", b""))
+        index = Links()
+        index.feed(text)
+        # Every entry of the contents and the index, as a link that leads somewhere.
+        self.assertEqual(index.targets, parse("Tacknote.hhc").locals + parse("Tacknote.hhk").locals)
+        for target in set(index.targets):
+            file, _, anchor = target.partition("#")
+            with self.subTest(target=target):
+                self.assertTrue(os.path.isfile(os.path.join(PLAIN, file)))
+                if anchor:
+                    self.assertIn(anchor, parse(file).anchors)
 
     def test_the_same_pages_compile_to_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as tmp:

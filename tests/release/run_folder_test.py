@@ -11,7 +11,8 @@ import unittest
 
 SOURCE = os.environ["TN_SOURCE_DIR"]
 RUN = os.path.join(SOURCE, "scripts", "run-tacknote.sh")
-PROGRAM_FILES = ["tacknote.exe", "notetrigger.exe", "Tacknote.chm", "SAMPLE/Sample.tnd"]
+PROGRAM_FILES = ["tacknote.exe", "notetrigger.exe", "Tacknote.chm", "SAMPLE/Sample.tnd", "help/index.htm",
+                 "help/intro.htm"]
 USER_FILES = {
     "Tacknote.tnd": b"\x01\x00memos",
     "Tacknote.stl": b"\x00\x00",

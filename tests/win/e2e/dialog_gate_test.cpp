@@ -26,10 +26,15 @@ TEST_F(DialogGateTest, AboutBoxShowsTheProgramAndVersion) {
     HWND about = OpenAboutBox();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(kit::WindowText(about), "バージョン情報");
-    bool versionShown = false;
+    // The one version of the tree, as VERSION holds it.
+    std::string version = kit::ReadFileBytes(kit::SourceDir() + "VERSION");
+    version.erase(version.find_last_not_of("\r\n") + 1);
+    ASSERT_FALSE(version.empty());
+    EXPECT_EQ(kit::WindowText(::GetDlgItem(about, IDC_ABOUT_VERSION)), "タックノート　Ver " + version);
+    bool described = false;
     for (HWND child = ::GetWindow(about, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-        if (kit::WindowText(child) == "タックノート　Ver 8.5") versionShown = true;
-    EXPECT_TRUE(versionShown);
+        if (kit::WindowText(child) == "デスクトップの付せんメモ") described = true;
+    EXPECT_TRUE(described);
     EXPECT_EQ(kit::WindowText(::GetDlgItem(about, IDC_ABOUT_HELP)), "ヘルプ");
     // Help without a help file shows nothing and keeps the box open.
     ::SendMessageA(about, WM_COMMAND, IDC_ABOUT_HELP, 0);
