@@ -138,7 +138,7 @@ bool CEditWnd::Save() {
         memo_->ApplyEdit(working_);
     } else {
         CMemoData record = working_;
-        IMemoWindow* made = CreateMemo(store, record);
+        IMemoWindow* made = CreateMemo(store, store, record);
         if (!made) return false;
         if (!newMemo_) {
             // Editing goes on with the memo just made.

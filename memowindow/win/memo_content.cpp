@@ -14,7 +14,7 @@ void CMemoWnd::AppendText(const std::string& s) {
     data_.updatedAt = host_.Now();
     UpdateRefreshTimer();
     Relayout(false);
-    ArrangeAfterChange(host_, EMemoChange::edited);
+    ArrangeAfterChange(host_, host_.Settings(), EMemoChange::edited);
     host_.SaveMemos();
 }
 
@@ -84,6 +84,6 @@ void CMemoWnd::ApplyEdit(const CMemoData& record) {
     UpdateRefreshTimer();
     // Forced: a transparent memo takes its snapshot again.
     Relayout(true);
-    ArrangeAfterChange(host_, EMemoChange::edited);
+    ArrangeAfterChange(host_, host_.Settings(), EMemoChange::edited);
     host_.SaveMemos();
 }

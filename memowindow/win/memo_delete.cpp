@@ -48,7 +48,7 @@ void CMemoWnd::RemoveMemo() {
     // A held picture is the memo's as much as one it shows.
     const std::string picture = StoredRecord().imageFile;
     host_.ForgetMemo(this);
-    ArrangeAfterChange(host_, EMemoChange::removed);
+    ArrangeAfterChange(host_, host_.Settings(), EMemoChange::removed);
     // The files the memo owned go only once the memo file no longer names
     // them: a failed save leaves the memo in the file, and its files with it.
     if (host_.SaveMemos()) {

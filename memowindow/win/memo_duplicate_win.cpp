@@ -41,7 +41,7 @@ void CMemoWnd::Duplicate() {
     CMemoData copy = DuplicateRecord(data_, host_.Settings().displayGrp, host_.Now(), r.Width(), r.Height());
     std::vector<std::string> made;
     if (!CopyOwnedFiles(copy, made)) return;
-    if (::CreateMemo(host_, copy)) return;
+    if (::CreateMemo(host_, host_, copy)) return;
     // The window could not be made: the copies belong to nobody.
     for (const std::string& path : made) host_.Files().Remove(path);
 }

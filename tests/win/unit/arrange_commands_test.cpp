@@ -46,7 +46,7 @@ TEST_F(ArrangeTest, ByPositionLeftAlignedWithGaps) {
     CMemoWnd& a = Memo(300, 300, 100, 50);
     CMemoWnd& b = Memo(200, 100, 120, 40);
     CMemoWnd& c = Memo(500, 200, 80, 30);
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(App(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(TopLeft(b), (CPoint{200, 100}));
     EXPECT_EQ(TopLeft(c), (CPoint{200, 144}));
     EXPECT_EQ(TopLeft(a), (CPoint{200, 178}));
@@ -64,7 +64,7 @@ TEST_F(ArrangeTest, ByPositionOnTheGrid) {
     CMemoWnd& a = Memo(300, 300, 100, 50);
     CMemoWnd& b = Memo(200, 100, 120, 40);
     CMemoWnd& c = Memo(500, 200, 80, 30);
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(App(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(TopLeft(b).y, 100);
     EXPECT_EQ(TopLeft(c).y, 144);
     EXPECT_EQ(TopLeft(a).y, 180);
@@ -73,10 +73,10 @@ TEST_F(ArrangeTest, ByPositionOnTheGrid) {
 TEST_F(ArrangeTest, RightAlignedUnderTheRightEdgeOfTheTopmostMemo) {
     CMemoWnd& reference = Memo(500, 100, 200, 40);
     CMemoWnd& narrow = Memo(100, 300, 120, 40);
-    ArrangeMemos(App(), ID_ARRANGE_POS_RIGHT);
+    ArrangeMemos(App(), Settings(), ID_ARRANGE_POS_RIGHT);
     EXPECT_EQ(TopLeft(reference), (CPoint{500, 100}));
     EXPECT_EQ(TopLeft(narrow), (CPoint{580, 144}));
-    ArrangeMemos(App(), 12345);
+    ArrangeMemos(App(), Settings(), 12345);
     EXPECT_EQ(TopLeft(narrow), (CPoint{580, 144})) << "an unknown mode arranges right-aligned by position";
 }
 
@@ -84,7 +84,7 @@ TEST_F(ArrangeTest, ByContentInTheJapaneseOrder) {
     CMemoWnd& b = Memo(100, 100, 60, 30, "b");
     CMemoWnd& upper = Memo(300, 200, 60, 30, "A");
     CMemoWnd& lower = Memo(500, 300, 60, 30, "a");
-    ArrangeMemos(App(), ID_ARRANGE_TEXT_LEFT);
+    ArrangeMemos(App(), Settings(), ID_ARRANGE_TEXT_LEFT);
     EXPECT_EQ(TopLeft(lower), (CPoint{100, 100}));
     EXPECT_EQ(TopLeft(upper), (CPoint{100, 134}));
     EXPECT_EQ(TopLeft(b), (CPoint{100, 168}));
@@ -95,7 +95,7 @@ TEST_F(ArrangeTest, ContentOrderUsesTheDisplayTextComputedNow) {
     CMemoWnd& later = Memo(100, 100, 60, 30, "b \\\\\\a");  // "\\\\\\" starts the comment
     CMemoWnd& macro = Memo(100, 200, 60, 30, "{{%Y}}");
     later.Data().displayText = "stale";
-    ArrangeMemos(App(), ID_ARRANGE_TEXT_LEFT);
+    ArrangeMemos(App(), Settings(), ID_ARRANGE_TEXT_LEFT);
     EXPECT_EQ(TopLeft(macro), (CPoint{100, 100})) << "a year's digits sort before letters";
     EXPECT_EQ(TopLeft(later), (CPoint{100, 134}));
     EXPECT_EQ(later.Data().displayText, "b");
@@ -108,7 +108,7 @@ TEST_F(ArrangeTest, PinnedAndHiddenMemosKeepTheirPlaces) {
     CMemoWnd& hidden = Memo(400, 20, 60, 30);
     hidden.Show(false);
     CMemoWnd& other = Memo(700, 300, 60, 30);
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(App(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(TopLeft(top), (CPoint{100, 100}));
     EXPECT_EQ(TopLeft(other), (CPoint{100, 134}));
     EXPECT_EQ(TopLeft(pinned), (CPoint{400, 50}));
@@ -119,7 +119,7 @@ TEST_F(ArrangeTest, WithOneMemoTakingPartNothingMovesAndNothingIsSaved) {
     CMemoWnd& alone = Memo(300, 300, 60, 30);
     CMemoWnd& pinned = Memo(100, 100, 60, 30);
     pinned.Data().pinned = 1;
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(App(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(TopLeft(alone), (CPoint{300, 300}));
     EXPECT_FALSE(MemoFileExists());
 }
@@ -128,7 +128,7 @@ TEST_F(ArrangeTest, AutoArrangeTakesTheModeFromTheSetting) {
     Settings().sortAuto = ID_ARRANGE_POS_RIGHT;
     CMemoWnd& reference = Memo(500, 100, 200, 40);
     CMemoWnd& narrow = Memo(100, 300, 120, 40);
-    AutoArrange(App());
+    AutoArrange(App(), Settings());
     EXPECT_EQ(TopLeft(reference), (CPoint{500, 100}));
     EXPECT_EQ(TopLeft(narrow), (CPoint{580, 144}));
 }
@@ -139,7 +139,7 @@ TEST_F(ArrangeTest, AColumnLeavingTheDesktopIsShiftedBackWhenAsked) {
     ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     CMemoWnd& reference = Memo(100, work.bottom - 100, 60, 60);
     CMemoWnd& next = Memo(300, work.bottom - 90, 60, 60);
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(App(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(TopLeft(reference), (CPoint{100, work.bottom - 100}));
     EXPECT_EQ(next.WindowRect().bottom, work.bottom) << "the memo that left the desktop is back inside";
 }

@@ -162,7 +162,7 @@ TEST_F(MemoMonitorsTest, AnArrangeMakesTheNewPlaceItsOwn) {
     Settings().sortGrid = 0;
     AddMemo(PlainMemo(CRect{100, 50, 200, 100}, "first"));
     CMemoWnd& farMemo = AddMemo(PlainMemo(kFar, "far"));
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(App(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(farMemo.WindowRect(), (CRect{100, 104, 300, 184}));
     EXPECT_FALSE(farMemo.Displaced());
     EXPECT_EQ(SavedRect(1), (CRect{100, 104, 300, 184}));
