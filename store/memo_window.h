@@ -34,8 +34,10 @@ public:
     // snapshot of the desktop.
     virtual void CaptureBackground() = 0;
 
-    // displayText made afresh from the text and the clock, and returned.
-    virtual const std::string& UpdateDisplayText() = 0;
+    // The text as the memo shows it: its macros filled and its comment cut
+    // as the memo last made it, whenever its text, the clock or its layout
+    // changed.
+    virtual const std::string& DisplayText() const = 0;
 
 protected:
     ~IMemoWindow() = default;

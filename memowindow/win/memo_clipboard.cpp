@@ -7,13 +7,13 @@
 #include "store/win/clipboard_text.h"
 
 void CMemoWnd::OnTextToClipboard(int) {
-    WriteClipboardText(Handle(), UpdateDisplayText());
+    WriteClipboardText(Handle(), displayText_);
 }
 
 void CMemoWnd::OnTextAddToClipboard(int) {
     std::string text;
     if (!ReadClipboardText(Handle(), text)) return;
-    WriteClipboardText(Handle(), text + "\r\n" + UpdateDisplayText());
+    WriteClipboardText(Handle(), text + "\r\n" + displayText_);
 }
 
 void CMemoWnd::OnClipboardToMemo(int) {

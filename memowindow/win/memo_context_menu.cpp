@@ -62,7 +62,7 @@ void CMemoContextMenu::InitPopup(HMENU popup) {
     const CMemoData& data = memo_.Data();
     CMemoMenuInput input;
     input.ringing = blinkMenu_;
-    input.displayTextEmpty = memo_.UpdateDisplayText().empty();
+    input.displayTextEmpty = memo_.DisplayText().empty();
     input.clipboardText = ClipboardHasText();
     input.clipboardDib = ::IsClipboardFormatAvailable(CF_DIB) != FALSE;
     input.styleClipboardFilled = host_.StyleClipboard().HasStyle();

@@ -125,7 +125,7 @@ void CMemoWnd::OnActivated() {
 }
 
 void CMemoWnd::Relayout(bool forced) {
-    UpdateDisplayText();
+    MakeDisplayText();
     memo::CRelayoutInput in;
     in.current = WindowRect();
     in.sizeMode = data_.sizeMode;
@@ -135,7 +135,7 @@ void CMemoWnd::Relayout(bool forced) {
     if (data_.sizeMode == size_mode::kFitText) {
         CWindowDc dc(Handle());
         CSelectObject select(dc.Get(), font_.Get());
-        in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), data_.displayText, data_.lineSpacing);
+        in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), displayText_, data_.lineSpacing);
         // Only the fitted size is bounded by the work area; asking for it
         // costs the system a look at the display settings.
         in.workArea = MonitorAround(in.current).workArea;

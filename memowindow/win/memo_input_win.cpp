@@ -32,7 +32,7 @@ CMemoInputState CMemoWnd::InputState() {
     state.hasVoice = !data_.voiceFile.empty();
     state.hasLink = !data_.linkFile.empty();
     state.transparent = data_.transparent != 0;
-    state.displayTextEmpty = UpdateDisplayText().empty();
+    state.displayTextEmpty = displayText_.empty();
     return state;
 }
 

@@ -30,7 +30,7 @@ void CMemoWnd::OfferMerge() {
         CMemoWnd* other = memos[target];
         // Each question is a modal loop: a memo may have gone meanwhile.
         if (!host_.HasMemo(other)) continue;
-        const std::string question = MergeQuestion(other->UpdateDisplayText());
+        const std::string question = MergeQuestion(other->DisplayText());
         const int answer = ShowMessage(Handle(), question, kMergeCaption, MB_YESNO | MB_ICONQUESTION);
         if (!Alive() || host_.ShuttingDown()) return;
         if (answer != IDYES || !host_.HasMemo(other)) continue;

@@ -61,7 +61,7 @@ bool CMemoWnd::OnPaint() {
     CPaintDc dc(Handle());
     CSelectObject select(dc.Get(), font_.Get());
     CGdiCanvas canvas(dc.Get(), Art());
-    checkColumn_ = memo::PaintMemo(canvas, plan, data_, FrameColors());
+    checkColumn_ = memo::PaintMemo(canvas, plan, data_, displayText_, FrameColors());
     if (plan.voiceIcon) voiceIconRect_ = plan.voiceRect;
     if (plan.linkIcon) linkIconRect_ = plan.linkRect;
     return true;

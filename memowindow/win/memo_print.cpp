@@ -53,7 +53,7 @@ void CMemoWnd::Print() {
     if (::StartDocA(dc, &doc) <= 0) return;
     if (::StartPage(dc) > 0) {
         const RECT page{0, 0, ::GetDeviceCaps(dc, HORZRES), ::GetDeviceCaps(dc, VERTRES)};
-        DrawPrintedText(dc, UpdateDisplayText(), page);
+        DrawPrintedText(dc, displayText_, page);
         ::EndPage(dc);
         ::EndDoc(dc);
     } else {

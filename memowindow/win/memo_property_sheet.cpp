@@ -6,11 +6,10 @@
 
 void CMemoWnd::OnProperties(int id) {
     CKeepAlive keep(*this);
-    UpdateDisplayText();
     std::optional<CMemoProperties> result;
     {
         CDialogOpenScope open(host_.DialogOpen());
-        result = RunMemoProperties(host_.PropertyContext(host_.MainHandle()), data_, FirstPageOf(id), host_.StartedWithArguments());
+        result = RunMemoProperties(host_.PropertyContext(host_.MainHandle()), data_, displayText_, FirstPageOf(id), host_.StartedWithArguments());
     }
     // A session that ended meanwhile leaves the memo as it is.
     if (!result || !Alive() || host_.ShuttingDown()) return;

@@ -30,16 +30,16 @@ void CMemoWnd::SetRinging(bool on) {
     UpdateRefreshTimer();
 }
 
-const std::string& CMemoWnd::UpdateDisplayText() {
-    std::string result;
-    ExpandText(data_.text, data_.showComment != 0, data_.nextAlarm, host_.Clock(), host_.Settings(), result);
-    data_.displayText = result;
-    return data_.displayText;
+bool CMemoWnd::MakeDisplayText() {
+    std::string made;
+    ExpandText(data_.text, data_.showComment != 0, data_.nextAlarm, host_.Clock(), host_.Settings(), made);
+    if (made == displayText_) return false;
+    displayText_ = std::move(made);
+    return true;
 }
 
 bool CMemoWnd::RefreshDisplayText() {
-    const std::string shown = data_.displayText;
-    if (UpdateDisplayText() == shown) return false;
+    if (!MakeDisplayText()) return false;
     Relayout(false);
     return true;
 }
@@ -55,7 +55,7 @@ void CMemoWnd::FitCheckMarks() {
     ::GetClientRect(Handle(), &client);
     CWindowDc dc(Handle());
     CSelectObject select(dc.Get(), font_.Get());
-    data_.checkMarks = memo::FittedCheckMarks(CGdiMeasure(dc.Get()), data_, ToCRect(client));
+    data_.checkMarks = memo::FittedCheckMarks(CGdiMeasure(dc.Get()), data_, displayText_, ToCRect(client));
 }
 
 void CMemoWnd::RefreshTick() {

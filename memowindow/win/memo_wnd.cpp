@@ -76,7 +76,7 @@ bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
             pictureHold_.Hold(asRead, data_);
     }
     if (data_.transparent) SetTransparent(true);
-    UpdateDisplayText();
+    MakeDisplayText();
     FitCheckMarksSoon();
     UpdateRefreshTimer();
     drops_.Register();

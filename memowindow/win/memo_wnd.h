@@ -100,8 +100,7 @@ public:
     // A new snapshot of the desktop under the memo, for transparency, shown
     // by the next paint.
     void CaptureBackground() override;
-    // displayText computed afresh from text, showComment and nextAlarm.
-    const std::string& UpdateDisplayText() override;
+    const std::string& DisplayText() const override { return displayText_; }
 
     // The record's rectangle from the live window, before a save. A memo
     // shown away from its own place keeps that place, at the window's size.
@@ -331,6 +330,9 @@ private:
     // Painting.
     bool OnEraseBackground(HDC dc);
     void OnFocusChanged();
+    // The display text made again from the text, showComment, nextAlarm,
+    // the clock and the settings; true when it reads differently now.
+    bool MakeDisplayText();
     // checkMarks fitted to the rows the display text takes in the window
     // now, whenever the text or the layout changed. It is done once the
     // handler that changed them has returned: what that handler saves
@@ -348,6 +350,7 @@ private:
 
     IMemoHost& host_;
     CMemoData data_;
+    std::string displayText_;  // made from data_, the clock and the settings
     EPictureHold pictureHoldRule_ = EPictureHold::none;
     CPictureHold pictureHold_;
     mutable CMemoData stored_;  // StoredRecord's copy while a picture is held

@@ -15,8 +15,8 @@ void ArrangeMemos(IMemoList& list, const CSettings& settings, int mode) {
         m.rect = memo->WindowRect();
         m.visible = memo->IsShown();
         m.pinned = memo->Data().pinned != 0;
-        // Only the memos that take part are given their text afresh.
-        if (byContent && m.visible && !m.pinned) m.displayText = memo->UpdateDisplayText();
+        // Only the memos that take part are ordered by their text.
+        if (byContent && m.visible && !m.pinned) m.displayText = memo->DisplayText();
         column.push_back(m);
     }
     CArrangeSettings how;

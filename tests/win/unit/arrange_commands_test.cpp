@@ -94,11 +94,10 @@ TEST_F(ArrangeTest, ContentOrderUsesTheDisplayTextComputedNow) {
     // The comment cut and the macros decide, not the stored text.
     CMemoWnd& later = Memo(100, 100, 60, 30, "b \\\\\\a");  // "\\\\\\" starts the comment
     CMemoWnd& macro = Memo(100, 200, 60, 30, "{{%Y}}");
-    later.Data().displayText = "stale";
     ArrangeMemos(App(), Settings(), ID_ARRANGE_TEXT_LEFT);
     EXPECT_EQ(TopLeft(macro), (CPoint{100, 100})) << "a year's digits sort before letters";
     EXPECT_EQ(TopLeft(later), (CPoint{100, 134}));
-    EXPECT_EQ(later.Data().displayText, "b");
+    EXPECT_EQ(later.DisplayText(), "b");
 }
 
 TEST_F(ArrangeTest, PinnedAndHiddenMemosKeepTheirPlaces) {

@@ -57,12 +57,12 @@ TEST_F(MemoRefreshTest, ATickWithANewTextLaysTheMemoOutAgain) {
     record.sizeMode = 1;
     CMemoWnd& memo = AddMemo(record);
     const CRect before = memo.WindowRect();
-    ASSERT_EQ(memo.Data().displayText.size(), 4u) << "the year";
+    ASSERT_EQ(memo.DisplayText().size(), 4u) << "the year";
     // The text changed without a relayout; the tick finds the new display
     // text and fits the memo to it.
     memo.Data().text = "{{%Y}} and some more words";
     memo.RefreshTick();
-    EXPECT_EQ(memo.Data().displayText, memo.Data().displayText.substr(0, 4) + " and some more words");
+    EXPECT_EQ(memo.DisplayText(), memo.DisplayText().substr(0, 4) + " and some more words");
     EXPECT_GT(memo.WindowRect().Width(), before.Width() + 50);
     EXPECT_EQ(memo.WindowRect().Height(), before.Height());
 }
@@ -82,7 +82,7 @@ TEST_F(MemoRefreshTest, OneTimerTicksEveryMemoOnTheClockAndStopsWithTheLast) {
     CMemoWnd* first = &AddMemo(PlainMemo(CRect{100, 100, 200, 150}, "{{%Y}}"));
     CMemoWnd* second = &AddMemo(PlainMemo(CRect{300, 100, 400, 150}, "{{%Y}}"));
     CMemoWnd& plain = AddMemo(PlainMemo(CRect{500, 100, 600, 150}, "plain"));
-    const std::string year = first->Data().displayText;
+    const std::string year = first->DisplayText();
     // Texts changed without a relayout: only a tick shows them.
     first->Data().text = "{{%Y}} one";
     second->Data().text = "{{%Y}} two";
@@ -90,9 +90,9 @@ TEST_F(MemoRefreshTest, OneTimerTicksEveryMemoOnTheClockAndStopsWithTheLast) {
     HWND clock = App().RefreshClock().Handle();
     ASSERT_NE(clock, nullptr);
     ::SendMessageA(clock, WM_TIMER, IDT_MEMO_REFRESH, 0);
-    EXPECT_EQ(first->Data().displayText, year + " one");
-    EXPECT_EQ(second->Data().displayText, year + " two");
-    EXPECT_EQ(plain.Data().displayText, "plain") << "a memo without macros is not on the clock";
+    EXPECT_EQ(first->DisplayText(), year + " one");
+    EXPECT_EQ(second->DisplayText(), year + " two");
+    EXPECT_EQ(plain.DisplayText(), "plain") << "a memo without macros is not on the clock";
     // A memo that goes leaves the clock; the timer stops with the last one.
     first->Destroy();
     EXPECT_FALSE(App().RefreshClock().Has(first));
@@ -106,12 +106,12 @@ TEST_F(MemoRefreshTest, NothingRingsOrChangesOnceTheShutdownHasBegun) {
     record.alarmTime = App().Now().AddSeconds(-60);
     SetAlarm(record, record.alarmTime, App().Now());
     CMemoWnd& memo = AddMemo(record);
-    const std::string shown = memo.Data().displayText;
+    const std::string shown = memo.DisplayText();
     memo.Data().text = "{{%Y}} changed";
     App().BeginShutdown();
     memo.RefreshTick();
     EXPECT_FALSE(memo.Ringing());
-    EXPECT_EQ(memo.Data().displayText, shown);
+    EXPECT_EQ(memo.DisplayText(), shown);
 }
 
 TEST(RefreshClock, TicksJustAfterEachTurnOfTheSecond) {
