@@ -33,6 +33,14 @@ public:
     // What is under the window changed: a transparent memo takes a new
     // snapshot of the desktop.
     virtual void CaptureBackground() = 0;
+    // Drawn again at once over the snapshot it has: a memo above it is
+    // taking a snapshot of its own.
+    virtual void RepaintNow() = 0;
+
+    // s appended to the text on a line of its own (a paste, a drop or a
+    // merge); the memo is laid out again, arranged as "SortMod" asks and
+    // saved.
+    virtual void AppendText(const std::string& s) = 0;
 
     // The text as the memo shows it: its macros filled and its comment cut
     // as the memo last made it, whenever its text, the clock or its layout

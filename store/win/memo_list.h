@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/memo_record.h"
+#include "store/media_files.h"
 #include "store/memo_window.h"
 
 class IMemoList {
@@ -24,6 +25,19 @@ public:
     virtual bool SaveMemos() = 0;
     // Nothing may start once the shutdown has begun.
     virtual bool ShuttingDown() const = 0;
+
+    // Takes memo out of the list (its window went); the window stays until
+    // it is destroyed.
+    virtual void ForgetMemo(const IMemoWindow& memo) = 0;
+    // A memo deleted: out of the list, arranged as "SortDel" asks and the
+    // list saved without it. Only once the memo file no longer names them
+    // do the picture and the voice clip of stored (the memo as the file
+    // kept it) go, unless something else names them.
+    virtual void RemoveMemo(const IMemoWindow& memo, const CMemoData& stored) = 0;
+    // Every user of a picture or sound file besides except: the memos of
+    // the list and those without a window, the styles and the style
+    // clipboard.
+    virtual CMediaUsers MediaUsers(const IMemoWindow* except) const = 0;
 
 protected:
     ~IMemoList() = default;

@@ -1,7 +1,7 @@
 // The refresh clock: a memo is on it while its text holds a macro, its
 // alarm rings or an alarm is set; one timer, just after each turn of the
 // second, ticks every memo on it, and each tick brings the text up to date.
-#include "memo_harness.h"
+#include "memo_window_test.h"
 #include "memowindow/win/refresh_clock.h"
 #include "timekeeping/alarm.h"
 #include "resource.h"
@@ -10,10 +10,10 @@ namespace {
 
 using kit::PlainMemo;
 
-class MemoRefreshTest : public CMemoHarness {
+class MemoRefreshTest : public CMemoWindowTest {
 protected:
     // Whether the memo is on the program's refresh clock.
-    bool OnClock(const CMemoWnd& memo) { return App().RefreshClock().Has(&memo); }
+    bool OnClock(const CMemoWnd& memo) { return Host().RefreshClock().Has(&memo); }
 };
 
 TEST_F(MemoRefreshTest, TheTimerRunsOnlyWhileTheMemoNeedsIt) {
@@ -87,7 +87,7 @@ TEST_F(MemoRefreshTest, OneTimerTicksEveryMemoOnTheClockAndStopsWithTheLast) {
     first->Data().text = "{{%Y}} one";
     second->Data().text = "{{%Y}} two";
     plain.Data().text = "not shown yet";
-    HWND clock = App().RefreshClock().Handle();
+    HWND clock = Host().RefreshClock().Handle();
     ASSERT_NE(clock, nullptr);
     ::SendMessageA(clock, WM_TIMER, IDT_MEMO_REFRESH, 0);
     EXPECT_EQ(first->DisplayText(), year + " one");
@@ -95,20 +95,20 @@ TEST_F(MemoRefreshTest, OneTimerTicksEveryMemoOnTheClockAndStopsWithTheLast) {
     EXPECT_EQ(plain.DisplayText(), "plain") << "a memo without macros is not on the clock";
     // A memo that goes leaves the clock; the timer stops with the last one.
     first->Destroy();
-    EXPECT_FALSE(App().RefreshClock().Has(first));
-    EXPECT_TRUE(App().RefreshClock().Has(second));
+    EXPECT_FALSE(Host().RefreshClock().Has(first));
+    EXPECT_TRUE(Host().RefreshClock().Has(second));
     second->Destroy();
     EXPECT_FALSE(::KillTimer(clock, IDT_MEMO_REFRESH)) << "no timer without memos on the clock";
 }
 
 TEST_F(MemoRefreshTest, NothingRingsOrChangesOnceTheShutdownHasBegun) {
     CMemoData record = PlainMemo(CRect{100, 100, 200, 150}, "{{%Y}}");
-    record.alarmTime = App().Now().AddSeconds(-60);
-    SetAlarm(record, record.alarmTime, App().Now());
+    record.alarmTime = Host().Now().AddSeconds(-60);
+    SetAlarm(record, record.alarmTime, Host().Now());
     CMemoWnd& memo = AddMemo(record);
     const std::string shown = memo.DisplayText();
     memo.Data().text = "{{%Y}} changed";
-    App().BeginShutdown();
+    Host().BeginShutdown();
     memo.RefreshTick();
     EXPECT_FALSE(memo.Ringing());
     EXPECT_EQ(memo.DisplayText(), shown);
