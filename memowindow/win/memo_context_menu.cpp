@@ -2,7 +2,6 @@
 
 #include "framework/menu_apply.h"
 #include "memowindow/memo_menu_state.h"
-#include "memowindow/win/memo_commands.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
@@ -74,7 +73,7 @@ void CMemoContextMenu::InitPopup(HMENU popup) {
     input.expandedLinkFile = host_.files.Data().ExpandExeDir(data.linkFile);
     CMenuState state = MemoMenuState(data, input);
     if (!blinkMenu_)
-        for (int id : CMemoCommands::Unavailable()) state.Gray(id, true);
+        for (int id : CMemoWnd::UnavailableCommands()) state.Gray(id, true);
     ApplyMenuState(popup, state);
     if (!blinkMenu_) FillAddressItems(popup);
 }

@@ -171,6 +171,8 @@ public:
 
     // A memo command (memo_commands), from the menu, a key or a click.
     void RunCommand(int id);
+    // The memo commands the menus gray (CMemoCommands::Unavailable).
+    static std::vector<int> UnavailableCommands() { return CMemoCommands::Unavailable(); }
     // The address item with id in the last context menu, or null.
     const CAddressItem* AddressItem(int id) const { return contextMenu_.AddressItem(id); }
     // The associated file opened, its failure box under the dialog flag.
