@@ -1,6 +1,7 @@
 // A memo as the store's commands see it: its record and its window on the
 // desktop. The memo window implements it; arranging, the group commands,
-// the summaries and the creation of memos know nothing else of a memo.
+// the summaries and the creation of memos know nothing else of a memo, and
+// a memo window knows the other memos of the list by it too.
 #pragma once
 
 #include <cstdint>
