@@ -56,6 +56,10 @@ if(NOT TN_FUZZ AND NOT TN_BENCH)
 
     # Every include against the folder graph in README.md.
     add_test(NAME include_graph COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/check-includes.py ${CMAKE_SOURCE_DIR})
+    # The include check's own rules, on small trees of its own.
+    add_test(NAME include_graph.rules COMMAND python3 -m unittest -v check_includes_test
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/tools)
+    set_tests_properties(include_graph.rules PROPERTIES ENVIRONMENT TN_SOURCE_DIR=${CMAKE_SOURCE_DIR})
 endif()
 
 if(TN_FUZZ)

@@ -85,19 +85,21 @@ void DrawPinMark(ICanvas& canvas, const CRect& r) {
     DrawRing(canvas, r, kPinLight, kPinShadow);
 }
 
-std::string FittedCheckMarks(const ITextMeasure& measure, const CMemoData& memo, const CRect& client) {
+std::string FittedCheckMarks(const ITextMeasure& measure, const CMemoData& memo, const std::string& shown,
+                             const CRect& client) {
     if (memo.checkMarks.empty()) return memo.checkMarks;
     const CRect t = TextRect(memo, client);
-    const CTextLayout layout = LayoutText(measure, memo.displayText, t, memo.lineSpacing);
+    const CTextLayout layout = LayoutText(measure, shown, t, memo.lineSpacing);
     return PlanCheckRows(layout, t, memo.lineSpacing, measure.CharHeight(), memo.checkMarks).marks;
 }
 
-CCheckColumn PaintMemo(ICanvas& canvas, const CPaintPlan& plan, const CMemoData& memo, const CSystemColors& sys) {
+CCheckColumn PaintMemo(ICanvas& canvas, const CPaintPlan& plan, const CMemoData& memo, const std::string& shown,
+                       const CSystemColors& sys) {
     if (plan.picture) canvas.DrawPicture(plan.pictureRect);
     // Drawn from a copy: the marks are the window's to fit, not the paint's.
     std::string marks = memo.checkMarks;
-    const CCheckColumn checks = DrawMemoText(canvas, memo.displayText, memo.textColor, plan.textRect, memo.textEffect,
-                                             memo.lineSpacing, &marks);
+    const CCheckColumn checks =
+        DrawMemoText(canvas, shown, memo.textColor, plan.textRect, memo.textEffect, memo.lineSpacing, &marks);
     if (plan.voiceIcon) canvas.DrawVoiceIcon(CPoint{plan.voiceRect.left, plan.voiceRect.top});
     if (plan.linkIcon) canvas.DrawLinkIcon(CPoint{plan.linkRect.left, plan.linkRect.top});
     if (plan.pinMark) DrawPinMark(canvas, plan.pinRect);

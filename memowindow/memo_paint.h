@@ -47,14 +47,17 @@ struct CPaintPlan {
 
 CPaintPlan PlanPaint(const CMemoData& memo, const CPaintState& state);
 
-// memo.checkMarks with one state per row of memo.displayText laid out in
-// the client rectangle (see PlanCheckRows); the window keeps its marks so
-// whenever the text or the layout changes, and the paint only reads them.
-std::string FittedCheckMarks(const ITextMeasure& measure, const CMemoData& memo, const CRect& client);
+// memo.checkMarks with one state per row of shown, the memo's text as it
+// shows it, laid out in the client rectangle (see PlanCheckRows); the
+// window keeps its marks so whenever the text or the layout changes, and
+// the paint only reads them.
+std::string FittedCheckMarks(const ITextMeasure& measure, const CMemoData& memo, const std::string& shown,
+                             const CRect& client);
 
-// Draws the plan with memo.displayText and memo.checkMarks as they are;
-// returns the check-box column for clicks.
-CCheckColumn PaintMemo(ICanvas& canvas, const CPaintPlan& plan, const CMemoData& memo, const CSystemColors& sys);
+// Draws the plan with shown and memo.checkMarks as they are; returns the
+// check-box column for clicks.
+CCheckColumn PaintMemo(ICanvas& canvas, const CPaintPlan& plan, const CMemoData& memo, const std::string& shown,
+                       const CSystemColors& sys);
 
 // The 3 x 3 pin mark: light grey, white top-left, grey bottom-right.
 void DrawPinMark(ICanvas& canvas, const CRect& r);

@@ -1,5 +1,5 @@
 // The memo data record: every stored field of a memo (CMemoFields) and the
-// values the program derives from them while it runs (CMemoRuntime). It
+// values the program keeps beside them while it runs (CMemoRuntime). It
 // exists apart from any window: the memo window holds one, the main window
 // keeps one as the new-memo record, and the editor works on a copy.
 #pragma once
@@ -81,10 +81,10 @@ struct CMemoFields {
     CDateTime updatedAt;
 };
 
-// What the program derives from the fields while it runs; never written.
+// What the program keeps beside the fields while it runs; never written.
+// The text as a memo shows it is its window's, made from these.
 struct CMemoRuntime {
     CDateTime nextAlarm = CDateTime::NoAlarm();  // the alarm's next moment (SetAlarm)
-    std::string displayText;                     // the text as the memo shows it, macros filled
     int32_t requestedWidth = 1;                  // size asked for when the memo is created
     int32_t requestedHeight = 1;
 };

@@ -7,12 +7,15 @@ own files and folders further right on its chain; a win/ folder also
 includes its own portable folder and those right of it on the portable
 chain (framework counts as base), a posix/ folder its own portable folder
 and what that may include. No portable folder includes a win/ header. The
-ids in resources/ are everybody's.
+ids in resources/ are everybody's. The two chains order the folders alike:
+a win/ folder above another on the Win32 chain has its portable folder
+above the other's, or beside it, on the portable chain.
 
     check-includes.py [SOURCE_DIR]
 
-Prints every include that breaks the rules, and every folder the graph
-does not place, and exits 1 when there is one. A folder the graph names
+Prints every include that breaks the rules, every folder the graph does
+not place and every two folders the chains order in opposite directions,
+and exits 1 when there is one. A folder the graph names
 before it exists (the editor) is simply not there yet.
 """
 import os
@@ -46,6 +49,23 @@ def read_chains(readme):
                     sys.exit(f'check-includes: {folder} stands twice in the graph')
                 places[folder] = (chain, rank)
     return places
+
+
+def opposite_orders(places):
+    """Faults for the win/ folders whose order on the Win32 chain is the
+    reverse of their portable folders' order on the portable chain."""
+    faults = []
+    win = {node: rank for node, (chain, rank) in places.items() if chain == 'win32' and node.endswith('/win')}
+    for upper, upper_rank in sorted(win.items()):
+        for lower, lower_rank in sorted(win.items()):
+            if upper_rank <= lower_rank:
+                continue
+            up = places.get(upper.split('/')[0])
+            down = places.get(lower.split('/')[0])
+            if up and down and up[0] == down[0] == 'portable' and up[1] < down[1]:
+                faults.append(f'README.md: the Win32 chain puts {upper} above {lower}, '
+                              f'the portable chain {lower.split("/")[0]} above {upper.split("/")[0]}')
+    return faults
 
 
 def node_of(path):
@@ -100,7 +120,7 @@ def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..'))
     places = read_chains(os.path.join(root, 'README.md'))
     folders = sorted(d for d in os.listdir(root) if os.path.isdir(os.path.join(root, d)) and d not in NOT_PROGRAM)
-    faults = []
+    faults = opposite_orders(places)
     for top in folders:
         for here, _, files in os.walk(os.path.join(root, top)):
             for name in sorted(files):

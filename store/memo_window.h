@@ -1,6 +1,7 @@
 // A memo as the store's commands see it: its record and its window on the
 // desktop. The memo window implements it; arranging, the group commands,
-// the summaries and the creation of memos know nothing else of a memo.
+// the summaries and the creation of memos know nothing else of a memo, and
+// a memo window knows the other memos of the list by it too.
 #pragma once
 
 #include <cstdint>
@@ -33,9 +34,19 @@ public:
     // What is under the window changed: a transparent memo takes a new
     // snapshot of the desktop.
     virtual void CaptureBackground() = 0;
+    // Drawn again at once over the snapshot it has: a memo above it is
+    // taking a snapshot of its own.
+    virtual void RepaintNow() = 0;
 
-    // displayText made afresh from the text and the clock, and returned.
-    virtual const std::string& UpdateDisplayText() = 0;
+    // s appended to the text on a line of its own (a paste, a drop or a
+    // merge); the memo is laid out again, arranged as "SortMod" asks and
+    // saved.
+    virtual void AppendText(const std::string& s) = 0;
+
+    // The text as the memo shows it: its macros filled and its comment cut
+    // as the memo last made it, whenever its text, the clock or its layout
+    // changed.
+    virtual const std::string& DisplayText() const = 0;
 
 protected:
     ~IMemoWindow() = default;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "memowindow/win/memo_wnd.h"
 #include "shell/win/app.h"
+#include "window_identity.h"
 
 namespace bench {
 
@@ -212,12 +212,7 @@ CObjects CountMemoObjects(const std::string& folder, size_t count) {
     Pump();
     const size_t gdiBefore = GdiRoom(), userBefore = UserRoom();
     app.LoadData();
-    while (!AllDrawn([&] {
-        std::vector<HWND> w;
-        for (CMemoWnd* m : app.Memos()) w.push_back(m->Handle());
-        return w;
-    }()))
-        Pump();
+    while (!AllDrawn(kit::TopLevelWindows(::GetCurrentProcessId(), TN_MEMO_WINDOW_CLASS))) Pump();
     Pump();
     const size_t gdiAfter = GdiRoom(), userAfter = UserRoom();
     CObjects o;

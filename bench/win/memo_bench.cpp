@@ -13,7 +13,6 @@
 
 #include "bench_kit.h"
 #include "memo_files.h"
-#include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 #include "shell/win/app.h"
 #include "window_identity.h"

@@ -50,9 +50,9 @@ int FirstPageOf(int commandId) {
 }
 
 std::optional<CMemoProperties> RunMemoProperties(const CPropertyContext& context, const CMemoData& memo,
-                                                 int firstPage, bool withFiles) {
+                                                 const std::string& shown, int firstPage, bool withFiles) {
     CPropertyState state = StateFromMemo(memo);
-    state.sampleText = SampleFromDisplayText(memo.displayText, context.defaultSample);
+    state.sampleText = SampleFromDisplayText(shown, context.defaultSample);
     return RunLookAndAlarm(context, memo, state, firstPage, withFiles);
 }
 

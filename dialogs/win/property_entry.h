@@ -44,10 +44,10 @@ bool ApplyLookAndAlarm(const CMemoProperties& result, CMemoData& record, const C
 // The first page of a command 32840 to 32844 (0 to 4).
 int FirstPageOf(int commandId);
 
-// A memo: its look, the displayText the caller has computed afresh, its
-// alarm and, withFiles, the reference-files page. Empty on Cancel.
+// A memo: its look, shown (its text as it shows it, the preview's sample),
+// its alarm and, withFiles, the reference-files page. Empty on Cancel.
 std::optional<CMemoProperties> RunMemoProperties(const CPropertyContext& context, const CMemoData& memo,
-                                                 int firstPage, bool withFiles);
+                                                 const std::string& shown, int firstPage, bool withFiles);
 // The editor's record and its current text (the preview's sample).
 std::optional<CMemoProperties> RunEditorProperties(const CPropertyContext& context, const CMemoData& record,
                                                    const std::string& text, int firstPage);

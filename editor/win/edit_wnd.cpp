@@ -43,13 +43,12 @@ bool RegisterEditorClass(HINSTANCE instance) {
 
 }  // namespace
 
-CEditWnd::CEditWnd(CMemoEditors& editors, IEditorHost& host, IEditedMemo* memo, const CMemoData& record)
+CEditWnd::CEditWnd(CMemoEditors& editors, IEditorHost& host, IMemoWindow* memo, const CMemoData& record)
     : open_(host.Store().DialogOpen()),
       editors_(editors),
       host_(host),
       memo_(memo),
-      memoWindow_(memo ? &memo->Window() : nullptr),
-      memoKey_(memo ? memo->Window().Key() : 0),
+      memoKey_(memo ? memo->Key() : 0),
       newMemo_(memo == nullptr),
       working_(record) {}
 
@@ -180,7 +179,7 @@ void CEditWnd::SetInputMethod(bool open) {
 
 bool CEditWnd::MemoStillThere() const {
     // The key tells the memo from a new one made where it stood.
-    return memoWindow_ && host_.Store().HasMemo(memoWindow_) && memoWindow_->Key() == memoKey_;
+    return memo_ && host_.Store().HasMemo(memo_) && memo_->Key() == memoKey_;
 }
 
 void CEditWnd::Close() {

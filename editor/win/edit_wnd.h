@@ -27,7 +27,6 @@
 #include "records/memo_record.h"
 
 class CMemoEditors;
-class IEditedMemo;
 class IEditorHost;
 class IMemoWindow;
 template <typename THandler>
@@ -37,7 +36,7 @@ class CEditWnd : public CFrameWnd, public IInputAssistTarget {
 public:
     // memo: the memo to edit, whose record is in record; null for a new
     // memo written from record (filled by PrepareNewMemo).
-    CEditWnd(CMemoEditors& editors, IEditorHost& host, IEditedMemo* memo, const CMemoData& record);
+    CEditWnd(CMemoEditors& editors, IEditorHost& host, IMemoWindow* memo, const CMemoData& record);
     ~CEditWnd() override;
 
     // Creates and shows the window. False when it could not be made; the
@@ -109,9 +108,8 @@ private:
     CDialogOpenScope open_;  // raised for the window's whole life
     CMemoEditors& editors_;
     IEditorHost& host_;
-    IEditedMemo* memo_;        // null while writing a new memo
-    IMemoWindow* memoWindow_;  // the same memo as the store knows it
-    uint64_t memoKey_ = 0;     // and its key, to tell it from a new one
+    IMemoWindow* memo_;     // null while writing a new memo
+    uint64_t memoKey_ = 0;  // and its key, to tell it from a new one
     const bool newMemo_;
     CMemoData working_;
     CFontHandle font_;

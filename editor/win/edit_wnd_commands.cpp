@@ -130,20 +130,18 @@ bool CEditWnd::Save() {
         // The memo went while it was being edited: what was written
         // becomes a memo of its own, the size the memo had.
         memo_ = nullptr;
-        memoWindow_ = nullptr;
         working_.requestedWidth = std::max(working_.windowRect.Width(), 1);
         working_.requestedHeight = std::max(working_.windowRect.Height(), 1);
     }
     if (memo_) {
-        memo_->ApplyEdit(working_);
+        host_.ApplyEdit(*memo_, working_);
     } else {
         CMemoData record = working_;
-        IMemoWindow* made = CreateMemo(store, record);
+        IMemoWindow* made = CreateMemo(store, store, record);
         if (!made) return false;
         if (!newMemo_) {
             // Editing goes on with the memo just made.
-            memo_ = host_.EditedMemo(*made);
-            memoWindow_ = memo_ ? made : nullptr;
+            memo_ = made;
             memoKey_ = made->Key();
         }
     }

@@ -14,16 +14,15 @@ bool CMemoEditors::OpenNew(const CMemoData& record) {
     return Open(nullptr, record);
 }
 
-bool CMemoEditors::OpenFor(IEditedMemo& memo) {
-    IMemoWindow& window = memo.Window();
+bool CMemoEditors::OpenFor(IMemoWindow& memo) {
     CMemoData working;
-    CopyMemoRecord(working, window.Data(), host_.Store().Now());
+    CopyMemoRecord(working, memo.Data(), host_.Store().Now());
     // Kept for a memo made from the text should this one go meanwhile.
-    working.windowRect = window.WindowRect();
+    working.windowRect = memo.WindowRect();
     return Open(&memo, working);
 }
 
-bool CMemoEditors::Open(IEditedMemo* memo, const CMemoData& record) {
+bool CMemoEditors::Open(IMemoWindow* memo, const CMemoData& record) {
     auto* editor = new CEditWnd(*this, host_, memo, record);
     if (!editor->Open()) {
         delete editor;

@@ -9,8 +9,8 @@
 #include "records/memo_record.h"
 
 class CEditWnd;
-class IEditedMemo;
 class IEditorHost;
+class IMemoWindow;
 
 class CMemoEditors {
 public:
@@ -24,7 +24,7 @@ public:
     // again then).
     bool OpenNew(const CMemoData& record);
     // The memo's text and look, on a copy of its record.
-    bool OpenFor(IEditedMemo& memo);
+    bool OpenFor(IMemoWindow& memo);
 
     // The session ends: every editor saves what it holds unsaved.
     void SaveForSessionEnd();
@@ -35,7 +35,7 @@ public:
 
 private:
     friend class CEditWnd;
-    bool Open(IEditedMemo* memo, const CMemoData& record);
+    bool Open(IMemoWindow* memo, const CMemoData& record);
     void Forget(CEditWnd* editor);
 
     IEditorHost& host_;

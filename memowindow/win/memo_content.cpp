@@ -1,89 +1,64 @@
 // Changes to the memo's content from outside its own toggles: text added
-// by a paste, a drop or a merge, the editor's edited copy, and the
-// associated file.
+// by a paste, a drop or a merge, the memo's files, and what the editor and
+// the property sheet hand back.
 #include "base/cp932.h"
-#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "store/media_files.h"
-#include "store/win/arrange_commands.h"
 #include "timekeeping/alarm.h"
 
 void CMemoWnd::AppendText(const std::string& s) {
+    CHandlerScope scope(*this);
     if (!data_.text.empty()) data_.text += "\r\n";
     data_.text = cp932::TrimRight(data_.text + s);
-    data_.updatedAt = host_.Now();
-    UpdateRefreshTimer();
-    Relayout(false);
-    ArrangeAfterChange(host_, EMemoChange::edited);
-    host_.SaveMemos();
+    data_.updatedAt = host_.program.Now();
+    Changed(CMemoChange::text | CMemoChange::edited);
+}
+
+bool CMemoWnd::FilesChanged(const CMemoFields& old, const CPictureRename& rename) {
+    Changed(CMemoChange::files);
+    icons_.FilesChanged(old, data_, host_.files.Data());
+    return picture_.Renamed(old.imageFile, old.transparent != 0, rename);
 }
 
 void CMemoWnd::SetLinkFile(const std::string& path) {
+    CHandlerScope scope(*this);
+    const CMemoFields old = data_;
     data_.linkFile = path;
-    host_.SaveMemos();
-    LoadLinkIcon();
-    if (path.empty()) ClearLinkIconRect();
-    Relayout(false);
-}
-
-void CMemoWnd::ForgetPictureImage() {
-    picture_.Empty();
-    pictureSize_ = memo::CExtent{1, 1};
-}
-
-void CMemoWnd::DropUnreadPicture() {
-    // Named by the memo only just now, so not its own to delete.
-    data_.imageFile.clear();
-    if (data_.sizeMode == size_mode::kFitPicture) data_.sizeMode = size_mode::kManual;
-    ForgetPictureImage();
-    Relayout(false);
+    FilesChanged(old, CPictureRename{});
 }
 
 bool CMemoWnd::ShowNewPicture(const std::string& path, bool made) {
+    const CMemoFields old = data_;
     data_.imageFile = path;
-    const bool loaded = LoadPicture();
-    if (!Alive()) return false;
-    if (loaded)
-        Relayout(false);
-    else if (made)
-        RemovePicture();
-    else
-        DropUnreadPicture();
-    host_.SaveMemos();
-    return true;
+    CPictureRename rename;
+    rename.releaseOld = true;
+    rename.unread = made ? CPictureRename::removeFile : CPictureRename::dropName;
+    return FilesChanged(old, rename);
 }
 
 void CMemoWnd::ApplyEdit(const CMemoData& record) {
+    CHandlerScope scope(*this);
     const CMemoData old = data_;
-    const std::string& oldPicture = old.imageFile;
-    const bool wasTransparent = old.transparent != 0;
-    CopyMemoRecord(data_, record, host_.Now());
-    RebuildBrushAndFont();
-    if (data_.linkFile != old.linkFile) {
-        LoadLinkIcon();
-        if (data_.linkFile.empty()) ClearLinkIconRect();
-    }
-    if (data_.voiceFile.empty()) ClearVoiceIconRect();
+    CopyMemoRecord(data_, record, host_.program.Now());
     if (data_.placement != old.placement) ApplyPlacement();
+    Changed(CMemoChange::text | CMemoChange::edited | CMemoChange::look);
+    // The editor's record owns its pictures: the old one goes unless
+    // something still names it, and the new picture and its size mode stay;
+    // the editor only names files, so one that cannot be read stays where
+    // it is.
+    CPictureRename rename;
+    rename.releaseOld = true;
+    rename.unread = CPictureRename::dropName;
+    FilesChanged(old, rename);
+}
 
-    const bool pictureChanged = data_.imageFile != oldPicture;
-    if (pictureChanged && !oldPicture.empty()) {
-        // The old file goes unless something else, the new record included,
-        // still names it; the new picture and its size mode stay.
-        CMediaUsers users = host_.MediaUsers(this);
-        users.memos.push_back(&data_);
-        ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::picture, oldPicture, users);
-    }
-    if (pictureChanged || wasTransparent != (data_.transparent != 0)) ForgetPictureImage();
-    if (pictureChanged && !data_.imageFile.empty()) {
-        const bool loaded = LoadPicture();
-        if (!Alive()) return;
-        // The editor only names files: one that cannot be read stays where it is.
-        if (!loaded) DropUnreadPicture();
-    }
-    UpdateRefreshTimer();
-    // Forced: a transparent memo takes its snapshot again.
-    Relayout(true);
-    ArrangeAfterChange(host_, EMemoChange::edited);
-    host_.SaveMemos();
+void CMemoWnd::ApplyProperties(const CMemoData& record) {
+    CHandlerScope scope(*this);
+    const CMemoData old = data_;
+    data_ = record;
+    Changed(CMemoChange::look);
+    // The reference-files page only names files: the old picture stays
+    // where it is, so that a name mistyped there loses nothing and typing
+    // it back brings it back; the name stays as typed, and a file that
+    // cannot be read shows no picture and is left where it is.
+    FilesChanged(old, CPictureRename{});
 }

@@ -37,11 +37,11 @@ void CMemoContextMenu::Show() {
     addressItems_.clear();
     commonPopups_.clear();
     blinkMenu_ = memo_.Ringing();
-    menu_.Reset(::LoadMenuA(host_.Instance(), MAKEINTRESOURCEA(blinkMenu_ ? IDR_BLINK_MENU : IDR_MEMO_MENU)));
+    menu_.Reset(::LoadMenuA(host_.ui.Instance(), MAKEINTRESOURCEA(blinkMenu_ ? IDR_BLINK_MENU : IDR_MEMO_MENU)));
     if (!menu_) return;
     HMENU popup = ::GetSubMenu(menu_.Get(), 0);
     if (!blinkMenu_) commonPopups_ = CommonPopups(popup);
-    const int id = host_.TrackMenu(popup, memo_.Handle(), at);
+    const int id = host_.shell.TrackMenu(popup, memo_.Handle(), at);
     // The end of the session may have closed the menu and the memos
     // meanwhile: the command then does nothing.
     if (id != 0) memo_.RunCommand(id);
@@ -55,22 +55,22 @@ bool CMemoContextMenu::IsCommonPopup(HMENU popup) const {
 
 void CMemoContextMenu::InitPopup(HMENU popup) {
     if (IsCommonPopup(popup)) {
-        host_.UpdateApplicationMenu(popup);
+        host_.shell.UpdateApplicationMenu(popup);
         return;
     }
-    const CSettings& settings = host_.Settings();
+    const CSettings& settings = host_.program.Settings();
     const CMemoData& data = memo_.Data();
     CMemoMenuInput input;
     input.ringing = blinkMenu_;
-    input.displayTextEmpty = memo_.UpdateDisplayText().empty();
+    input.displayTextEmpty = memo_.DisplayText().empty();
     input.clipboardText = ClipboardHasText();
     input.clipboardDib = ::IsClipboardFormatAvailable(CF_DIB) != FALSE;
-    input.styleClipboardFilled = host_.StyleClipboard().HasStyle();
+    input.styleClipboardFilled = host_.shell.StyleClipboard().HasStyle();
     input.groupNames[0] = settings.groupName1;
     input.groupNames[1] = settings.groupName2;
     input.groupNames[2] = settings.groupName3;
     input.recallMinutes = settings.EffectiveRecallTime();
-    input.expandedLinkFile = host_.Data().ExpandExeDir(data.linkFile);
+    input.expandedLinkFile = host_.files.Data().ExpandExeDir(data.linkFile);
     CMenuState state = MemoMenuState(data, input);
     if (!blinkMenu_)
         for (int id : CMemoWnd::UnavailableCommands()) state.Gray(id, true);

@@ -13,11 +13,11 @@
 #include "memowindow/address_finder.h"
 
 class CMemoWnd;
-class IMemoHost;
+struct CMemoHost;
 
 class CMemoContextMenu {
 public:
-    CMemoContextMenu(CMemoWnd& memo, IMemoHost& host) : memo_(memo), host_(host) {}
+    CMemoContextMenu(CMemoWnd& memo, const CMemoHost& host) : memo_(memo), host_(host) {}
     CMemoContextMenu(const CMemoContextMenu&) = delete;
     CMemoContextMenu& operator=(const CMemoContextMenu&) = delete;
 
@@ -33,7 +33,7 @@ private:
     void FillAddressItems(HMENU popup);
 
     CMemoWnd& memo_;
-    IMemoHost& host_;
+    const CMemoHost& host_;
     CMenuHandle menu_;
     bool blinkMenu_ = false;
     std::vector<HMENU> commonPopups_;

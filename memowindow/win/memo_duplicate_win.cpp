@@ -2,6 +2,7 @@
 // copy owns copies of the picture and sound files this memo owns.
 #include "base/text_format.h"
 #include "memowindow/memo_duplicate.h"
+#include "memowindow/win/memo_commands.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "store/media_files.h"
@@ -13,20 +14,20 @@ const char kCannotCopy[] = "%1 をコピーできません";
 
 }  // namespace
 
-bool CMemoWnd::CopyOwnedFiles(CMemoData& copy, std::vector<std::string>& made) {
+bool CMemoCommands::CopyOwnedFiles(CMemoData& copy, std::vector<std::string>& made) {
     struct COwned {
         MediaKind kind;
         std::string CMemoData::*field;
     };
     const COwned owned[] = {{MediaKind::picture, &CMemoData::imageFile}, {MediaKind::sound, &CMemoData::voiceFile}};
     for (const COwned& file : owned) {
-        const std::string& source = data_.*file.field;
-        if (!IsInMediaFolder(host_.Data(), file.kind, source)) continue;
+        const std::string& source = memo_.Data().*file.field;
+        if (!IsInMediaFolder(host_.files.Data(), file.kind, source)) continue;
         std::string target;
-        if (CopyToNewMediaFile(host_.Files(), host_.Data(), file.kind, source, target).Failed()) {
+        if (CopyToNewMediaFile(host_.files.Files(), host_.files.Data(), file.kind, source, target).Failed()) {
             // Nothing is made: no copy stays behind.
-            for (const std::string& path : made) host_.Files().Remove(path);
-            Ask(FormatPercent1(kCannotCopy, source), nullptr, MB_OK | MB_ICONSTOP);
+            for (const std::string& path : made) host_.files.Files().Remove(path);
+            memo_.Ask(FormatPercent1(kCannotCopy, source), nullptr, MB_OK | MB_ICONSTOP);
             return false;
         }
         made.push_back(target);
@@ -35,13 +36,13 @@ bool CMemoWnd::CopyOwnedFiles(CMemoData& copy, std::vector<std::string>& made) {
     return true;
 }
 
-void CMemoWnd::Duplicate() {
-    CKeepAlive keep(*this);
-    const CRect r = WindowRect();
-    CMemoData copy = DuplicateRecord(data_, host_.Settings().displayGrp, host_.Now(), r.Width(), r.Height());
+void CMemoCommands::Duplicate() {
+    const CRect r = memo_.WindowRect();
+    CMemoData copy =
+        DuplicateRecord(memo_.Data(), host_.program.Settings().displayGrp, host_.program.Now(), r.Width(), r.Height());
     std::vector<std::string> made;
     if (!CopyOwnedFiles(copy, made)) return;
-    if (::CreateMemo(host_, copy)) return;
+    if (CreateMemo(host_.list, host_.program, copy)) return;
     // The window could not be made: the copies belong to nobody.
-    for (const std::string& path : made) host_.Files().Remove(path);
+    for (const std::string& path : made) host_.files.Files().Remove(path);
 }

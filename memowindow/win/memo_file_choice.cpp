@@ -4,6 +4,7 @@
 
 #include "base/cp932.h"
 #include "framework/file_dialog.h"
+#include "memowindow/win/memo_commands.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "store/media_files.h"
@@ -22,63 +23,61 @@ const CFileChoice kLink{"実行ﾌｧｲﾙ (*.*)\0*.*\0", nullptr, &CSettings::
 
 // The chosen full path, or empty when the dialog was cancelled. The
 // caller holds the dialog-open flag.
-std::string AskForFile(IMemoHost& host, const CFileChoice& choice) {
-    const std::string& stored = host.Settings().*choice.folder;
+std::string AskForFile(const CMemoHost& host, const CFileChoice& choice) {
+    const std::string& stored = host.program.Settings().*choice.folder;
     CFileRequest request;
     request.filter = choice.filter;
     request.defaultExtension = choice.defaultExtension;
-    request.folder = stored.empty() ? host.Data().DataFolder() : stored;
-    return AskForExistingFile(host.MainHandle(), request);
+    request.folder = stored.empty() ? host.files.Data().DataFolder() : stored;
+    return AskForExistingFile(host.ui.MainHandle(), request);
 }
 
 // The next dialog of the kind starts where this file was found.
-void RememberFolder(IMemoHost& host, const CFileChoice& choice, const std::string& path) {
+void RememberFolder(const CMemoHost& host, const CFileChoice& choice, const std::string& path) {
+    CSettings& settings = host.program.Settings();
     const std::string folder = cp932::FolderOf(path);
-    if (folder != host.Settings().*choice.folder) host.Settings().Set(host.Profile(), choice.folder, folder);
+    if (folder != settings.*choice.folder) settings.Set(host.program.Profile(), choice.folder, folder);
 }
 
 }  // namespace
 
-void CMemoWnd::OnChoosePicture(int) {
-    CDialogOpenScope open(host_.DialogOpen());
-    if (!data_.imageFile.empty()) {
-        RemovePicture();
-        host_.SaveMemos();
+void CMemoCommands::OnChoosePicture(int) {
+    CDialogOpenScope open(host_.ui.DialogOpen());
+    if (!memo_.Data().imageFile.empty()) {
+        memo_.RemovePicture();
         return;
     }
     const std::string path = AskForFile(host_, kPicture);
-    if (path.empty() || !Alive()) return;
-    if (ShowNewPicture(path, false)) RememberFolder(host_, kPicture, path);
+    if (path.empty() || !memo_.Alive()) return;
+    if (memo_.ShowNewPicture(path, false)) RememberFolder(host_, kPicture, path);
 }
 
-void CMemoWnd::OnChooseVoice(int) {
-    CDialogOpenScope open(host_.DialogOpen());
-    if (!data_.voiceFile.empty()) {
-        const std::string old = data_.voiceFile;
-        data_.voiceFile.clear();
+void CMemoCommands::OnChooseVoice(int) {
+    CDialogOpenScope open(host_.ui.DialogOpen());
+    CMemoData& data = memo_.Data();
+    const CMemoFields old = data;
+    if (!data.voiceFile.empty()) {
+        data.voiceFile.clear();
         // The clip goes only once the memo file no longer names it.
-        if (host_.SaveMemos())
-            ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::sound, old, host_.MediaUsers(this));
-        Relayout(true);
-        ClearVoiceIconRect();
+        memo_.ReleaseWhenSaved(MediaKind::sound, old.voiceFile);
+        memo_.FilesChanged(old, CPictureRename{});
         return;
     }
     const std::string path = AskForFile(host_, kVoice);
-    if (path.empty() || !Alive()) return;
-    data_.voiceFile = path;
-    host_.SaveMemos();
-    Relayout(false);
+    if (path.empty() || !memo_.Alive()) return;
+    data.voiceFile = path;
+    memo_.FilesChanged(old, CPictureRename{});
     RememberFolder(host_, kVoice, path);
 }
 
-void CMemoWnd::OnChooseLink(int) {
-    CDialogOpenScope open(host_.DialogOpen());
-    if (!data_.linkFile.empty()) {
-        SetLinkFile(std::string());
+void CMemoCommands::OnChooseLink(int) {
+    CDialogOpenScope open(host_.ui.DialogOpen());
+    if (!memo_.Data().linkFile.empty()) {
+        memo_.SetLinkFile(std::string());
         return;
     }
     const std::string path = AskForFile(host_, kLink);
-    if (path.empty() || !Alive()) return;
-    SetLinkFile(path);
+    if (path.empty() || !memo_.Alive()) return;
+    memo_.SetLinkFile(path);
     RememberFolder(host_, kLink, path);
 }

@@ -14,7 +14,6 @@
 #include "memowindow/text_layout.h"
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/gdi_canvas.h"
-#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 
@@ -72,12 +71,11 @@ LRESULT CMemoWnd::OnNcHitTest(LPARAM lParam) {
 }
 
 void CMemoWnd::OnEnterSizeMove() {
-    moveLoop_.Begin(WindowRect(), host_.Settings().insideDTP != 0);
+    moveLoop_.Begin(WindowRect(), host_.program.Settings().insideDTP != 0);
     if (data_.transparent) {
         // While it moves the memo shows its plain background: the snapshot
         // belongs to the old place.
-        picture_.Empty();
-        skipCapture_ = true;
+        picture_.LeaveSnapshot();
         ::InvalidateRect(Handle(), nullptr, TRUE);
     }
 }
@@ -85,9 +83,9 @@ void CMemoWnd::OnEnterSizeMove() {
 void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
     memo::CAspect aspect;
     aspect.keep = !data_.imageFile.empty() && CtrlDown();
-    aspect.pictureWidth = pictureSize_.cx;
-    aspect.pictureHeight = pictureSize_.cy;
-    moveLoop_.Sizing(side, proposed, host_.Settings().EffectiveGridSize(), aspect);
+    aspect.pictureWidth = picture_.Size().cx;
+    aspect.pictureHeight = picture_.Size().cy;
+    moveLoop_.Sizing(side, proposed, host_.program.Settings().EffectiveGridSize(), aspect);
 }
 
 void CMemoWnd::OnExitSizeMove() {
@@ -95,9 +93,11 @@ void CMemoWnd::OnExitSizeMove() {
     // Moved or resized by the user, a memo shown elsewhere takes the new
     // place as its own; a mere click leaves it waiting for its monitor.
     if (WindowRect() != moveLoop_.StartRect()) displaced_ = false;
-    RecordPlace();
-    if (data_.transparent) CaptureBackground();
-    host_.SaveMemos();
+    {
+        // The new place is saved before a merge is offered.
+        CHandlerScope moved(*this);
+        Changed(CMemoChange::place);
+    }
     // Dropped with Ctrl held onto other memos: the merge may remove this
     // memo, and nothing may follow it here.
     if (CtrlDown()) Perform(MemoMouseAction(EMemoMouse::dragEnd, InputState()));
@@ -125,7 +125,7 @@ void CMemoWnd::OnActivated() {
 }
 
 void CMemoWnd::Relayout(bool forced) {
-    UpdateDisplayText();
+    MakeDisplayText();
     memo::CRelayoutInput in;
     in.current = WindowRect();
     in.sizeMode = data_.sizeMode;
@@ -134,15 +134,15 @@ void CMemoWnd::Relayout(bool forced) {
     in.marginY = data_.marginY;
     if (data_.sizeMode == size_mode::kFitText) {
         CWindowDc dc(Handle());
-        CSelectObject select(dc.Get(), font_.Get());
-        in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), data_.displayText, data_.lineSpacing);
+        CSelectObject select(dc.Get(), look_.Font());
+        in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), displayText_, data_.lineSpacing);
         // Only the fitted size is bounded by the work area; asking for it
         // costs the system a look at the display settings.
         in.workArea = MonitorAround(in.current).workArea;
     }
     in.iconColumn = !data_.voiceFile.empty() || !data_.linkFile.empty();
     in.checkColumn = !data_.checkMarks.empty();
-    in.pictureSize = pictureSize_;
+    in.pictureSize = picture_.Size();
     in.forced = forced;
     in.transparent = data_.transparent != 0;
     in.hasPicture = !data_.imageFile.empty();
@@ -150,7 +150,7 @@ void CMemoWnd::Relayout(bool forced) {
 
     const memo::CRelayout out = memo::ComputeRelayout(in);
     data_.sizeMode = out.sizeMode;
-    const unsigned snapshotsBefore = snapshotCount_;
+    const unsigned snapshotsBefore = picture_.Snapshots();
     if (out.moved) {
         SetWindowRect(out.rect, 0);
         KeepInsideDesktop();
@@ -158,14 +158,13 @@ void CMemoWnd::Relayout(bool forced) {
     // A new size is the memo's own; a memo shown elsewhere keeps its corner.
     RecordPlace();
     // A shift back inside the desktop has already taken the new snapshot.
-    if (out.captureBackground && snapshotCount_ == snapshotsBefore) TakeSnapshot();
+    if (out.captureBackground && picture_.Snapshots() == snapshotsBefore) picture_.TakeSnapshot();
     FitCheckMarksSoon();
-    skipCapture_ = true;
-    Invalidate(out.invalidate, out.erase);
+    RepaintOverSnapshot(&out.invalidate, out.erase);
 }
 
 bool CMemoWnd::KeepInsideDesktop() {
-    if (!host_.Settings().insideDTP) return false;
+    if (!host_.program.Settings().insideDTP) return false;
     const CRect r = WindowRect();
     const CRect inside = memo::KeepInsideDesktop(r, MonitorAround(r));
     if (inside == r) return false;
@@ -175,12 +174,12 @@ bool CMemoWnd::KeepInsideDesktop() {
 
 void CMemoWnd::RememberNewMemoPosition() {
     const CRect r = WindowRect();
-    CSettings& settings = host_.Settings();
-    settings.Set(host_.Profile(), &CSettings::posX, r.left);
-    settings.Set(host_.Profile(), &CSettings::posY, r.top);
+    CSettings& settings = host_.program.Settings();
+    settings.Set(host_.program.Profile(), &CSettings::posX, r.left);
+    settings.Set(host_.program.Profile(), &CSettings::posY, r.top);
     char place[64];
     std::snprintf(place, sizeof place, "(X:%d, Y:%d)", static_cast<int>(r.left), static_cast<int>(r.top));
-    CDialogOpenScope open(host_.DialogOpen());
+    CDialogOpenScope open(host_.ui.DialogOpen());
     ShowMessage1(Handle(), kPositionRemembered, place, nullptr, MB_OK | MB_ICONINFORMATION);
 }
 

@@ -5,7 +5,6 @@
 #include <windowsx.h>
 
 #include "memowindow/check_rows.h"
-#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "store/win/arrange_commands.h"
 #include "store/win/shell_helpers.h"
@@ -28,11 +27,11 @@ CMemoInputState CMemoWnd::InputState() {
     state.ctrl = KeyDown(VK_CONTROL);
     state.shift = KeyDown(VK_SHIFT);
     state.ringing = Ringing();
-    state.dialogOpen = host_.DialogOpen().IsSet();
+    state.dialogOpen = host_.ui.DialogOpen().IsSet();
     state.hasVoice = !data_.voiceFile.empty();
     state.hasLink = !data_.linkFile.empty();
     state.transparent = data_.transparent != 0;
-    state.displayTextEmpty = UpdateDisplayText().empty();
+    state.displayTextEmpty = displayText_.empty();
     return state;
 }
 
@@ -73,18 +72,18 @@ bool CMemoWnd::OnLeftDown(CPoint screen) {
     const CMemoInputState state = InputState();
     // The icons answer only while a file is set that shows them.
     if (state.hasVoice || state.hasLink) {
-        if (voiceIconRect_.Contains(p)) {
+        if (icons_.VoiceRect().Contains(p)) {
             Perform(MemoMouseAction(EMemoMouse::leftDownVoiceIcon, state));
             return true;
         }
-        if (linkIconRect_.Contains(p)) {
+        if (icons_.LinkRect().Contains(p)) {
             Perform(MemoMouseAction(EMemoMouse::leftDownLinkIcon, state));
             return true;
         }
     }
     if (!data_.checkMarks.empty()) {
         // Only a box drawn and held by checkMarks takes the click.
-        const int32_t row = memo::CheckRowAt(checkColumn_, data_.checkMarks.size(), p);
+        const int32_t row = memo::CheckRowAt(icons_.CheckColumn(), data_.checkMarks.size(), p);
         if (row >= 0 && MemoMouseAction(EMemoMouse::leftDownCheckBox, state).kind == EMemoAction::toggleCheckBox) {
             ToggleCheckBox(row);
             return true;
@@ -96,11 +95,12 @@ bool CMemoWnd::OnLeftDown(CPoint screen) {
 
 void CMemoWnd::ToggleCheckBox(int32_t row) {
     data_.checkMarks = memo::ToggleCheckMark(data_.checkMarks, row);
-    const CPoint box{checkColumn_.origin.x,
-                     static_cast<int32_t>(checkColumn_.origin.y + int64_t{row} * checkColumn_.rowHeight)};
-    skipCapture_ = true;
-    Invalidate(CRect{box.x, box.y, box.x + memo::kCheckBoxSize, box.y + memo::kCheckBoxSize}, ErasesOnRepaint());
-    host_.SaveMemos();
+    const memo::CCheckColumn& column = icons_.CheckColumn();
+    const CPoint corner{column.origin.x, static_cast<int32_t>(column.origin.y + int64_t{row} * column.rowHeight)};
+    // Only the box is drawn again.
+    const CRect box{corner.x, corner.y, corner.x + memo::kCheckBoxSize, corner.y + memo::kCheckBoxSize};
+    RepaintOverSnapshot(&box, ErasesOnRepaint());
+    Changed(CMemoChange::stored);
 }
 
 void CMemoWnd::Perform(const CMemoAction& action) {
@@ -109,16 +109,16 @@ void CMemoWnd::Perform(const CMemoAction& action) {
             RunCommand(action.command);
             break;
         case EMemoAction::moveFocus:
-            FocusNeighbour(host_, *this, action.vKey);
+            FocusNeighbour(host_.list, *this, action.vKey);
             break;
         case EMemoAction::recapture:
             CaptureBackground();
             break;
         case EMemoAction::showMenu:
-            ShowContextMenu();
+            contextMenu_.Show();
             break;
         case EMemoAction::playVoice:
-            PlaySoundFile(host_.Data(), data_.voiceFile);
+            PlaySoundFile(host_.files.Data(), data_.voiceFile);
             break;
         case EMemoAction::openLink:
             OpenLink();

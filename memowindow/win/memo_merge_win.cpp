@@ -1,9 +1,8 @@
 // Merging: a memo dragged with Ctrl held over other memos offers its text
 // to each of them in list order; the first one accepted takes the text and
-// the dragged memo goes.
+// the dragged memo goes. And a memo taken out of the program.
 #include "framework/message_box.h"
 #include "memowindow/memo_merge.h"
-#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 
 namespace {
@@ -13,29 +12,37 @@ const char kMergeCaption[] = "メモの合成";
 }  // namespace
 
 void CMemoWnd::OfferMerge() {
-    CKeepAlive keep(*this);
+    CHandlerScope scope(*this);
     // The memo being merged away may be the one an open window works on.
-    if (data_.text.empty() || host_.DialogOpen().IsSet()) return;
-    CDialogOpenScope open(host_.DialogOpen());
+    if (data_.text.empty() || host_.ui.DialogOpen().IsSet()) return;
+    CDialogOpenScope open(host_.ui.DialogOpen());
 
-    const std::vector<CMemoWnd*> memos = host_.Memos();
+    const std::vector<IMemoWindow*> memos = host_.list.MemoWindows();
+    const IMemoWindow* self = this;
     std::vector<CMergeCandidate> candidates;
-    size_t self = memos.size();
+    size_t selfIndex = memos.size();
     for (size_t i = 0; i < memos.size(); ++i) {
-        const CMemoWnd& memo = *memos[i];
+        const IMemoWindow& memo = *memos[i];
         candidates.push_back(CMergeCandidate{memo.Data().text.empty(), memo.IsShown(), memo.WindowRect()});
-        if (memos[i] == this) self = i;
+        if (memos[i] == self) selfIndex = i;
     }
-    for (size_t target : MergeTargets(candidates, self)) {
-        CMemoWnd* other = memos[target];
+    for (size_t target : MergeTargets(candidates, selfIndex)) {
+        IMemoWindow* other = memos[target];
         // Each question is a modal loop: a memo may have gone meanwhile.
-        if (!host_.HasMemo(other)) continue;
-        const std::string question = MergeQuestion(other->UpdateDisplayText());
+        if (!host_.list.HasMemo(other)) continue;
+        const std::string question = MergeQuestion(other->DisplayText());
         const int answer = ShowMessage(Handle(), question, kMergeCaption, MB_YESNO | MB_ICONQUESTION);
-        if (!Alive() || host_.ShuttingDown()) return;
-        if (answer != IDYES || !host_.HasMemo(other)) continue;
+        if (!Alive()) return;
+        if (answer != IDYES || !host_.list.HasMemo(other)) continue;
         other->AppendText(data_.text);
         RemoveMemo();
         return;
     }
+}
+
+void CMemoWnd::RemoveMemo() {
+    CHandlerScope scope(*this);
+    // A held picture is the memo's as much as one it shows.
+    host_.list.RemoveMemo(*this, StoredRecord());
+    Destroy();
 }

@@ -2,18 +2,17 @@
 #include "memowindow/memo_paint.h"
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/gdi_canvas.h"
-#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 
 CMemoArt CMemoWnd::Art() const {
-    const CSharedBitmaps& shared = host_.Bitmaps();
+    const CSharedBitmaps& shared = host_.shared.bitmaps;
     CMemoArt art;
     art.voice = shared.voice.Get();
     art.voiceMask = shared.voiceMask.Get();
     art.checkOn = shared.checkOn.Get();
     art.checkOff = shared.checkOff.Get();
-    art.linkIcon = linkIcon_.Get();
-    art.picture = &picture_;
+    art.linkIcon = icons_.LinkIcon();
+    art.picture = &picture_.Image();
     return art;
 }
 
@@ -21,8 +20,13 @@ bool CMemoWnd::ErasesOnRepaint() const {
     return !(!data_.imageFile.empty() || (data_.transparent && !InMoveLoop()));
 }
 
-void CMemoWnd::Invalidate(const CRect& r, bool erase) {
-    const RECT rc = ToRECT(r);
+void CMemoWnd::RepaintOverSnapshot(const CRect* area, bool erase) {
+    picture_.SkipNextCapture();
+    if (!area) {
+        ::InvalidateRect(Handle(), nullptr, erase ? TRUE : FALSE);
+        return;
+    }
+    const RECT rc = ToRECT(*area);
     ::InvalidateRect(Handle(), &rc, erase ? TRUE : FALSE);
 }
 
@@ -31,15 +35,8 @@ bool CMemoWnd::OnEraseBackground(HDC dc) {
     // class, each has its own colour.
     RECT r;
     ::GetClientRect(Handle(), &r);
-    ::FillRect(dc, &r, brush_.Get());
+    ::FillRect(dc, &r, look_.Brush());
     return true;
-}
-
-void CMemoWnd::OnFocusChanged() {
-    // The active dot follows the focus; the desktop under the memo has not
-    // changed, so the snapshot stays.
-    skipCapture_ = true;
-    ::InvalidateRect(Handle(), nullptr, ErasesOnRepaint() ? TRUE : FALSE);
 }
 
 bool CMemoWnd::OnPaint() {
@@ -48,21 +45,19 @@ bool CMemoWnd::OnPaint() {
     memo::CPaintState state;
     state.client = ToCRect(client);
     state.inMoveLoop = InMoveLoop();
-    state.skipCapture = skipCapture_;
+    state.skipCapture = picture_.SkipsCapture();
     state.focused = ::GetForegroundWindow() == Handle();
     state.ringing = Ringing();
     state.blinkPhase = ringing_.BlinkPhase();
     const memo::CPaintPlan plan = memo::PlanPaint(data_, state);
-    skipCapture_ = plan.skipCapture;
+    picture_.SetSkipCapture(plan.skipCapture);
     ringing_.SetBlinkPhase(plan.blinkPhase);
     // Before the paint begins: the snapshot moves the window away and back.
-    if (plan.capture) TakeSnapshot();
+    if (plan.capture) picture_.TakeSnapshot();
 
     CPaintDc dc(Handle());
-    CSelectObject select(dc.Get(), font_.Get());
+    CSelectObject select(dc.Get(), look_.Font());
     CGdiCanvas canvas(dc.Get(), Art());
-    checkColumn_ = memo::PaintMemo(canvas, plan, data_, FrameColors());
-    if (plan.voiceIcon) voiceIconRect_ = plan.voiceRect;
-    if (plan.linkIcon) linkIconRect_ = plan.linkRect;
+    icons_.Painted(plan, memo::PaintMemo(canvas, plan, data_, displayText_, FrameColors()));
     return true;
 }

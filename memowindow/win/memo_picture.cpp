@@ -1,16 +1,17 @@
-// A memo's picture: a bitmap file behind the text, or for a transparent
-// memo a snapshot of the desktop under it.
+#include "memowindow/win/memo_picture.h"
+
 #include <memory>
+#include <vector>
 
 #include "base/int_math.h"
 #include "memowindow/frames.h"
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "store/media_files.h"
 
 namespace {
 
+const char kPictureLoadError[] = "画像ロードエラー";
 const char kLoadCaption[] = "BMPファイルロード";
 const char kCannotOpen[] = "%1 をオープンできません";
 const char kCannotRead[] = "%1 を読み込めません";
@@ -23,6 +24,8 @@ const uint64_t kMaxPictureFileBytes = (uint64_t{1} << 30) + 65536;
 const DWORD kRepaintWaitMs = 100;
 const DWORD kRepaintStepMs = 10;
 
+const memo::CExtent kNoPicture{1, 1};
+
 bool ReadWhole(IByteStream& in, std::vector<uint8_t>& bytes) {
     const uint64_t size = in.Remaining();
     if (size > kMaxPictureFileBytes) return false;
@@ -30,93 +33,178 @@ bool ReadWhole(IByteStream& in, std::vector<uint8_t>& bytes) {
     return in.Read(bytes.data(), bytes.size()) == bytes.size();
 }
 
+// Moves window to r's corner, keeping its size and z-order.
+void MoveWindowTo(HWND window, const CRect& r) {
+    ::SetWindowPos(window, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
-bool CMemoWnd::LoadPicture() {
-    if (data_.imageFile.empty()) return false;
-    const std::string path = host_.Data().ExpandExeDir(data_.imageFile);
+void CMemoPicture::Start() {
+    CMemoData& data = memo_.Data();
+    if (!data.imageFile.empty() && !Load()) {
+        const CMemoFields asRead = data;
+        // The memo stays, as a text memo that says what went wrong.
+        if (!data.text.empty())
+            data.showComment = 1;
+        else
+            data.text = kPictureLoadError;
+        data.imageFile.clear();
+        data.sizeMode = size_mode::kFitText;
+        // A file that is there may be readable at the next start; one the
+        // sync service has not brought yet may be there then.
+        if (holdRule_ == EPictureHold::evenMissing ||
+            (holdRule_ == EPictureHold::fileThere &&
+             host_.files.Files().FileExists(host_.files.Data().ExpandExeDir(asRead.imageFile))))
+            hold_.Hold(asRead, data);
+    }
+    if (data.transparent) SetTransparent(true);
+}
+
+const CMemoData& CMemoPicture::StoredRecord() const {
+    const CMemoData& data = memo_.Data();
+    if (!hold_.Applies(data)) return data;
+    stored_ = data;
+    hold_.Restore(stored_);
+    return stored_;
+}
+
+bool CMemoPicture::Load() {
+    const CMemoData& data = memo_.Data();
+    if (data.imageFile.empty()) return false;
+    const std::string path = host_.files.Data().ExpandExeDir(data.imageFile);
     SetTransparent(false);
     std::unique_ptr<IByteStream> file;
-    if (host_.Files().OpenRead(path, file).Failed() || !file) {
-        host_.TellUnreadFile(kCannotOpen, path, kLoadCaption);
+    if (host_.files.Files().OpenRead(path, file).Failed() || !file) {
+        host_.shell.TellUnreadFile(kCannotOpen, path, kLoadCaption);
         return false;
     }
     std::vector<uint8_t> bytes;
     CDib dib;
     if (!ReadWhole(*file, bytes) || !dib.Read(bytes.data(), bytes.size())) {
-        host_.TellUnreadFile(kCannotRead, path, kLoadCaption);
+        host_.shell.TellUnreadFile(kCannotRead, path, kLoadCaption);
         return false;
     }
     const CDibSize size = dib.GetDimensions();
-    picture_.Assign(std::move(dib));
-    pictureSize_ = memo::CExtent{size.cx, size.cy};
-    CWindowDc dc(Handle());
-    picture_.SetSystemPalette(dc.Get());
+    image_.Assign(std::move(dib));
+    size_ = memo::CExtent{size.cx, size.cy};
+    CWindowDc dc(memo_.Handle());
+    image_.SetSystemPalette(dc.Get());
     return true;
 }
 
-void CMemoWnd::RemovePicture() {
-    if (data_.imageFile.empty() && !data_.transparent && picture_.IsEmpty()) return;
-    if (!data_.imageFile.empty())
-        ReleaseMediaFile(host_.Files(), host_.Data(), MediaKind::picture, data_.imageFile, host_.MediaUsers(this));
-    data_.imageFile.clear();
-    if (data_.sizeMode == size_mode::kFitPicture) data_.sizeMode = size_mode::kManual;
-    picture_.Empty();
-    pictureSize_ = memo::CExtent{1, 1};
-    Relayout(false);
+void CMemoPicture::Remove() {
+    CMemoData& data = memo_.Data();
+    if (data.imageFile.empty() && !data.transparent && image_.IsEmpty()) return;
+    const bool named = !data.imageFile.empty();
+    if (named)
+        ReleaseMediaFile(host_.files.Files(), host_.files.Data(), MediaKind::picture, data.imageFile,
+                         host_.list.MediaUsers(&memo_));
+    data.imageFile.clear();
+    if (data.sizeMode == size_mode::kFitPicture) data.sizeMode = size_mode::kManual;
+    Forget();
+    // A snapshot given up for the transparent background is no change of the record.
+    memo_.Changed(named ? CMemoChange::files : CMemoChange::layout);
 }
 
-void CMemoWnd::SetTransparent(bool on) {
-    const bool was = data_.transparent != 0;
-    data_.transparent = on ? 1 : 0;
+void CMemoPicture::Forget() {
+    image_.Empty();
+    size_ = kNoPicture;
+}
+
+void CMemoPicture::DropUnread() {
+    CMemoData& data = memo_.Data();
+    // Named by the memo only just now, so not its own to delete.
+    data.imageFile.clear();
+    if (data.sizeMode == size_mode::kFitPicture) data.sizeMode = size_mode::kManual;
+    Forget();
+    memo_.Changed(CMemoChange::files);
+}
+
+bool CMemoPicture::Renamed(const std::string& oldPicture, bool wasTransparent, const CPictureRename& rename) {
+    CMemoData& data = memo_.Data();
+    const bool changed = data.imageFile != oldPicture;
+    if (changed && !oldPicture.empty() && rename.releaseOld) {
+        // The old file goes unless something else, the new record included,
+        // still names it.
+        CMediaUsers users = host_.list.MediaUsers(&memo_);
+        users.memos.push_back(&data);
+        ReleaseMediaFile(host_.files.Files(), host_.files.Data(), MediaKind::picture, oldPicture, users);
+    }
+    if (changed || wasTransparent != (data.transparent != 0)) Forget();
+    if (!changed || data.imageFile.empty()) return true;
+    const bool loaded = Load();
+    if (!memo_.Alive()) return false;
+    if (loaded) return true;
+    switch (rename.unread) {
+        case CPictureRename::dropName:
+            DropUnread();
+            break;
+        case CPictureRename::removeFile:
+            Remove();
+            break;
+        case CPictureRename::keepName:
+            break;
+    }
+    return true;
+}
+
+void CMemoPicture::SetTransparent(bool on) {
+    CMemoData& data = memo_.Data();
+    const bool was = data.transparent != 0;
+    data.transparent = on ? 1 : 0;
     if (on) {
-        RemovePicture();
+        Remove();
         CaptureBackground();
     } else if (was) {
-        picture_.Empty();
-        pictureSize_ = memo::CExtent{1, 1};
+        Forget();
     }
 }
 
-void CMemoWnd::CaptureBackground() {
+void CMemoPicture::CaptureBackground() {
     TakeSnapshot();
     // The window may come back without being repainted; the skip flag set
     // by the snapshot keeps this paint from taking another.
-    ::InvalidateRect(Handle(), nullptr, FALSE);
+    ::InvalidateRect(memo_.Handle(), nullptr, FALSE);
 }
 
-void CMemoWnd::TakeSnapshot() {
-    ++snapshotCount_;
-    const bool wasAway = awayForSnapshot_;
+void CMemoPicture::TakeSnapshot() {
+    ++snapshots_;
+    const bool wasAway = away_;
     // The memo's own paints while it is away must not start another snapshot.
     skipCapture_ = true;
-    awayForSnapshot_ = true;
-    const CRect r = WindowRect();
+    away_ = true;
+    const CRect r = memo_.WindowRect();
     // Parked beyond the top-left corner of all monitors together: at
     // (-width, -height) it could sit on another monitor.
     const CRect screen = VirtualScreen();
-    SetWindowRect(ShiftedClamped(r, int64_t{screen.left} - r.right, int64_t{screen.top} - r.bottom), SWP_NOSIZE);
+    MoveWindowTo(memo_.Handle(), ShiftedClamped(r, int64_t{screen.left} - r.right, int64_t{screen.top} - r.bottom));
     WaitForRepaints(r);
 
-    const int32_t b = memo::FrameWidth(data_.frameKind);
-    if (picture_.CaptureScreen(ToRECT(DeflatedClamped(r, b, b)))) {
-        const CDibSize size = picture_.Dib().GetDimensions();
-        pictureSize_ = memo::CExtent{size.cx, size.cy};
+    const int32_t b = memo::FrameWidth(memo_.Data().frameKind);
+    if (image_.CaptureScreen(ToRECT(DeflatedClamped(r, b, b)))) {
+        const CDibSize size = image_.Dib().GetDimensions();
+        size_ = memo::CExtent{size.cx, size.cy};
     }
-    SetWindowRect(r, SWP_NOSIZE);
-    awayForSnapshot_ = wasAway;
+    MoveWindowTo(memo_.Handle(), r);
+    away_ = wasAway;
 }
 
-void CMemoWnd::WaitForRepaints(const CRect& area) {
+void CMemoPicture::LeaveSnapshot() {
+    image_.Empty();
+    skipCapture_ = true;
+}
+
+void CMemoPicture::WaitForRepaints(const CRect& area) {
     // Other programs repaint on their own. The other memos run on this
     // thread, which is busy here: the ones under the memo are drawn again
     // now, reusing their own snapshots, and the display is given what they
     // drew (Wine hands a window's drawing to the display only while the
     // thread looks at its queue).
-    for (CMemoWnd* other : host_.Memos()) {
-        if (other == this || !other->Handle() || !other->IsShown() || !other->WindowRect().Intersects(area)) continue;
-        other->SkipNextCapture();
-        ::RedrawWindow(other->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const IMemoWindow* self = &memo_;
+    for (IMemoWindow* other : host_.list.MemoWindows()) {
+        if (other == self || !other->IsShown() || !other->WindowRect().Intersects(area)) continue;
+        other->RepaintNow();
     }
     const DWORD start = ::GetTickCount();
     do {

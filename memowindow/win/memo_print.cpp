@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include "memowindow/win/memo_commands.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_print.h"
 #include "memowindow/win/memo_wnd.h"
@@ -33,19 +34,18 @@ RECT DrawPrintedText(HDC dc, const std::string& text, const RECT& page) {
     return drawn;
 }
 
-void CMemoWnd::Print() {
-    CKeepAlive keep(*this);
-    CDialogOpenScope open(host_.DialogOpen());
+void CMemoCommands::Print() {
+    CDialogOpenScope open(host_.ui.DialogOpen());
     CPrintResult printer;
     PRINTDLGA pd{};
     pd.lStructSize = sizeof pd;
-    pd.hwndOwner = host_.MainHandle();
+    pd.hwndOwner = host_.ui.MainHandle();
     pd.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE;
     const BOOL ok = ::PrintDlgA(&pd);
     printer.devMode.Reset(pd.hDevMode);
     printer.devNames.Reset(pd.hDevNames);
     printer.dc.Reset(pd.hDC);
-    if (!ok || !printer.dc || !Alive() || host_.ShuttingDown()) return;
+    if (!ok || !printer.dc || !memo_.Alive()) return;
     HDC dc = printer.dc.Get();
     DOCINFOA doc{};
     doc.cbSize = sizeof doc;
@@ -53,7 +53,7 @@ void CMemoWnd::Print() {
     if (::StartDocA(dc, &doc) <= 0) return;
     if (::StartPage(dc) > 0) {
         const RECT page{0, 0, ::GetDeviceCaps(dc, HORZRES), ::GetDeviceCaps(dc, VERTRES)};
-        DrawPrintedText(dc, UpdateDisplayText(), page);
+        DrawPrintedText(dc, memo_.DisplayText(), page);
         ::EndPage(dc);
         ::EndDoc(dc);
     } else {

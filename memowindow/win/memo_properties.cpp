@@ -1,59 +1,57 @@
-// The memo's toggles and settings from its menu and keys. Each change is
-// saved at once.
+// The memo's toggles and settings from its menu and keys: each says what
+// it changed, and the memo is drawn, laid out and saved once it is done.
+#include "memowindow/win/memo_commands.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 #include "store/display_groups.h"
 
-void CMemoWnd::OnPin(int) {
-    data_.pinned = data_.pinned ? 0 : 1;
-    // Only the mouse's answer changes; the desktop under the memo stays.
-    skipCapture_ = true;
-    ::InvalidateRect(Handle(), nullptr, TRUE);
-    host_.SaveMemos();
+void CMemoCommands::OnPin(int) {
+    CMemoData& data = memo_.Data();
+    data.pinned = data.pinned ? 0 : 1;
+    // Only the mouse's answer and the pin mark change.
+    memo_.Changed(CMemoChange::shown);
 }
 
-void CMemoWnd::OnTransparent(int) {
-    SetTransparent(data_.transparent == 0);
-    skipCapture_ = true;
-    ::InvalidateRect(Handle(), nullptr, TRUE);
-    host_.SaveMemos();
+void CMemoCommands::OnTransparent(int) {
+    memo_.SetTransparent(memo_.Data().transparent == 0);
+    memo_.Changed(CMemoChange::shown);
 }
 
-void CMemoWnd::OnTextEffect(int id) {
-    data_.textEffect = id - ID_MEMO_EFFECT_PLAIN;
-    skipCapture_ = true;
-    ::InvalidateRect(Handle(), nullptr, TRUE);
-    host_.SaveMemos();
+void CMemoCommands::OnTextEffect(int id) {
+    memo_.Data().textEffect = id - ID_MEMO_EFFECT_PLAIN;
+    memo_.Changed(CMemoChange::shown);
 }
 
-void CMemoWnd::OnShowComment(int) {
-    data_.showComment = data_.showComment ? 0 : 1;
-    Relayout(false);
-    host_.SaveMemos();
+void CMemoCommands::OnShowComment(int) {
+    CMemoData& data = memo_.Data();
+    data.showComment = data.showComment ? 0 : 1;
+    memo_.Changed(CMemoChange::text);
 }
 
-void CMemoWnd::OnCheckBoxes(int) {
-    data_.checkMarks = data_.checkMarks.empty() ? "1" : "";
-    Relayout(false);
-    host_.SaveMemos();
+void CMemoCommands::OnCheckBoxes(int) {
+    CMemoData& data = memo_.Data();
+    data.checkMarks = data.checkMarks.empty() ? "1" : "";
+    memo_.Changed(CMemoChange::text);
 }
 
-void CMemoWnd::OnSizeMode(int id) {
-    data_.sizeMode = id - ID_MEMO_SIZE_MANUAL;
+void CMemoCommands::OnSizeMode(int id) {
+    CMemoData& data = memo_.Data();
+    data.sizeMode = id - ID_MEMO_SIZE_MANUAL;
     // Manual keeps the size the memo has.
-    if (data_.sizeMode != size_mode::kManual) Relayout(false);
-    host_.SaveMemos();
+    memo_.Changed(data.sizeMode == size_mode::kManual ? CMemoChange::stored
+                                                      : CMemoChange::stored | CMemoChange::layout);
 }
 
-void CMemoWnd::OnPlacement(int id) {
-    data_.placement = id - ID_MEMO_PLACE_NORMAL;
-    ApplyPlacement();
-    host_.SaveMemos();
+void CMemoCommands::OnPlacement(int id) {
+    memo_.Data().placement = id - ID_MEMO_PLACE_NORMAL;
+    memo_.ApplyPlacement();
+    memo_.Changed(CMemoChange::stored);
 }
 
-void CMemoWnd::OnGroup(int id) {
-    data_.group = id - ID_MEMO_GROUP_COMMON;
-    host_.SaveMemos();
-    if (HidesAfterGroupChange(data_.group, host_.Settings().displayGrp)) Show(false);
+void CMemoCommands::OnGroup(int id) {
+    CMemoData& data = memo_.Data();
+    data.group = id - ID_MEMO_GROUP_COMMON;
+    memo_.Changed(CMemoChange::stored);
+    if (HidesAfterGroupChange(data.group, host_.program.Settings().displayGrp)) memo_.Show(false);
 }

@@ -6,7 +6,6 @@
 #include "memowindow/memo_paint.h"
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/gdi_canvas.h"
-#include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "memowindow/win/refresh_clock.h"
 #include "resource.h"
@@ -15,33 +14,29 @@
 
 void CMemoWnd::UpdateRefreshTimer() {
     if (!Handle()) return;
-    if (NeedsRefreshTimer(data_, Ringing(), host_.Settings()))
-        host_.RefreshClock().Add(host_.Instance(), this);
+    if (NeedsRefreshTimer(data_, Ringing(), host_.program.Settings()))
+        host_.shared.refreshClock.Add(host_.ui.Instance(), this);
     else
-        host_.RefreshClock().Remove(this);
+        host_.shared.refreshClock.Remove(this);
 }
 
 void CMemoWnd::SetRinging(bool on) {
     ringing_.SetOn(on);
-    if (!on) {
-        skipCapture_ = true;
-        ::InvalidateRect(Handle(), nullptr, TRUE);
-    }
+    if (!on) RepaintOverSnapshot(nullptr, true);
     UpdateRefreshTimer();
 }
 
-const std::string& CMemoWnd::UpdateDisplayText() {
-    std::string result;
-    ExpandText(data_.text, data_.showComment != 0, data_.nextAlarm, host_.Clock(), host_.Settings(), result);
-    data_.displayText = result;
-    return data_.displayText;
+bool CMemoWnd::MakeDisplayText() {
+    std::string made;
+    ExpandText(data_.text, data_.showComment != 0, data_.nextAlarm, host_.program.Clock(), host_.program.Settings(),
+               made);
+    if (made == displayText_) return false;
+    displayText_ = std::move(made);
+    return true;
 }
 
-bool CMemoWnd::RefreshDisplayText() {
-    const std::string shown = data_.displayText;
-    if (UpdateDisplayText() == shown) return false;
-    Relayout(false);
-    return true;
+void CMemoWnd::CommentMarkChanged() {
+    Changed(CMemoChange::layout);
 }
 
 void CMemoWnd::FitCheckMarksSoon() {
@@ -54,12 +49,12 @@ void CMemoWnd::FitCheckMarks() {
     RECT client{};
     ::GetClientRect(Handle(), &client);
     CWindowDc dc(Handle());
-    CSelectObject select(dc.Get(), font_.Get());
-    data_.checkMarks = memo::FittedCheckMarks(CGdiMeasure(dc.Get()), data_, ToCRect(client));
+    CSelectObject select(dc.Get(), look_.Font());
+    data_.checkMarks = memo::FittedCheckMarks(CGdiMeasure(dc.Get()), data_, displayText_, ToCRect(client));
 }
 
 void CMemoWnd::RefreshTick() {
-    CKeepAlive keep(*this);
+    CHandlerScope scope(*this);
     // Once the shutdown has begun the windows only wait for the end of the
     // process: nothing rings or changes any more.
     if (!Alive()) return;
@@ -67,26 +62,33 @@ void CMemoWnd::RefreshTick() {
     // Opening the associated file may have asked a question, and the
     // session may have ended meanwhile.
     if (!Alive()) return;
-    if (!RefreshDisplayText() && Ringing()) {
+    if (MakeDisplayText())
+        Changed(CMemoChange::layout);
+    else if (Ringing())
         // Each tick repaints, and every second paint is inverted.
-        skipCapture_ = true;
-        ::InvalidateRect(Handle(), nullptr, TRUE);
-    }
+        RepaintOverSnapshot(nullptr, true);
 }
 
 void CMemoWnd::StartRinging() {
-    CKeepAlive keep(*this);
+    CHandlerScope scope(*this);
     ringing_.Start();
 }
 
 void CMemoWnd::ConfirmAlarm() {
-    CKeepAlive keep(*this);
-    ringing_.Confirm();
-    // The next occurrence may read differently in the text.
-    if (Alive()) RefreshDisplayText();
+    CHandlerScope scope(*this);
+    bool offerToHide = false;
+    {
+        // Saved before the question, which the end of the session may cut short.
+        CHandlerScope confirmed(*this);
+        offerToHide = ringing_.Confirm();
+        // The next occurrence may read differently in the text.
+        if (Alive() && MakeDisplayText()) Changed(CMemoChange::layout);
+    }
+    if (offerToHide && Alive()) ringing_.OfferToHide();
 }
 
 void CMemoWnd::RemindAgain() {
+    CHandlerScope scope(*this);
     ringing_.Remind();
-    if (Alive()) RefreshDisplayText();
+    if (Alive() && MakeDisplayText()) Changed(CMemoChange::layout);
 }

@@ -13,7 +13,7 @@ const char kSecretCaption[] = "シークレットメモ";
 }  // namespace
 
 void CMemoRinging::RingWhenDue() {
-    if (StartsRinging(memo_.Data(), on_, host_.Now())) memo_.StartRinging();
+    if (StartsRinging(memo_.Data(), on_, host_.program.Now())) memo_.StartRinging();
 }
 
 void CMemoRinging::Start() {
@@ -21,8 +21,8 @@ void CMemoRinging::Start() {
     const CMemoData& data = memo_.Data();
     // Played asynchronously, never cutting off a sound already playing; a
     // sound that cannot be played is skipped.
-    const std::string& sound = data.voiceFile.empty() ? host_.Settings().waveFile2 : data.voiceFile;
-    if (!sound.empty()) PlaySoundFile(host_.Data(), sound);
+    const std::string& sound = data.voiceFile.empty() ? host_.program.Settings().waveFile2 : data.voiceFile;
+    if (!sound.empty()) PlaySoundFile(host_.files.Data(), sound);
     if (!data.linkFile.empty()) {
         memo_.OpenLink();
         if (!memo_.Alive()) return;
@@ -32,17 +32,20 @@ void CMemoRinging::Start() {
     ::SetForegroundWindow(memo_.Handle());
 }
 
-void CMemoRinging::Confirm() {
-    const CAlarmReply reply = ConfirmAlarm(memo_.Data(), host_.Now(), host_.Settings());
+bool CMemoRinging::Confirm() {
+    const CAlarmReply reply = ConfirmAlarm(memo_.Data(), host_.program.Now(), host_.program.Settings());
     memo_.SetRinging(false);
-    if (reply.save) host_.SaveMemos();
-    if (reply.askToHide && memo_.Ask(kHideQuestion, kSecretCaption, MB_YESNO | MB_ICONQUESTION) == IDYES &&
-        memo_.Alive())
+    if (reply.save) memo_.Changed(CMemoChange::stored);
+    return reply.askToHide;
+}
+
+void CMemoRinging::OfferToHide() {
+    if (memo_.Ask(kHideQuestion, kSecretCaption, MB_YESNO | MB_ICONQUESTION) == IDYES && memo_.Alive())
         memo_.Show(false);
 }
 
 void CMemoRinging::Remind() {
-    const CAlarmReply reply = RemindAlarm(memo_.Data(), host_.Now(), host_.Settings());
+    const CAlarmReply reply = RemindAlarm(memo_.Data(), host_.program.Now(), host_.program.Settings());
     memo_.SetRinging(false);
     if (reply.hide) memo_.Show(false);
 }

@@ -4,11 +4,11 @@
 #pragma once
 
 class CMemoWnd;
-class IMemoHost;
+struct CMemoHost;
 
 class CMemoRinging {
 public:
-    CMemoRinging(CMemoWnd& memo, IMemoHost& host) : memo_(memo), host_(host) {}
+    CMemoRinging(CMemoWnd& memo, const CMemoHost& host) : memo_(memo), host_(host) {}
     CMemoRinging(const CMemoRinging&) = delete;
     CMemoRinging& operator=(const CMemoRinging&) = delete;
 
@@ -20,8 +20,12 @@ public:
     // Sound (the memo's voice clip, else the common alarm sound), the
     // associated file opened, the memo shown and in front.
     void Start();
-    // "■■ 確認 ■■": settled up to now and moved to the next occurrence.
-    void Confirm();
+    // "■■ 確認 ■■": settled up to now and moved to the next occurrence,
+    // stored when that changed the record. True when the memo, a secret
+    // one, is to offer to hide (OfferToHide).
+    bool Confirm();
+    // "すぐに非表示にしますか？", and hidden on yes.
+    void OfferToHide();
     // "n分後に再通知": rings again after "RecallTime" minutes.
     void Remind();
 
@@ -32,7 +36,7 @@ public:
 
 private:
     CMemoWnd& memo_;
-    IMemoHost& host_;
+    const CMemoHost& host_;
     bool on_ = false;
     bool blinkPhase_ = false;
 };

@@ -1,7 +1,8 @@
-// Styles from and onto a memo: copying its look to the style clipboard,
-// pasting the copied look, and saving the look as a new named style.
-#include "dialogs/win/style_save_dialog.h"
+// Styles from and onto a memo: copying its look to the style clipboard and
+// pasting the copied look. Saving the look as a new named style is the
+// shell's dialog (memo_dialogs.h).
 #include "framework/message_box.h"
+#include "memowindow/win/memo_commands.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
 #include "records/style_transfer.h"
@@ -13,41 +14,29 @@ const char kCannotCopy[] = "%1 をコピーできません";
 
 }  // namespace
 
-void CMemoWnd::CopyStyle() {
-    host_.StyleClipboard().Set(CopiedStyle(data_));
+void CMemoCommands::CopyStyle() {
+    host_.shell.StyleClipboard().Set(CopiedStyle(memo_.Data()));
 }
 
-void CMemoWnd::PasteStyle() {
-    CKeepAlive keep(*this);
-    if (!host_.StyleClipboard().HasStyle()) return;
+void CMemoCommands::PasteStyle() {
+    CStyleClipboard& clipboard = host_.shell.StyleClipboard();
+    if (!clipboard.HasStyle()) return;
     // A copy: a question below may outlast anything the clipboard holds.
-    const CStyle style = host_.StyleClipboard().Style();
+    const CStyle style = clipboard.Style();
+    CMemoData& data = memo_.Data();
+    const CMemoFields old = data;
     // The memo's former picture file stays on disk.
-    if (!::PasteStyle(host_.Files(), host_.Data(), style, data_)) {
-        CDialogOpenScope open(host_.DialogOpen());
-        ShowMessage1(Handle(), kCannotCopy, style.imageFile, nullptr, MB_OK | MB_ICONSTOP);
+    if (!::PasteStyle(host_.files.Files(), host_.files.Data(), style, data)) {
+        CDialogOpenScope open(host_.ui.DialogOpen());
+        ShowMessage1(memo_.Handle(), kCannotCopy, style.imageFile, nullptr, MB_OK | MB_ICONSTOP);
         return;
     }
-    RebuildBrushAndFont();
-    ForgetPictureImage();
-    if (data_.imageFile.empty()) {
-        if (data_.sizeMode == size_mode::kFitPicture) data_.sizeMode = size_mode::kManual;
-    } else {
-        CDialogOpenScope open(host_.DialogOpen());
-        const bool loaded = LoadPicture();
-        if (!Alive()) return;
-        // The copy that cannot be read is removed with the picture.
-        if (!loaded) RemovePicture();
-    }
-    host_.SaveMemos();
-    Relayout(true);
-}
-
-void CMemoWnd::SaveAsStyle() {
-    CKeepAlive keep(*this);
-    CStyleSaveDialog dialog;
-    const INT_PTR result = dialog.DoModal(host_.Instance(), host_.MainHandle(), &host_.DialogOpen());
-    if (result != IDOK || !Alive() || host_.ShuttingDown()) return;
-    host_.Styles().Add(StyleFromMemo(data_, dialog.name), dialog.useForNew != 0);
-    host_.SaveStyles();
+    memo_.Changed(CMemoChange::look);
+    if (data.imageFile.empty() && data.sizeMode == size_mode::kFitPicture) data.sizeMode = size_mode::kManual;
+    // The copy of the style's picture is the memo's own: one that cannot be
+    // read goes with the picture.
+    CDialogOpenScope open(host_.ui.DialogOpen());
+    CPictureRename rename;
+    rename.unread = CPictureRename::removeFile;
+    memo_.FilesChanged(old, rename);
 }

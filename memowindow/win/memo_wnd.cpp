@@ -1,23 +1,23 @@
 #include "memowindow/win/memo_wnd.h"
 
-#include "framework/log_font.h"
+#include "framework/message_box.h"
 #include "memowindow/snap.h"
 #include "memowindow/win/desktop.h"
-#include "memowindow/win/memo_host.h"
 #include "memowindow/win/refresh_clock.h"
 #include "resource.h"
 #include "store/display_groups.h"
+#include "store/win/arrange_commands.h"
 #include "store/win/shell_helpers.h"
 #include "window_identity.h"
 
-namespace {
-
-const char kPictureLoadError[] = "画像ロードエラー";
-
-}  // namespace
-
-CMemoWnd::CMemoWnd(IMemoHost& host, const CMemoData& record)
-    : host_(host), data_(record), ringing_(*this, host), contextMenu_(*this, host), drops_(*this) {
+CMemoWnd::CMemoWnd(const CMemoHost& host, const CMemoData& record)
+    : host_(host),
+      data_(record),
+      picture_(*this, host_),
+      commands_(*this, host_),
+      ringing_(*this, host_),
+      contextMenu_(*this, host_),
+      drops_(*this) {
     RebuildBrushAndFont();
 }
 
@@ -29,26 +29,20 @@ bool CMemoWnd::RegisterWindowClass(HINSTANCE instance) {
                                   nullptr);
 }
 
-void CMemoWnd::RebuildBrushAndFont() {
-    CDrawingObjects& objects = host_.DrawingObjects();
-    brush_ = objects.Brush(data_.backColor);
-    font_ = objects.Font(ToLogFont(data_.font));
-}
-
 bool CMemoWnd::CreateMemo(HWND owner) {
     // Made where the user can reach it; windowRect stays the memo's place.
     const CRect r = memo::ShownPlace(data_.windowRect, Monitors());
     displaced_ = r != data_.windowRect;
-    bool visible = IsShownInDisplayGroup(data_.group, host_.Settings().displayGrp);
+    bool visible = IsShownInDisplayGroup(data_.group, host_.program.Settings().displayGrp);
     DWORD style = WS_POPUP | (visible ? WS_VISIBLE : 0);
     DWORD exStyle = WS_EX_TOOLWINDOW | (data_.placement == placement_kind::kOnTop ? WS_EX_TOPMOST : 0);
     // A window that fails after WM_NCCREATE is destroyed inside Create; the
     // caller still owns the object then and deletes it, so it must not go
     // with the window.
-    ++keepAlive_;
-    bool created = Create(host_.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top, r.right - r.left,
-                          r.bottom - r.top, owner);
-    --keepAlive_;
+    ++scopes_;
+    bool created = Create(host_.ui.Instance(), TN_MEMO_WINDOW_CLASS, "", style, exStyle, r.left, r.top,
+                          r.right - r.left, r.bottom - r.top, owner);
+    --scopes_;
     deletePending_ = false;
     if (!created) return false;
     // Only once it is created and shown does the window have a place in the
@@ -58,59 +52,28 @@ bool CMemoWnd::CreateMemo(HWND owner) {
 }
 
 bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
-    LoadLinkIcon();
-    if (!data_.imageFile.empty() && !LoadPicture()) {
-        const CMemoFields asRead = data_;
-        // The memo stays, as a text memo that says what went wrong.
-        if (!data_.text.empty())
-            data_.showComment = 1;
-        else
-            data_.text = kPictureLoadError;
-        data_.imageFile.clear();
-        data_.sizeMode = size_mode::kFitText;
-        // A file that is there may be readable at the next start; one the
-        // sync service has not brought yet may be there then.
-        if (pictureHoldRule_ == EPictureHold::evenMissing ||
-            (pictureHoldRule_ == EPictureHold::fileThere &&
-             host_.Files().FileExists(host_.Data().ExpandExeDir(asRead.imageFile))))
-            pictureHold_.Hold(asRead, data_);
-    }
-    if (data_.transparent) SetTransparent(true);
-    UpdateDisplayText();
+    icons_.LoadLinkIcon(host_.files.Data(), data_.linkFile);
+    picture_.Start();
+    MakeDisplayText();
     FitCheckMarksSoon();
     UpdateRefreshTimer();
     drops_.Register();
     return true;
 }
 
-const CMemoData& CMemoWnd::StoredRecord() const {
-    if (!pictureHold_.Applies(data_)) return data_;
-    stored_ = data_;
-    pictureHold_.Restore(stored_);
-    return stored_;
-}
-
 bool CMemoWnd::Alive() const {
-    return Handle() != nullptr && !host_.ShuttingDown();
+    return Handle() != nullptr && !host_.list.ShuttingDown();
 }
 
 void CMemoWnd::OnDestroy() {
     drops_.Revoke();
-    host_.RefreshClock().Remove(this);
-}
-
-void CMemoWnd::LoadLinkIcon() {
-    linkIcon_ = data_.linkFile.empty() ? CIconHandle() : GetFileIcon(host_.Data(), data_.linkFile);
+    host_.shared.refreshClock.Remove(this);
 }
 
 CRect CMemoWnd::WindowRect() const {
     RECT r{};
     if (Handle()) ::GetWindowRect(Handle(), &r);
     return ToCRect(r);
-}
-
-void CMemoWnd::SyncWindowRect() {
-    RecordPlace();
 }
 
 void CMemoWnd::Show(bool show) {
@@ -132,12 +95,76 @@ void CMemoWnd::Redraw() {
     ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-CMemoWnd::CKeepAlive::~CKeepAlive() {
-    if (--memo_.keepAlive_ == 0 && memo_.deletePending_) delete &memo_;
+void CMemoWnd::RepaintNow() {
+    if (!Handle()) return;
+    picture_.SkipNextCapture();
+    ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CMemoWnd::OpenLink() {
+    CDialogOpenScope open(host_.ui.DialogOpen());
+    OpenWithShell(host_.ui.MainHandle(), host_.files.Data(), data_.linkFile);
+}
+
+int CMemoWnd::Ask(const std::string& text, const char* caption, UINT flags) {
+    CDialogOpenScope open(host_.ui.DialogOpen());
+    return ShowMessage(Handle(), text, caption, flags);
+}
+
+CMemoWnd::CHandlerScope::CHandlerScope(CMemoWnd& memo) : memo_(memo), outer_(memo.scope_) {
+    ++memo_.scopes_;
+    memo_.scope_ = this;
+}
+
+CMemoWnd::CHandlerScope::~CHandlerScope() {
+    memo_.scope_ = outer_;
+    memo_.Carry(change);
+    // Destroyed from inside one of its own handlers: the object went when
+    // the last of them returned.
+    if (--memo_.scopes_ == 0 && memo_.deletePending_) delete &memo_;
+}
+
+void CMemoWnd::Changed(unsigned what) {
+    if (scope_) {
+        scope_->change.Add(what);
+        return;
+    }
+    CHandlerScope scope(*this);
+    scope.change.Add(what);
+}
+
+void CMemoWnd::ReleaseWhenSaved(MediaKind kind, const std::string& path) {
+    if (scope_) {
+        scope_->change.ReleaseWhenSaved(kind, path);
+        return;
+    }
+    CHandlerScope scope(*this);
+    scope.change.ReleaseWhenSaved(kind, path);
+}
+
+void CMemoWnd::Carry(const CMemoChange& change) {
+    if (change.Empty() || !Alive()) return;
+    if (change.Has(CMemoChange::look)) RebuildBrushAndFont();
+    if (change.Has(CMemoChange::text | CMemoChange::look)) UpdateRefreshTimer();
+    if (change.Has(CMemoChange::text | CMemoChange::look | CMemoChange::files | CMemoChange::layout))
+        Relayout(change.Has(CMemoChange::look));
+    if (change.Has(CMemoChange::place)) {
+        RecordPlace();
+        if (data_.transparent) CaptureBackground();
+    }
+    // Only how it is drawn changed; the desktop under the memo stays.
+    if (change.Has(CMemoChange::shown)) RepaintOverSnapshot(nullptr, true);
+    if (change.Has(CMemoChange::edited)) ArrangeAfterChange(host_.list, host_.program.Settings(), EMemoChange::edited);
+    // A file the memo let go goes only once the memo file no longer names
+    // it: a failed save leaves it named there.
+    if (!change.Saved() || !host_.list.SaveMemos()) return;
+    for (const CMemoChange::CRelease& release : change.Releases())
+        ReleaseMediaFile(host_.files.Files(), host_.files.Data(), release.kind, release.path,
+                         host_.list.MediaUsers(this));
 }
 
 LRESULT CMemoWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    CKeepAlive keep(*this);
+    CHandlerScope scope(*this);
     return Dispatch(msg, wParam, lParam);
 }
 
@@ -155,7 +182,9 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnEraseBackground(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            OnFocusChanged();
+            // The active dot follows the focus; the desktop under the memo
+            // has not changed, so the snapshot stays.
+            RepaintOverSnapshot(nullptr, ErasesOnRepaint());
             return 0;
         case WM_NCHITTEST:
             return OnNcHitTest(lParam);
@@ -168,7 +197,7 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
             OnEnterSizeMove();
             return 0;
         case WM_MOVING:
-            moveLoop_.Moving(reinterpret_cast<RECT*>(lParam), host_.Settings().EffectiveGridSize());
+            moveLoop_.Moving(reinterpret_cast<RECT*>(lParam), host_.program.Settings().EffectiveGridSize());
             return TRUE;
         case WM_SIZING:
             OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
@@ -177,7 +206,7 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
             OnExitSizeMove();
             return 0;
         case WM_SIZE:
-            if (wParam != SIZE_MINIMIZED) Relayout(false);
+            if (wParam != SIZE_MINIMIZED) Changed(CMemoChange::layout);
             return 0;
         case WM_MOVE:
             OnMoved();
@@ -205,11 +234,24 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
     return CWindow::OnMessage(msg, wParam, lParam);
 }
 
+bool CMemoWnd::OnCommand(int id, int, HWND) {
+    RunCommand(id);
+    return true;
+}
+
+void CMemoWnd::RunCommand(int id) {
+    CHandlerScope scope(*this);
+    // A command that comes out of a modal loop after the shutdown began
+    // would work on memos that are going.
+    if (!Alive()) return;
+    commands_.Run(id);
+}
+
 void CMemoWnd::OnFinalDestroy() {
-    host_.ForgetMemo(this);
+    host_.list.ForgetMemo(*this);
     // Destroyed from inside one of its own handlers: that handler still
     // runs, and the object goes when it returns.
-    if (keepAlive_ > 0) {
+    if (scopes_ > 0) {
         deletePending_ = true;
         return;
     }

@@ -13,19 +13,16 @@
 #include "framework/strings.h"
 #include "framework/window.h"
 #include "memowindow/win/desktop.h"
-#include "memowindow/win/memo_preview_canvas.h"
-#include "memowindow/win/memo_wnd.h"
+#include "memowindow/win/memo_factory.h"
 #include "records/record_list.h"
 #include "resource.h"
-#include "shell/command_line.h"
 #include "shell/win/dialog_commands.h"
 #include "shell/win/main_wnd.h"
-#include "store/help_topics.h"
 #include "store/record_files.h"
 #include "store/reload_plan.h"
+#include "store/win/arrange_commands.h"
 #include "store/win/data_files.h"
 #include "store/win/data_folder_check.h"
-#include "store/win/shell_helpers.h"
 #include "timekeeping/alarm.h"
 #include "window_identity.h"
 
@@ -69,31 +66,60 @@ std::string CTacknoteApp::FindDataFolder() {
     return cp932::FolderOf(std::string(path, length));
 }
 
-void CTacknoteApp::ForgetMemo(CMemoWnd* memo) {
-    auto found = std::find(memos_.begin(), memos_.end(), memo);
+void CTacknoteApp::ForgetMemo(const IMemoWindow& memo) {
+    auto found = std::find(memos_.begin(), memos_.end(), &memo);
     if (found == memos_.end()) return;
-    unshown_.Forget(memo, found == memos_.begin() ? nullptr : *(found - 1));
+    unshown_.Forget(*found, found == memos_.begin() ? nullptr : *(found - 1));
     memos_.erase(found);
+}
+
+void CTacknoteApp::RemoveMemo(const IMemoWindow& memo, const CMemoData& stored) {
+    // Copies: stored is the memo's own, and it goes with the memo.
+    const std::string picture = stored.imageFile;
+    const std::string voice = stored.voiceFile;
+    ForgetMemo(memo);
+    ArrangeAfterChange(*this, settings_, EMemoChange::removed);
+    // The files the memo owned go only once the memo file no longer names
+    // them: a failed save leaves the memo in the file, and its files with it.
+    if (!SaveMemos()) return;
+    const CMediaUsers users = MediaUsers(&memo);
+    ReleaseMediaFile(files_, data_, MediaKind::sound, voice, users);
+    ReleaseMediaFile(files_, data_, MediaKind::picture, picture, users);
 }
 
 bool CTacknoteApp::HasMemo(const IMemoWindow* memo) const {
     return std::find(memos_.begin(), memos_.end(), memo) != memos_.end();
 }
 
+IDesktopMemo* CTacknoteApp::Find(const IMemoWindow& memo) const {
+    auto found = std::find(memos_.begin(), memos_.end(), &memo);
+    return found == memos_.end() ? nullptr : *found;
+}
+
 std::vector<IMemoWindow*> CTacknoteApp::MemoWindows() const {
     return std::vector<IMemoWindow*>(memos_.begin(), memos_.end());
 }
 
-CMemoWnd* CTacknoteApp::MakeMemoWindow(const CMemoData& record, EPictureHold hold) {
-    auto* memo = new CMemoWnd(*this, record);
-    memo->HoldUnreadPicture(hold);
-    if (memo->CreateMemo(MainHandle())) return memo;
-    delete memo;
-    return nullptr;
+void CTacknoteApp::FitMemosToMonitors() {
+    const std::vector<memo::CMonitor> monitors = Monitors();
+    for (IDesktopMemo* memo : memos_) memo->FitToMonitors(monitors);
+}
+
+void CTacknoteApp::CommentMarkChanged() {
+    // A copy: nothing here removes a memo, but the list is the program's.
+    for (IDesktopMemo* memo : std::vector<IDesktopMemo*>(memos_)) memo->CommentMarkChanged();
+}
+
+CMemoHost CTacknoteApp::MemoHost() {
+    return CMemoHost{*this, *this, *this, *this, *this, *this, memoShared_};
+}
+
+IDesktopMemo* CTacknoteApp::MakeMemoWindow(const CMemoData& record, EPictureHold hold) {
+    return ::MakeMemoWindow(MemoHost(), record, hold, MainHandle());
 }
 
 IMemoWindow* CTacknoteApp::AddMemoWindow(const CMemoData& record) {
-    CMemoWnd* memo = MakeMemoWindow(record, EPictureHold::none);
+    IDesktopMemo* memo = MakeMemoWindow(record, EPictureHold::none);
     if (memo) memos_.push_back(memo);
     return memo;
 }
@@ -116,56 +142,9 @@ int CTacknoteApp::TrackMenu(HMENU popup, HWND owner, POINT at) {
     return ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr);
 }
 
-void CTacknoteApp::EditMemo(IEditedMemo& memo) {
-    editors_.OpenFor(memo);
-}
-
-IEditedMemo* CTacknoteApp::EditedMemo(IMemoWindow& window) {
-    for (CMemoWnd* memo : memos_)
-        if (static_cast<IMemoWindow*>(memo) == &window) return memo;
-    return nullptr;
-}
-
-bool CTacknoteApp::EditProperties(HWND editor, CMemoData& record, const std::string& text, int commandId) {
-    std::optional<CMemoProperties> result =
-        RunEditorProperties(PropertyContext(editor), record, text, FirstPageOf(commandId));
-    if (!result || ShuttingDown()) return false;
-    ApplyLookAndAlarm(*result, record, Now());
-    return true;
-}
-
-bool CTacknoteApp::StartedWithArguments() const {
-    return !ArgumentsOf(::GetCommandLineA()).empty();
-}
-
-CPropertyContext CTacknoteApp::PropertyContext(HWND owner) {
-    CPropertyContext context;
-    context.instance = Instance();
-    context.owner = owner;
-    context.canvas = &MemoPreviewCanvas();
-    context.clock = &Clock();
-    context.dataFolder = Data().DataFolder();
-    context.defaultSample = LoadStr(Instance(), IDS_SAMPLE_TEXT);
-    context.showHelp = [this] { ShowHelpTopic(Data(), kHelpProperties); };
-    return context;
-}
-
-void CTacknoteApp::ShowAboutBox(HWND owner) {
-    ::ShowAboutBox(*this, owner);
-}
-
-void CTacknoteApp::ModifyStyles(HWND owner) {
-    ::RunStyleModifyDialog(*this, owner);
-}
-
-bool CTacknoteApp::EditStyle(HWND owner, CStyle& style) {
-    if (ShuttingDown()) return false;
-    return RunStyleProperties(PropertyContext(owner), style) && !ShuttingDown();
-}
-
-CMediaUsers CTacknoteApp::MediaUsers(const CMemoWnd* except) const {
+CMediaUsers CTacknoteApp::MediaUsers(const IMemoWindow* except) const {
     CMediaUsers users;
-    for (const CMemoWnd* memo : memos_) {
+    for (const IDesktopMemo* memo : memos_) {
         if (memo == except) continue;
         users.memos.push_back(&memo->StoredRecord());
     }
@@ -185,7 +164,7 @@ void CTacknoteApp::LoadData() {
     for (CMemoData& record : records) {
         const CMemoData asRead = record;
         SetAlarm(record, record.alarmTime, now);
-        if (CMemoWnd* memo = MakeMemoWindow(record, EPictureHold::fileThere)) {
+        if (IDesktopMemo* memo = MakeMemoWindow(record, EPictureHold::fileThere)) {
             memos_.push_back(memo);
         } else {
             // The last memo of the list, asked now: the one made before may
@@ -208,7 +187,7 @@ void CTacknoteApp::LoadData() {
 std::vector<const CMemoData*> CTacknoteApp::MemoRecords() {
     std::vector<const CMemoData*> records;
     records.reserve(memos_.size());
-    for (CMemoWnd* memo : memos_) {
+    for (IDesktopMemo* memo : memos_) {
         memo->SyncWindowRect();
         records.push_back(&memo->StoredRecord());
     }
@@ -287,22 +266,22 @@ void CTacknoteApp::ShowMemosRead(std::vector<CMemoData>& read) {
 }
 
 void CTacknoteApp::MakeMemosRead(std::vector<CMemoData>& read) {
-    const std::vector<CMemoWnd*> before = memos_;
+    const std::vector<IDesktopMemo*> before = memos_;
     std::vector<const CMemoData*> records;
     records.reserve(before.size());
-    for (CMemoWnd* memo : before) {
+    for (IDesktopMemo* memo : before) {
         memo->SyncWindowRect();
         records.push_back(&memo->StoredRecord());
     }
     const CReloadPlan plan = PlanReload(records, read);
     const std::vector<memo::CMonitor> monitors = Monitors();
     const CDateTime now = Now();
-    std::vector<CMemoWnd*> after;
+    std::vector<IDesktopMemo*> after;
     CUnshownMemos unshown;
-    const CMemoWnd* previous = nullptr;
+    const IDesktopMemo* previous = nullptr;
     for (size_t i = 0; i < read.size(); ++i) {
         const CReloadStep& step = plan.steps[i];
-        CMemoWnd* memo = step.kind == CReloadStep::create ? nullptr : before[step.shown];
+        IDesktopMemo* memo = step.kind == CReloadStep::create ? nullptr : before[step.shown];
         if (step.kind == CReloadStep::move) {
             memo->MoveTo(CPoint{read[i].windowRect.left, read[i].windowRect.top});
             memo->FitToMonitors(monitors);
@@ -339,9 +318,9 @@ bool CTacknoteApp::SaveAgainBeforeExit(bool mayAsk) {
 }
 
 void CTacknoteApp::DestroyMemos() {
-    std::vector<CMemoWnd*> memos;
+    std::vector<IDesktopMemo*> memos;
     memos.swap(memos_);
-    for (CMemoWnd* memo : memos) memo->Destroy();  // each deletes itself
+    for (IDesktopMemo* memo : memos) memo->Destroy();  // each deletes itself
 }
 
 void CTacknoteApp::UseDataFolder(const std::string& folder) {
@@ -354,9 +333,8 @@ void CTacknoteApp::UseDataFolder(const std::string& folder) {
 }
 
 void CTacknoteApp::PrepareMemoWindows() {
-    bitmaps_.Load(instance_);
-    CMemoWnd::RegisterWindowClass(instance_);
-    CRefreshClock::RegisterWindowClass(instance_);
+    memoShared_.bitmaps.Load(instance_);
+    RegisterMemoWindowClasses(instance_);
 }
 
 int CTacknoteApp::Run() {

@@ -1,10 +1,13 @@
 // The application object: one per process. It owns what belongs to the
 // whole program: the instance mutex, the settings and their store, the data
 // folder and its files, the memo list, the style list and style clipboard,
-// the shared bitmaps, brushes and fonts, the memos' refresh clock, the
-// dialog-open flag and the main window. It runs start-up, the message loop
-// and the exit, and is the host of every memo window (IMemoHost), of the
-// store's memo commands (IMemoStore) and of the memo editors (IEditorHost).
+// what the memo windows share, the dialog-open flag and the main window. It
+// runs start-up, the message loop and the exit. It plays every role of the
+// program's: the memo list, the files and folders, the settings with the
+// clock and the user-interface services for the store's commands
+// (IMemoStore) and the memo windows, and besides for the memo windows what
+// the shell does for them (IMemoShell) and the dialogs a memo opens
+// (IMemoDialogs), run here; for the memo editors IEditorHost.
 #pragma once
 
 #include <windows.h>
@@ -13,14 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/win/property_entry.h"
 #include "editor/win/editor_host.h"
 #include "editor/win/memo_editors.h"
 #include "framework/dialog_open.h"
 #include "framework/handles.h"
 #include "memowindow/picture_hold.h"
-#include "memowindow/win/drawing_objects.h"
+#include "memowindow/win/desktop_memo.h"
 #include "memowindow/win/memo_host.h"
-#include "memowindow/win/refresh_clock.h"
 #include "records/style_list.h"
 #include "settings/settings.h"
 #include "settings/win/registry_store.h"
@@ -34,9 +37,8 @@
 #include "store/win/win_file_system.h"
 
 class CMainWnd;
-class CMemoWnd;
 
-class CTacknoteApp : public IMemoHost, public IEditorHost {
+class CTacknoteApp : public IMemoStore, public IMemoShell, public IMemoDialogs, public IEditorHost {
 public:
     explicit CTacknoteApp(HINSTANCE instance);
     ~CTacknoteApp();
@@ -60,22 +62,22 @@ public:
     const CSettings& Settings() const override { return settings_; }
     const IClock& Clock() const override { return clock_; }
     CDialogOpenFlag& DialogOpen() override { return dialogOpen_; }
-    const CSharedBitmaps& Bitmaps() const override { return bitmaps_; }
-    CDrawingObjects& DrawingObjects() override { return drawingObjects_; }
-    CRefreshClock& RefreshClock() override { return refreshClock_; }
 
     // The memo list, in memo-file order.
-    const std::vector<CMemoWnd*>& Memos() const override { return memos_; }
     std::vector<IMemoWindow*> MemoWindows() const override;
-    void AddMemo(CMemoWnd* memo) { memos_.push_back(memo); }
     IMemoWindow* AddMemoWindow(const CMemoData& record) override;
-    void ForgetMemo(CMemoWnd* memo) override;
+    void ForgetMemo(const IMemoWindow& memo) override;
+    void RemoveMemo(const IMemoWindow& memo, const CMemoData& stored) override;
     bool HasMemo(const IMemoWindow* memo) const override;
+    CMediaUsers MediaUsers(const IMemoWindow* except) const override;
+    // Every memo after a change of the monitors or their work areas
+    // (IDesktopMemo::FitToMonitors), and after a new comment mark.
+    void FitMemosToMonitors();
+    void CommentMarkChanged();
 
     CStyleList& Styles() override { return styles_; }
     void TellUnreadFile(const std::string& pattern, const std::string& path, const char* caption) override;
     CStyleClipboard& StyleClipboard() override { return styleClipboard_; }
-    CMediaUsers MediaUsers(const CMemoWnd* except) const override;
 
     CTextCommandContext TextCommands() override;
     // The main window's part of a memo's menu; without a main window (a
@@ -84,15 +86,17 @@ public:
     void UpdateApplicationMenu(HMENU popup) override;
     int TrackMenu(HMENU popup, HWND owner, POINT at) override;
 
+    // The dialogs a memo opens (memo_dialogs.cpp).
+    void OpenEditor(IDesktopMemo& memo) override;
+    void OpenProperties(IDesktopMemo& memo, int commandId) override;
+    void SaveAsStyle(const IDesktopMemo& memo) override;
+
     // The memo editors.
     CMemoEditors& Editors() { return editors_; }
-    void EditMemo(IEditedMemo& memo) override;
     IMemoStore& Store() override { return *this; }
-    IEditedMemo* EditedMemo(IMemoWindow& window) override;
+    void ApplyEdit(IMemoWindow& memo, const CMemoData& record) override;
     void ShowAboutBox(HWND owner) override;
     bool EditProperties(HWND editor, CMemoData& record, const std::string& text, int commandId) override;
-    bool StartedWithArguments() const override;
-    CPropertyContext PropertyContext(HWND owner) override;
     void ModifyStyles(HWND owner) override;
     // A style of the list opened in the property sheet, owned by owner;
     // true when it was confirmed there and style holds the new look.
@@ -100,7 +104,7 @@ public:
 
     // Start-up steps, also used alone by the tests and benchmarks that run
     // memo windows inside their own process: the data folder with its
-    // files, then the shared bitmaps and the memo window class.
+    // files, then the shared bitmaps and the memo window classes.
     void UseDataFolder(const std::string& folder);
     void PrepareMemoWindows();
 
@@ -138,9 +142,20 @@ public:
 private:
     bool AcquireInstance();
     static std::string FindDataFolder();
+    // The roles a memo window reaches the program through.
+    CMemoHost MemoHost();
     // The window of record, created; null when it could not be made. hold
     // says which unread pictures stay in the record.
-    CMemoWnd* MakeMemoWindow(const CMemoData& record, EPictureHold hold);
+    IDesktopMemo* MakeMemoWindow(const CMemoData& record, EPictureHold hold);
+    // The memo of the list behind memo, or null.
+    IDesktopMemo* Find(const IMemoWindow& memo) const;
+    // What the property sheet needs of the program, for a sheet owned by
+    // owner: the resources, the preview's drawing, the clock, the data
+    // folder, the default sample and the help.
+    CPropertyContext PropertyContext(HWND owner);
+    // The program was started with a command line after its name: the
+    // property sheet then has its reference-files page.
+    bool StartedWithArguments() const;
     // What the memo file is to hold, each memo's rectangle from its window.
     std::vector<const CMemoData*> MemoRecords();
 
@@ -181,13 +196,11 @@ private:
     CFolderWatch folderWatch_;
     bool followDue_ = false;
 
-    std::vector<CMemoWnd*> memos_;  // each deletes itself when its window is gone
-    CUnshownMemos unshown_;         // read at the start, but without a window
+    std::vector<IDesktopMemo*> memos_;  // each deletes itself when its window is gone
+    CUnshownMemos unshown_;             // read at the start, but without a window
     CStyleList styles_;
     CStyleClipboard styleClipboard_;
-    CSharedBitmaps bitmaps_;
-    CDrawingObjects drawingObjects_;
-    CRefreshClock refreshClock_;
+    CMemoWindowShared memoShared_;
     CDialogOpenFlag dialogOpen_;
     CMainWnd* mainWnd_ = nullptr;  // deleted when the message loop has ended
     CMemoEditors editors_{*this};  // before the rest goes, the editors go

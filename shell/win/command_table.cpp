@@ -28,7 +28,7 @@ void NewFromVoice(CMainWnd& main, int) { NewVoiceMemo(main.App(), main.NewMemoRe
 void SwitchGroup(CMainWnd& main, int id) { SwitchDisplayGroup(main, id); }
 void HideEveryMemo(CMainWnd& main, int) { HideAllMemos(main); }
 void ShowHidden(CMainWnd& main, int id) { ShowHiddenMemo(main.App(), id, main.HiddenMemoRefs()); }
-void Arrange(CMainWnd& main, int id) { ArrangeMemos(main.App(), id); }
+void Arrange(CMainWnd& main, int id) { ArrangeMemos(main.App(), main.App().Settings(), id); }
 void Pin(CMainWnd& main, int id) { PinAll(main.App(), id); }
 void ChooseClickAction(CMainWnd& main, int id) { main.SetClickAction(id); }
 void Export(CMainWnd& main, int) { ExportAll(main.App()); }

@@ -4,7 +4,6 @@
 #include "dialogs/win/search_dialog.h"
 #include "dialogs/win/style_modify_dialog.h"
 #include "framework/strings.h"
-#include "memowindow/win/memo_wnd.h"
 #include "records/record_list.h"
 #include "resource.h"
 #include "shell/win/app.h"
@@ -27,9 +26,10 @@ CTextCommandContext TextCommandContext(CTacknoteApp& app) {
 void ExportAll(CTacknoteApp& app) {
     // Copies: the memos may be gone when the file dialog returns (a
     // shutdown ends the program's memo windows while it is open).
+    const std::vector<IMemoWindow*> memos = app.MemoWindows();
     std::vector<CMemoData> records;
-    records.reserve(app.Memos().size());
-    for (const CMemoWnd* memo : app.Memos()) records.push_back(memo->Data());
+    records.reserve(memos.size());
+    for (const IMemoWindow* memo : memos) records.push_back(memo->Data());
     ExportAllMemos(TextCommandContext(app), PointersTo(records));
 }
 

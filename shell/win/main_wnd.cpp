@@ -1,7 +1,5 @@
 #include "shell/win/main_wnd.h"
 
-#include "memowindow/win/desktop.h"
-#include "memowindow/win/memo_wnd.h"
 #include "resource.h"
 #include "shell/actions.h"
 #include "shell/tray_click.h"
@@ -32,13 +30,6 @@ const CActionHandler kActions[kActionCount] = {
     [](CMainWnd& main) { NextDisplayGroup(main); },
 };
 // clang-format on
-
-// A monitor came or went, or a work area changed: every memo shows where
-// the user can reach it, or goes back to its own place.
-void FitMemosToMonitors(const CTacknoteApp& app) {
-    const std::vector<memo::CMonitor> monitors = Monitors();
-    for (CMemoWnd* memo : app.Memos()) memo->FitToMonitors(monitors);
-}
 
 }  // namespace
 
@@ -185,10 +176,12 @@ LRESULT CMainWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             RunAction(static_cast<int>(wParam));
             return 0;
         case WM_DISPLAYCHANGE:
-            if (!app_.ShuttingDown()) FitMemosToMonitors(app_);
+            // A monitor came or went: every memo shows where the user can
+            // reach it, or goes back to its own place.
+            if (!app_.ShuttingDown()) app_.FitMemosToMonitors();
             return 0;
         case WM_SETTINGCHANGE:
-            if (wParam == SPI_SETWORKAREA && !app_.ShuttingDown()) FitMemosToMonitors(app_);
+            if (wParam == SPI_SETWORKAREA && !app_.ShuttingDown()) app_.FitMemosToMonitors();
             break;
     }
     if (msg == taskbarCreated_ && taskbarCreated_ != 0) {

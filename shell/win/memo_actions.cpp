@@ -35,7 +35,7 @@ void ActivateAll(CTacknoteApp& app) {
 
 void ArrangeAndActivate(CTacknoteApp& app) {
     // The same arrange as after a change, whatever "SortAuto" holds.
-    AutoArrange(app);
+    AutoArrange(app, app.Settings());
     ActivateAll(app);
 }
 

@@ -3,7 +3,6 @@
 #include "dialogs/option_apply.h"
 #include "dialogs/win/option_sheet.h"
 #include "framework/message_box.h"
-#include "memowindow/win/memo_wnd.h"
 #include "shell/win/app.h"
 #include "shell/win/hotkeys.h"
 #include "shell/win/main_wnd.h"
@@ -28,8 +27,7 @@ void ShowOptions(CMainWnd& main) {
     COption sheet(app.Settings(), app.Data(), app.Clock());
     if (!sheet.Run(app.Instance(), main.Handle()) || app.ShuttingDown()) return;
     const COptionEffects effects = ApplyOptions(app.Settings(), app.Profile(), sheet.Values());
-    if (effects.comMarkChanged)
-        for (CMemoWnd* memo : std::vector<CMemoWnd*>(app.Memos())) memo->Relayout(false);
+    if (effects.comMarkChanged) app.CommentMarkChanged();
     if (effects.hotkeysChanged) RegisterHotkeysAgain(main);
     if (effects.signalChanged) main.UpdateSignalTimer();
 }

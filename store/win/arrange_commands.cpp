@@ -2,10 +2,11 @@
 
 #include "store/arrange.h"
 #include "store/win/japanese_collation.h"
-#include "store/win/memo_store.h"
+#include "settings/settings.h"
+#include "store/win/memo_list.h"
 
-void ArrangeMemos(IMemoStore& store, int mode) {
-    const std::vector<IMemoWindow*> memos = store.MemoWindows();
+void ArrangeMemos(IMemoList& list, const CSettings& settings, int mode) {
+    const std::vector<IMemoWindow*> memos = list.MemoWindows();
     const bool byContent = ArrangesByContent(mode);
     std::vector<CArrangeMemo> column;
     column.reserve(memos.size());
@@ -14,11 +15,10 @@ void ArrangeMemos(IMemoStore& store, int mode) {
         m.rect = memo->WindowRect();
         m.visible = memo->IsShown();
         m.pinned = memo->Data().pinned != 0;
-        // Only the memos that take part are given their text afresh.
-        if (byContent && m.visible && !m.pinned) m.displayText = memo->UpdateDisplayText();
+        // Only the memos that take part are ordered by their text.
+        if (byContent && m.visible && !m.pinned) m.displayText = memo->DisplayText();
         column.push_back(m);
     }
-    const CSettings& settings = store.Settings();
     CArrangeSettings how;
     how.grid = settings.sortGrid != 0;
     how.gap = settings.sortGap;
@@ -27,27 +27,26 @@ void ArrangeMemos(IMemoStore& store, int mode) {
     if (moves.empty()) return;
 
     for (const CArrangeMove& move : moves)
-        if (store.HasMemo(memos[move.memo])) memos[move.memo]->MoveTo(move.topLeft);
-    store.SaveMemos();
+        if (list.HasMemo(memos[move.memo])) memos[move.memo]->MoveTo(move.topLeft);
+    list.SaveMemos();
     // Every transparent memo may now have another memo under it, or none.
-    for (IMemoWindow* memo : store.MemoWindows())
+    for (IMemoWindow* memo : list.MemoWindows())
         if (memo->Data().transparent) memo->CaptureBackground();
 }
 
-void AutoArrange(IMemoStore& store) {
-    ArrangeMemos(store, store.Settings().sortAuto);
+void AutoArrange(IMemoList& list, const CSettings& settings) {
+    ArrangeMemos(list, settings, settings.sortAuto);
 }
 
-void ArrangeAfterChange(IMemoStore& store, EMemoChange change) {
-    const CSettings& settings = store.Settings();
+void ArrangeAfterChange(IMemoList& list, const CSettings& settings, EMemoChange change) {
     const int32_t asked = change == EMemoChange::created  ? settings.sortNew
                           : change == EMemoChange::edited ? settings.sortMod
                                                           : settings.sortDel;
-    if (asked) AutoArrange(store);
+    if (asked) AutoArrange(list, settings);
 }
 
-void FocusNeighbour(IMemoStore& store, const IMemoWindow& from, int key) {
-    const std::vector<IMemoWindow*> memos = store.MemoWindows();
+void FocusNeighbour(const IMemoList& list, const IMemoWindow& from, int key) {
+    const std::vector<IMemoWindow*> memos = list.MemoWindows();
     std::vector<CNeighbourMemo> places;
     places.reserve(memos.size());
     size_t self = memos.size();

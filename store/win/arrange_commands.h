@@ -2,14 +2,15 @@
 // the focus to the neighbouring memo.
 #pragma once
 
-class IMemoStore;
+class IMemoList;
 class IMemoWindow;
+class CSettings;
 
 // mode: one of the four arrange command ids (32834..32837); any other
 // value arranges right-aligned by position.
-void ArrangeMemos(IMemoStore& store, int mode);
+void ArrangeMemos(IMemoList& list, const CSettings& settings, int mode);
 // Arrange in the mode of the "SortAuto" setting.
-void AutoArrange(IMemoStore& store);
+void AutoArrange(IMemoList& list, const CSettings& settings);
 
 // What changed in the memo list, for the automatic arrangement.
 enum class EMemoChange {
@@ -18,7 +19,7 @@ enum class EMemoChange {
     removed,  // "SortDel"
 };
 // AutoArrange when the setting for the change asks for it.
-void ArrangeAfterChange(IMemoStore& store, EMemoChange change);
+void ArrangeAfterChange(IMemoList& list, const CSettings& settings, EMemoChange change);
 
 // key: VK_LEFT, VK_UP, VK_RIGHT or VK_DOWN.
-void FocusNeighbour(IMemoStore& store, const IMemoWindow& from, int key);
+void FocusNeighbour(const IMemoList& list, const IMemoWindow& from, int key);

@@ -14,8 +14,8 @@
 
 namespace {
 
-bool AnyFreeMemoShown(const IMemoStore& store) {
-    for (const IMemoWindow* memo : store.MemoWindows())
+bool AnyFreeMemoShown(const IMemoList& list) {
+    for (const IMemoWindow* memo : list.MemoWindows())
         if (memo->IsShown() && memo->Data().pinned == 0) return true;
     return false;
 }
@@ -49,22 +49,22 @@ void PrepareNewMemo(IMemoStore& store, CMemoData& record, bool picture) {
     ::PrepareNewMemo(record, input);
 }
 
-IMemoWindow* CreateMemo(IMemoStore& store, CMemoData& record) {
-    if (store.ShuttingDown()) return nullptr;
-    const CSettings& settings = store.Settings();
+IMemoWindow* CreateMemo(IMemoList& list, const IProgramSettings& program, CMemoData& record) {
+    if (list.ShuttingDown()) return nullptr;
+    const CSettings& settings = program.Settings();
     CNewMemoPlace place;
     place.sortNew = settings.sortNew != 0;
-    place.anyFreeMemoShown = AnyFreeMemoShown(store);
+    place.anyFreeMemoShown = AnyFreeMemoShown(list);
     place.screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
     place.posX = settings.posX;
     place.posY = settings.posY;
     FinishNewMemo(record, place);
-    SetAlarm(record, record.alarmTime, store.Now());
+    SetAlarm(record, record.alarmTime, program.Now());
 
-    IMemoWindow* memo = store.AddMemoWindow(record);
+    IMemoWindow* memo = list.AddMemoWindow(record);
     if (!memo) return nullptr;
-    ArrangeAfterChange(store, EMemoChange::created);
-    store.SaveMemos();
+    ArrangeAfterChange(list, settings, EMemoChange::created);
+    list.SaveMemos();
     return memo;
 }
 
@@ -75,7 +75,7 @@ void NewMemoFromClipboard(IMemoStore& store, CMemoData& record) {
         if (!ReadClipboardText(store.MainHandle(), text)) return;
         PrepareNewMemo(store, record, false);
         record.text = text;
-        CreateMemo(store, record);
+        CreateMemo(store, store, record);
         return;
     }
     if (!::IsClipboardFormatAvailable(CF_DIB)) return;
@@ -85,7 +85,7 @@ void NewMemoFromClipboard(IMemoStore& store, CMemoData& record) {
     PrepareNewMemo(store, record, true);
     record.imageFile = path;
     // A picture nobody names would stay in the folder for good.
-    if (!CreateMemo(store, record)) store.Files().Remove(path);
+    if (!CreateMemo(store, store, record)) store.Files().Remove(path);
 }
 
 void NewMemoFromBitmapFile(IMemoStore& store, CMemoData& record) {
@@ -94,5 +94,5 @@ void NewMemoFromBitmapFile(IMemoStore& store, CMemoData& record) {
     if (path.empty() || store.ShuttingDown()) return;
     PrepareNewMemo(store, record, true);
     record.imageFile = path;
-    CreateMemo(store, record);
+    CreateMemo(store, store, record);
 }

@@ -5,8 +5,10 @@
 
 #include "records/memo_record.h"
 
+class IMemoList;
 class IMemoStore;
 class IMemoWindow;
+class IProgramSettings;
 
 // Fills record with the head style's look, the display group, the current
 // time and either the style's template (its macros filled once) or, for a
@@ -17,7 +19,7 @@ void PrepareNewMemo(IMemoStore& store, CMemoData& record, bool picture);
 // the memo list, arranges when "SortNew" asks for it and saves the memo
 // file. Null, with nothing added or saved, when the window cannot be made
 // or the shutdown has begun.
-IMemoWindow* CreateMemo(IMemoStore& store, CMemoData& record);
+IMemoWindow* CreateMemo(IMemoList& list, const IProgramSettings& program, CMemoData& record);
 
 // Command 32773: the clipboard's text, else its bitmap (written as the
 // next picture file), becomes a new memo in record.

@@ -32,5 +32,5 @@ void NewVoiceMemo(IMemoStore& store, CMemoData& record) {
     record.voiceFile = clip;
     // A clip nobody names would stay in the folder for good (the shutdown
     // may also have come while the dialog was open).
-    if (!CreateMemo(store, record)) store.Files().Remove(clip);
+    if (!CreateMemo(store, store, record)) store.Files().Remove(clip);
 }

@@ -364,17 +364,14 @@ TEST(CopyMemoRecord, CopiesTheRecordAndComputesTheAlarm) {
     src.alarmCheckedAt = At(2002, 12, 25, 8, 5);
     src.updatedAt = At(2002, 12, 20, 12, 0);
     src.nextAlarm = At(2000, 1, 1);
-    src.displayText = "source display";
     src.requestedWidth = 200;
     src.requestedHeight = 50;
 
     CMemoData dst;
     dst.windowRect = CRect{10, 20, 30, 40};
-    dst.displayText = "kept";
     CopyMemoRecord(dst, src, At(2002, 12, 25, 9, 0));
 
     EXPECT_EQ(dst.windowRect, (CRect{10, 20, 30, 40}));
-    EXPECT_EQ(dst.displayText, "kept");
     EXPECT_EQ(dst.textColor, src.textColor);
     EXPECT_EQ(dst.backColor, src.backColor);
     EXPECT_EQ(dst.imageFile, src.imageFile);

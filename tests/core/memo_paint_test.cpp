@@ -13,6 +13,8 @@ using memo::PlanPaint;
 namespace {
 
 const CMonoMeasure kMeasure(10, 16, 16);
+// The text the memos of these tests show.
+const std::string kShown = "a";
 
 CMemoData Memo() {
     CMemoData m;
@@ -20,7 +22,6 @@ CMemoData Memo() {
     m.marginX = 3;
     m.marginY = 2;
     m.backColor = 0xFFFFFF;
-    m.displayText = "a";
     return m;
 }
 
@@ -119,7 +120,7 @@ TEST(MemoPaint, StepsRunInTheirFixedOrder) {
     s.ringing = true;
     s.blinkPhase = true;
     CTestCanvas canvas(200, 100, 0xFFFFFF, kMeasure);
-    const memo::CCheckColumn column = memo::PaintMemo(canvas, PlanPaint(m, s), m, memo::CSystemColors{});
+    const memo::CCheckColumn column = memo::PaintMemo(canvas, PlanPaint(m, s), m, kShown, memo::CSystemColors{});
     const std::vector<std::string> expected = {
         "picture", "text", "checkbox", "voice", "link", "fill" /* pin mark, then frame */, "dot", "invert"};
     EXPECT_EQ(canvas.steps, expected);
@@ -131,13 +132,12 @@ TEST(MemoPaint, PinMarkPixelsAndTheBlinkInversion) {
     CMemoData m = Memo();
     m.frameKind = 11;
     m.pinned = 1;
-    m.displayText = "";
     CPaintState s;
     s.client = CRect{0, 0, 20, 20};
     s.ringing = true;
     s.blinkPhase = true;
     CTestCanvas canvas(20, 20, 0x102030, kMeasure);
-    memo::PaintMemo(canvas, PlanPaint(m, s), m, memo::CSystemColors{});
+    memo::PaintMemo(canvas, PlanPaint(m, s), m, "", memo::CSystemColors{});
     // pin mark (16, 1)-(19, 4), then everything inverted
     EXPECT_EQ(canvas.Pixel(17, 2), 0xC0C0C0u ^ 0xFFFFFF);
     EXPECT_EQ(canvas.Pixel(16, 1), 0xFFFFFFu ^ 0xFFFFFF);

@@ -68,7 +68,6 @@ TEST(ReloadPlan, AnEmptyListReadRemovesEveryWindowAndNoneShownCreatesAll) {
 
 TEST(ReloadPlan, WhatTheProgramDerivesNeverCountsAsAChange) {
     CMemoData shown = Memo("{{%Y}}", kA);
-    shown.displayText = "2027";
     shown.nextAlarm = CDateTime::FromParts(2027, 1, 1);
     EXPECT_EQ(Described(PlanReload({&shown}, {Memo("{{%Y}}", kA)})), "k0 /");
 }

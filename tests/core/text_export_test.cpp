@@ -26,7 +26,6 @@ TEST(TextExport, ExportSkipsEmptyMemosEntirely) {
 
 TEST(TextExport, AppendBlockEndsWithABlankLine) {
     CMemoData memo = MemoWithText("no line break");
-    memo.displayText = "not this";
     EXPECT_EQ(FormatAppend(memo, "NOW", "THEN"),
               kRule62 + "\r\n// 追加:NOW  (最終更新:THEN) //\r\n" + kRule62 + "\r\nno line break\r\n\r\n");
 }

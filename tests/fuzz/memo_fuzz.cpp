@@ -99,7 +99,7 @@ void Paint(FuzzedDataProvider& in) {
     if (in.ConsumeBool()) m.voiceFile = "v";
     if (in.ConsumeBool()) m.linkFile = "l";
     m.checkMarks = in.ConsumeRandomLengthString(12);
-    m.displayText = in.ConsumeRemainingBytesAsString();
+    const std::string shown = in.ConsumeRemainingBytesAsString();
     const std::string before = m.checkMarks;
 
     memo::CPaintState s;
@@ -107,7 +107,7 @@ void Paint(FuzzedDataProvider& in) {
     s.ringing = true;
     s.focused = true;
     memo::CTestCanvas canvas(48, 40, 0xFFFFFF, measure);
-    const memo::CCheckColumn column = memo::PaintMemo(canvas, memo::PlanPaint(m, s), m, memo::CSystemColors{});
+    const memo::CCheckColumn column = memo::PaintMemo(canvas, memo::PlanPaint(m, s), m, shown, memo::CSystemColors{});
     Require(before.empty() == m.checkMarks.empty());
     Require(column.rowHeight >= 1);
     for (int32_t y = -2; y < 44; y += 3) {

@@ -1,6 +1,6 @@
 // Arranging real memo windows in a column, by position and by content in
 // the Japanese collation, and the arrow keys' neighbour focus.
-#include "memo_harness.h"
+#include "memo_window_test.h"
 #include "resource.h"
 #include "store/win/arrange_commands.h"
 #include "store/win/japanese_collation.h"
@@ -29,7 +29,7 @@ TEST(JapaneseCollationTest, OrdersByTheLocaleNotByTheBytes) {
     EXPECT_TRUE(JapaneseTextLess("a", "B"));
 }
 
-class ArrangeTest : public CMemoHarness {
+class ArrangeTest : public CMemoWindowTest {
 protected:
     CMemoWnd& Memo(int left, int top, int width, int height, const std::string& text = "memo") {
         return AddMemo(PlainMemo(CRect{left, top, left + width, top + height}, text));
@@ -46,7 +46,7 @@ TEST_F(ArrangeTest, ByPositionLeftAlignedWithGaps) {
     CMemoWnd& a = Memo(300, 300, 100, 50);
     CMemoWnd& b = Memo(200, 100, 120, 40);
     CMemoWnd& c = Memo(500, 200, 80, 30);
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(Host(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(TopLeft(b), (CPoint{200, 100}));
     EXPECT_EQ(TopLeft(c), (CPoint{200, 144}));
     EXPECT_EQ(TopLeft(a), (CPoint{200, 178}));
@@ -64,7 +64,7 @@ TEST_F(ArrangeTest, ByPositionOnTheGrid) {
     CMemoWnd& a = Memo(300, 300, 100, 50);
     CMemoWnd& b = Memo(200, 100, 120, 40);
     CMemoWnd& c = Memo(500, 200, 80, 30);
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(Host(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(TopLeft(b).y, 100);
     EXPECT_EQ(TopLeft(c).y, 144);
     EXPECT_EQ(TopLeft(a).y, 180);
@@ -73,10 +73,10 @@ TEST_F(ArrangeTest, ByPositionOnTheGrid) {
 TEST_F(ArrangeTest, RightAlignedUnderTheRightEdgeOfTheTopmostMemo) {
     CMemoWnd& reference = Memo(500, 100, 200, 40);
     CMemoWnd& narrow = Memo(100, 300, 120, 40);
-    ArrangeMemos(App(), ID_ARRANGE_POS_RIGHT);
+    ArrangeMemos(Host(), Settings(), ID_ARRANGE_POS_RIGHT);
     EXPECT_EQ(TopLeft(reference), (CPoint{500, 100}));
     EXPECT_EQ(TopLeft(narrow), (CPoint{580, 144}));
-    ArrangeMemos(App(), 12345);
+    ArrangeMemos(Host(), Settings(), 12345);
     EXPECT_EQ(TopLeft(narrow), (CPoint{580, 144})) << "an unknown mode arranges right-aligned by position";
 }
 
@@ -84,7 +84,7 @@ TEST_F(ArrangeTest, ByContentInTheJapaneseOrder) {
     CMemoWnd& b = Memo(100, 100, 60, 30, "b");
     CMemoWnd& upper = Memo(300, 200, 60, 30, "A");
     CMemoWnd& lower = Memo(500, 300, 60, 30, "a");
-    ArrangeMemos(App(), ID_ARRANGE_TEXT_LEFT);
+    ArrangeMemos(Host(), Settings(), ID_ARRANGE_TEXT_LEFT);
     EXPECT_EQ(TopLeft(lower), (CPoint{100, 100}));
     EXPECT_EQ(TopLeft(upper), (CPoint{100, 134}));
     EXPECT_EQ(TopLeft(b), (CPoint{100, 168}));
@@ -94,11 +94,10 @@ TEST_F(ArrangeTest, ContentOrderUsesTheDisplayTextComputedNow) {
     // The comment cut and the macros decide, not the stored text.
     CMemoWnd& later = Memo(100, 100, 60, 30, "b \\\\\\a");  // "\\\\\\" starts the comment
     CMemoWnd& macro = Memo(100, 200, 60, 30, "{{%Y}}");
-    later.Data().displayText = "stale";
-    ArrangeMemos(App(), ID_ARRANGE_TEXT_LEFT);
+    ArrangeMemos(Host(), Settings(), ID_ARRANGE_TEXT_LEFT);
     EXPECT_EQ(TopLeft(macro), (CPoint{100, 100})) << "a year's digits sort before letters";
     EXPECT_EQ(TopLeft(later), (CPoint{100, 134}));
-    EXPECT_EQ(later.Data().displayText, "b");
+    EXPECT_EQ(later.DisplayText(), "b");
 }
 
 TEST_F(ArrangeTest, PinnedAndHiddenMemosKeepTheirPlaces) {
@@ -108,7 +107,7 @@ TEST_F(ArrangeTest, PinnedAndHiddenMemosKeepTheirPlaces) {
     CMemoWnd& hidden = Memo(400, 20, 60, 30);
     hidden.Show(false);
     CMemoWnd& other = Memo(700, 300, 60, 30);
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(Host(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(TopLeft(top), (CPoint{100, 100}));
     EXPECT_EQ(TopLeft(other), (CPoint{100, 134}));
     EXPECT_EQ(TopLeft(pinned), (CPoint{400, 50}));
@@ -119,7 +118,7 @@ TEST_F(ArrangeTest, WithOneMemoTakingPartNothingMovesAndNothingIsSaved) {
     CMemoWnd& alone = Memo(300, 300, 60, 30);
     CMemoWnd& pinned = Memo(100, 100, 60, 30);
     pinned.Data().pinned = 1;
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(Host(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(TopLeft(alone), (CPoint{300, 300}));
     EXPECT_FALSE(MemoFileExists());
 }
@@ -128,7 +127,7 @@ TEST_F(ArrangeTest, AutoArrangeTakesTheModeFromTheSetting) {
     Settings().sortAuto = ID_ARRANGE_POS_RIGHT;
     CMemoWnd& reference = Memo(500, 100, 200, 40);
     CMemoWnd& narrow = Memo(100, 300, 120, 40);
-    AutoArrange(App());
+    AutoArrange(Host(), Settings());
     EXPECT_EQ(TopLeft(reference), (CPoint{500, 100}));
     EXPECT_EQ(TopLeft(narrow), (CPoint{580, 144}));
 }
@@ -139,7 +138,7 @@ TEST_F(ArrangeTest, AColumnLeavingTheDesktopIsShiftedBackWhenAsked) {
     ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     CMemoWnd& reference = Memo(100, work.bottom - 100, 60, 60);
     CMemoWnd& next = Memo(300, work.bottom - 90, 60, 60);
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(Host(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(TopLeft(reference), (CPoint{100, work.bottom - 100}));
     EXPECT_EQ(next.WindowRect().bottom, work.bottom) << "the memo that left the desktop is back inside";
 }
@@ -151,18 +150,18 @@ TEST_F(ArrangeTest, ArrowKeysFocusTheNearestMemoInTheirCone) {
     CMemoWnd& nearBelow = Memo(450, 400, 60, 30);  // outside the cone to the left
     Memo(520, 600, 60, 30);
     ::SetFocus(from.Handle());
-    FocusNeighbour(App(), from, VK_LEFT);
+    FocusNeighbour(Host(), from, VK_LEFT);
     EXPECT_EQ(::GetFocus(), closest.Handle());
     EXPECT_EQ(::GetForegroundWindow(), closest.Handle()) << "and activates it";
 
     ::SetFocus(from.Handle());
-    FocusNeighbour(App(), from, VK_DOWN);
+    FocusNeighbour(Host(), from, VK_DOWN);
     EXPECT_EQ(::GetFocus(), nearBelow.Handle()) << "the nearest one down, before (520, 600)";
 
     ::SetFocus(from.Handle());
-    FocusNeighbour(App(), from, VK_RIGHT);
+    FocusNeighbour(Host(), from, VK_RIGHT);
     EXPECT_EQ(::GetFocus(), from.Handle()) << "nothing to the right";
-    FocusNeighbour(App(), from, VK_UP);
+    FocusNeighbour(Host(), from, VK_UP);
     EXPECT_EQ(::GetFocus(), from.Handle()) << "nothing above";
 }
 

@@ -1,6 +1,6 @@
 // The brushes and fonts the memo windows share: one for each look in use,
 // gone with its last user.
-#include "memo_harness.h"
+#include "memo_window_test.h"
 #include "memowindow/win/drawing_objects.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST(DrawingObjects, LooksThatComeAndGoLeaveOnlyTheOnesInUse) {
     EXPECT_EQ(objects.Brush(RGB(1, 2, 3)).Get(), kept.Get());
 }
 
-class DrawingObjectsTest : public CMemoHarness {};
+class DrawingObjectsTest : public CMemoWindowTest {};
 
 TEST_F(DrawingObjectsTest, MemosOfOneLookShareTheirBrushAndFontUntilOneChanges) {
     CMemoData look = PlainMemo(CRect{100, 100, 200, 150}, "one");
@@ -65,8 +65,8 @@ TEST_F(DrawingObjectsTest, MemosOfOneLookShareTheirBrushAndFontUntilOneChanges) 
     other.font.height = -20;
     AddMemo(other);
     EXPECT_EQ(first.Font(), second.Font());
-    EXPECT_EQ(App().DrawingObjects().BrushCount(), 2u);
-    EXPECT_EQ(App().DrawingObjects().FontCount(), 2u);
+    EXPECT_EQ(Host().DrawingObjects().BrushCount(), 2u);
+    EXPECT_EQ(Host().DrawingObjects().FontCount(), 2u);
     // A new look for one memo leaves the other's as it was.
     const HFONT shared = first.Font();
     second.Data().font.height = -30;
@@ -74,7 +74,7 @@ TEST_F(DrawingObjectsTest, MemosOfOneLookShareTheirBrushAndFontUntilOneChanges) 
     EXPECT_NE(second.Font(), shared);
     EXPECT_EQ(first.Font(), shared);
     EXPECT_EQ(::GetObjectType(shared), static_cast<DWORD>(OBJ_FONT));
-    EXPECT_EQ(App().DrawingObjects().FontCount(), 3u);
+    EXPECT_EQ(Host().DrawingObjects().FontCount(), 3u);
     // The memos paint with their own colours.
     Repaint(first);
     EXPECT_EQ(Capture(first).At(50, 40), look.backColor);

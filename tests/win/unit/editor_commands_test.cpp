@@ -332,8 +332,8 @@ TEST_F(EditorCommandsTest, PastedTextKeepsItsCharactersUntilTheSave) {
     Command(editor, ID_EDIT_PASTE);
     EXPECT_EQ(ViewText(editor), pasted);
     Command(editor, ID_EDITOR_SAVE_CLOSE);
-    ASSERT_EQ(App().Memos().size(), 1u);
-    EXPECT_EQ(App().Memos()[0]->Data().text, "a\x81\x60\x81\x7C?b");
+    ASSERT_EQ(App().MemoWindows().size(), 1u);
+    EXPECT_EQ(App().MemoWindows()[0]->Data().text, "a\x81\x60\x81\x7C?b");
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST_F(EditorWindowTest, ANewMemoIsMadeAtTheNewMemoPlace) {
     Type(editor, Wide("新しいメモ\r\n"));
     Command(editor, ID_EDITOR_SAVE_CLOSE);
     EXPECT_FALSE(EditorOpen());
-    ASSERT_EQ(App().Memos().size(), 1u);
-    const CMemoData& made = App().Memos()[0]->Data();
+    ASSERT_EQ(App().MemoWindows().size(), 1u);
+    const CMemoData& made = App().MemoWindows()[0]->Data();
     EXPECT_EQ(made.text, "新しいメモ");
     EXPECT_EQ(made.windowRect.left, 150);
     EXPECT_EQ(made.windowRect.top, 60);
@@ -130,11 +130,11 @@ TEST_F(EditorWindowTest, ContinuousCreationMovesTheNextMemoUntilTheEditorCloses)
     ASSERT_NE(editor, nullptr);
     Type(editor, L"abc");
     for (int i = 0; i < 3; ++i) Command(editor, ID_EDITOR_SAVE_NEXT);
-    ASSERT_EQ(App().Memos().size(), 3u);
+    ASSERT_EQ(App().MemoWindows().size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(App().Memos()[i]->Data().windowRect.left, 80 + 5 * i);
-        EXPECT_EQ(App().Memos()[i]->Data().windowRect.top, 80 + 5 * i);
-        EXPECT_EQ(App().Memos()[i]->Data().text, "abc");
+        EXPECT_EQ(App().MemoWindows()[i]->Data().windowRect.left, 80 + 5 * i);
+        EXPECT_EQ(App().MemoWindows()[i]->Data().windowRect.top, 80 + 5 * i);
+        EXPECT_EQ(App().MemoWindows()[i]->Data().text, "abc");
     }
     EXPECT_EQ(Settings().posX, 95);
     EXPECT_EQ(ViewText(editor), L"abc");  // the editor stays with its text, saved
@@ -178,7 +178,7 @@ TEST_F(EditorWindowTest, AnUnchangedEditorClosesWithoutAQuestion) {
     ASSERT_NE(editor, nullptr);
     ::SendMessageA(editor->Handle(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(EditorOpen());
-    EXPECT_TRUE(App().Memos().empty());
+    EXPECT_TRUE(App().MemoWindows().empty());
 }
 
 TEST_F(EditorWindowTest, AnEmptyTextCanOnlyBeSavedThroughTheQuestion) {
@@ -193,8 +193,8 @@ TEST_F(EditorWindowTest, AnEmptyTextCanOnlyBeSavedThroughTheQuestion) {
         ::SendMessageA(editor->Handle(), WM_CLOSE, 0, 0);
     }
     EXPECT_FALSE(EditorOpen());
-    ASSERT_EQ(App().Memos().size(), 1u);
-    EXPECT_EQ(App().Memos()[0]->Data().text, "");
+    ASSERT_EQ(App().MemoWindows().size(), 1u);
+    EXPECT_EQ(App().MemoWindows()[0]->Data().text, "");
 }
 
 TEST_F(EditorWindowTest, AMemoThatWentWhileItWasEditedComesBackAsANewMemo) {
@@ -206,20 +206,20 @@ TEST_F(EditorWindowTest, AMemoThatWentWhileItWasEditedComesBackAsANewMemo) {
     Type(editor, Wide("書いたこと"));
     memo.RemoveMemo();
     Pump();
-    ASSERT_TRUE(App().Memos().empty());
+    ASSERT_TRUE(App().MemoWindows().empty());
     Command(editor, ID_EDITOR_SAVE_NEXT);  // not for a memo that is edited
-    EXPECT_TRUE(App().Memos().empty());
+    EXPECT_TRUE(App().MemoWindows().empty());
 
     // The first save makes the memo, the next one changes it.
     editor->SaveForSessionEnd();
-    ASSERT_EQ(App().Memos().size(), 1u);
-    const CMemoData& made = App().Memos()[0]->Data();
+    ASSERT_EQ(App().MemoWindows().size(), 1u);
+    const CMemoData& made = App().MemoWindows()[0]->Data();
     EXPECT_EQ(made.text, "書いたこと");
     EXPECT_EQ(made.windowRect, (CRect{40, 30, 160, 80}));  // the new-memo place, the size it had
     Type(editor, Wide("もう一度"));
     Command(editor, ID_EDITOR_SAVE_CLOSE);
-    ASSERT_EQ(App().Memos().size(), 1u);
-    EXPECT_EQ(App().Memos()[0]->Data().text, "もう一度");
+    ASSERT_EQ(App().MemoWindows().size(), 1u);
+    EXPECT_EQ(App().MemoWindows()[0]->Data().text, "もう一度");
     const std::vector<CMemoData> saved = SavedMemos();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].text, "もう一度");
@@ -243,8 +243,8 @@ TEST_F(EditorWindowTest, TheEndOfTheSessionSavesAChangedTextWithoutAsking) {
     ASSERT_NE(fresh, nullptr);
     Type(fresh, L"unsaved");
     App().Editors().SaveForSessionEnd();
-    ASSERT_EQ(App().Memos().size(), 2u);
-    EXPECT_EQ(App().Memos()[1]->Data().text, "unsaved");
+    ASSERT_EQ(App().MemoWindows().size(), 2u);
+    EXPECT_EQ(App().MemoWindows()[1]->Data().text, "unsaved");
 }
 
 // Refuses the creation of windows of one class on this thread.

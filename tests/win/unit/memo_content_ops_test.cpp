@@ -2,7 +2,7 @@
 // process: appending text, the editor's hand-back with its pictures, the
 // associated file, and putting an alarm off.
 #include "box_answerer.h"
-#include "memo_harness.h"
+#include "memo_window_test.h"
 #include "resource.h"
 #include "timekeeping/alarm.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using kit::PlainMemo;
 
-class MemoContentOpsTest : public CMemoHarness {
+class MemoContentOpsTest : public CMemoWindowTest {
 protected:
     std::string Picture(int number) {
         char name[32];
@@ -24,7 +24,7 @@ protected:
         return path;
     }
     bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-    bool HasTimer(const CMemoWnd& memo) { return App().RefreshClock().Has(&memo); }
+    bool HasTimer(const CMemoWnd& memo) { return Host().RefreshClock().Has(&memo); }
 };
 
 TEST_F(MemoContentOpsTest, AppendedTextGoesOnALineOfItsOwnAndIsSaved) {
@@ -42,9 +42,9 @@ TEST_F(MemoContentOpsTest, AppendedTextGoesOnALineOfItsOwnAndIsSaved) {
     for (const auto& c : cases) {
         CMemoWnd& memo = AddMemo(PlainMemo(CRect{100, 100, 200, 150}, c.text));
         // The clock goes on meanwhile: the stamp lies between the two reads.
-        const CDateTime before = App().Now();
+        const CDateTime before = Host().Now();
         memo.AppendText(c.added);
-        const CDateTime after = App().Now();
+        const CDateTime after = Host().Now();
         EXPECT_EQ(memo.Data().text, c.result) << c.text << "+" << c.added;
         EXPECT_GE(memo.Data().updatedAt, before) << c.text;
         EXPECT_LE(memo.Data().updatedAt, after) << c.text;
@@ -127,7 +127,7 @@ TEST_F(MemoContentOpsTest, TheEditorsAlarmIsComputedAndRunsTheTimer) {
     CMemoWnd& memo = AddMemo(PlainMemo(CRect{100, 100, 200, 150}, "alarm"));
     ASSERT_FALSE(HasTimer(memo));
     CMemoData edited = memo.Data();
-    edited.alarmTime = App().Now().AddSeconds(3600);
+    edited.alarmTime = Host().Now().AddSeconds(3600);
     memo.ApplyEdit(edited);
     EXPECT_EQ(memo.Data().nextAlarm, edited.alarmTime);
     EXPECT_TRUE(HasTimer(memo));
@@ -149,16 +149,16 @@ TEST_F(MemoContentOpsTest, TheAssociatedFileSetAndClearedIsSavedAndShowsItsIcon)
 TEST_F(MemoContentOpsTest, PuttingTheAlarmOffRingsAgainAfterTheRecallTime) {
     Settings().recallTime = 3;
     CMemoData record = PlainMemo(CRect{100, 100, 200, 150}, "ring");
-    record.alarmTime = App().Now().AddSeconds(-60);
-    SetAlarm(record, record.alarmTime, App().Now());
+    record.alarmTime = Host().Now().AddSeconds(-60);
+    SetAlarm(record, record.alarmTime, Host().Now());
     CMemoWnd& memo = AddMemo(record);
     memo.RefreshTick();
     ASSERT_TRUE(memo.Ringing());
-    const CDateTime before = App().Now();
+    const CDateTime before = Host().Now();
     ::SendMessageA(memo.Handle(), WM_COMMAND, ID_ALARM_REMIND, 0);
     EXPECT_FALSE(memo.Ringing());
     EXPECT_GE(memo.Data().nextAlarm, before.AddSeconds(180));
-    EXPECT_LE(memo.Data().nextAlarm, App().Now().AddSeconds(180));
+    EXPECT_LE(memo.Data().nextAlarm, Host().Now().AddSeconds(180));
     EXPECT_TRUE(HasTimer(memo)) << "the alarm is still set";
     EXPECT_FALSE(MemoFileExists());
 }

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "kit.h"
-#include "memo_harness.h"
+#include "memo_window_test.h"
 #include "memowindow/frames.h"
 
 namespace {
@@ -28,7 +28,7 @@ SIZE Extent(const CMemoWnd& memo, const std::string& line) {
     return size;
 }
 
-class MemoGeometryTest : public CMemoHarness {
+class MemoGeometryTest : public CMemoWindowTest {
 protected:
     LRESULT HitAt(const CMemoWnd& memo, int x, int y) {
         return ::SendMessageA(memo.Handle(), WM_NCHITTEST, 0, MAKELPARAM(x, y));
@@ -286,18 +286,18 @@ TEST_F(MemoGeometryTest, RememberingTheNewMemoPositionStoresItAndSaysSo) {
         char buffer[256] = {};
         ::GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer);
         text = buffer;
-        flagWhileShown = App().DialogOpen().IsSet();
+        flagWhileShown = Host().DialogOpen().IsSet();
         ::PostMessageA(box, WM_COMMAND, IDOK, 0);
     });
     memo.RememberNewMemoPosition();
     closer.join();
     EXPECT_EQ(text, "新規メモの作成位置を (X:123, Y:45) に設定しました");
     EXPECT_TRUE(flagWhileShown);
-    EXPECT_FALSE(App().DialogOpen().IsSet());
+    EXPECT_FALSE(Host().DialogOpen().IsSet());
     EXPECT_EQ(Settings().posX, 123);
     EXPECT_EQ(Settings().posY, 45);
-    EXPECT_EQ(App().Profile().GetInt("Common", "PosX"), std::optional<int32_t>(123));
-    EXPECT_EQ(App().Profile().GetInt("Common", "PosY"), std::optional<int32_t>(45));
+    EXPECT_EQ(Host().Profile().GetInt("Common", "PosX"), std::optional<int32_t>(123));
+    EXPECT_EQ(Host().Profile().GetInt("Common", "PosY"), std::optional<int32_t>(45));
 }
 
 }  // namespace

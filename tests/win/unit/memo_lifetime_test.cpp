@@ -2,7 +2,7 @@
 // handler finishes on an object that is still there and does nothing more
 // to the memo, and the object goes when it returns.
 #include "box_answerer.h"
-#include "memo_harness.h"
+#include "memo_window_test.h"
 #include "resource.h"
 
 namespace {
@@ -12,20 +12,20 @@ using kit::PlainMemo;
 // Says when it is deleted.
 class CWatchedMemo : public CMemoWnd {
 public:
-    CWatchedMemo(CTacknoteApp& app, const CMemoData& record, bool& deleted)
-        : CMemoWnd(app, record), deleted_(deleted) {}
+    CWatchedMemo(CFakeMemoHost& host, const CMemoData& record, bool& deleted)
+        : CMemoWnd(host.Host(), record), deleted_(deleted) {}
     ~CWatchedMemo() override { deleted_ = true; }
 
 private:
     bool& deleted_;
 };
 
-class MemoLifetimeTest : public CMemoHarness {
+class MemoLifetimeTest : public CMemoWindowTest {
 protected:
     CWatchedMemo& AddWatched(const CMemoData& record) {
-        auto* memo = new CWatchedMemo(App(), record, deleted_);
+        auto* memo = new CWatchedMemo(Host(), record, deleted_);
         EXPECT_TRUE(memo->CreateMemo(nullptr));
-        App().AddMemo(memo);
+        Host().Adopt(memo);
         Pump();
         return *memo;
     }
@@ -34,16 +34,16 @@ protected:
 };
 
 // Runs once, inside whatever modal loop the thread is in.
-CTacknoteApp* g_appToEnd = nullptr;
+CFakeMemoHost* g_hostToEnd = nullptr;
 bool g_deletedWhileInside = true;
 bool* g_deleted = nullptr;
 void CALLBACK EndTheSession(HWND, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(nullptr, id);
-    if (!g_appToEnd) return;
-    g_appToEnd->BeginShutdown();
-    g_appToEnd->DestroyMemos();
+    if (!g_hostToEnd) return;
+    g_hostToEnd->BeginShutdown();
+    g_hostToEnd->DestroyMemos();
     g_deletedWhileInside = *g_deleted;
-    g_appToEnd = nullptr;
+    g_hostToEnd = nullptr;
 }
 
 TEST_F(MemoLifetimeTest, DeletedFromItsOwnCommandTheMemoGoesWhenTheCommandReturns) {
@@ -53,7 +53,7 @@ TEST_F(MemoLifetimeTest, DeletedFromItsOwnCommandTheMemoGoesWhenTheCommandReturn
     ::SendMessageA(window, WM_COMMAND, ID_MEMO_DELETE, 0);
     EXPECT_TRUE(deleted_);
     EXPECT_FALSE(::IsWindow(window));
-    ASSERT_EQ(App().Memos().size(), 1u);
+    ASSERT_EQ(Host().Memos().size(), 1u);
     const std::vector<CMemoData> saved = SavedMemos();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].text, "stays");
@@ -63,11 +63,11 @@ TEST_F(MemoLifetimeTest, TheSessionEndingDuringTheDeleteQuestionLeavesTheMemoToT
     Settings().delConfirm = 1;
     CWatchedMemo& memo = AddWatched(PlainMemo(CRect{100, 100, 200, 150}, "asked"));
     HWND window = memo.Handle();
-    g_appToEnd = &App();
+    g_hostToEnd = &Host();
     g_deleted = &deleted_;
     ::SetTimer(nullptr, 0, 50, &EndTheSession);
     ::SendMessageA(window, WM_COMMAND, ID_MEMO_DELETE_LOG, 0);
-    EXPECT_EQ(g_appToEnd, nullptr) << "the session ended while the question was open";
+    EXPECT_EQ(g_hostToEnd, nullptr) << "the session ended while the question was open";
     EXPECT_FALSE(g_deletedWhileInside) << "the object stayed while its handler ran";
     EXPECT_TRUE(deleted_);
     EXPECT_FALSE(::IsWindow(window));
@@ -87,24 +87,24 @@ TEST_F(MemoLifetimeTest, AMemoMergedAwayGoesWhenTheMergeReturns) {
     EXPECT_TRUE(deleted_);
     EXPECT_FALSE(::IsWindow(window));
     EXPECT_EQ(target.Data().text, "target\r\ndragged");
-    ASSERT_EQ(App().Memos().size(), 1u);
+    ASSERT_EQ(Host().Memos().size(), 1u);
     ASSERT_EQ(SavedMemos().size(), 1u);
     EXPECT_EQ(SavedMemos()[0].text, "target\r\ndragged");
-    EXPECT_FALSE(App().DialogOpen().IsSet());
+    EXPECT_FALSE(Host().DialogOpen().IsSet());
 }
 
 TEST_F(MemoLifetimeTest, NoMergeWhileADialogIsOpen) {
     CMemoWnd& target = AddMemo(PlainMemo(CRect{100, 100, 300, 200}, "target"));
     CMemoWnd& dragged = AddMemo(PlainMemo(CRect{150, 150, 250, 250}, "dragged"));
-    App().DialogOpen().Raise();
+    Host().DialogOpen().Raise();
     {
         CBoxAnswerer yes(IDYES);
         dragged.OfferMerge();
         EXPECT_FALSE(yes.Answered());
     }
-    App().DialogOpen().Lower();
+    Host().DialogOpen().Lower();
     EXPECT_EQ(target.Data().text, "target");
-    EXPECT_TRUE(App().HasMemo(&dragged));
+    EXPECT_TRUE(Host().HasMemo(&dragged));
     EXPECT_FALSE(MemoFileExists());
 }
 
@@ -113,7 +113,7 @@ TEST_F(MemoLifetimeTest, AClosedWindowStaysInTheList) {
     ::SendMessageA(memo.Handle(), WM_CLOSE, 0, 0);
     ::SendMessageA(memo.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_TRUE(::IsWindow(memo.Handle()));
-    EXPECT_TRUE(App().HasMemo(&memo));
+    EXPECT_TRUE(Host().HasMemo(&memo));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // arrange moves them, and back there when a monitor holds that place again.
 // The test display is the narrow layout; a second monitor to its right,
 // made up, is the wide one.
-#include "memo_harness.h"
+#include "memo_window_test.h"
 #include "memowindow/win/desktop.h"
 #include "resource.h"
 #include "store/win/arrange_commands.h"
@@ -26,10 +26,10 @@ std::vector<memo::CMonitor> Wide() {
     return monitors;
 }
 
-class MemoMonitorsTest : public CMemoHarness {
+class MemoMonitorsTest : public CMemoWindowTest {
 protected:
     void SetUp() override {
-        CMemoHarness::SetUp();
+        CMemoWindowTest::SetUp();
         work_ = Narrow()[0].workArea;
         ASSERT_LT(work_.right, kFar.left) << "the test display is the narrow one";
         ASSERT_LE(work_.top, kFar.top);
@@ -58,7 +58,7 @@ TEST_F(MemoMonitorsTest, AMemoOffEveryMonitorOpensOnTheNearestAndGoesBackWhenIts
     EXPECT_EQ(farMemo.WindowRect(), AtTheRightEdge(kFar));
     EXPECT_TRUE(farMemo.Displaced());
     EXPECT_EQ(farMemo.Data().windowRect, kFar);
-    ASSERT_TRUE(App().SaveMemos());
+    ASSERT_TRUE(Host().SaveMemos());
     EXPECT_EQ(SavedRect(0), kFar) << "showing it elsewhere is not a move";
 
     ActivateElsewhere();
@@ -68,7 +68,7 @@ TEST_F(MemoMonitorsTest, AMemoOffEveryMonitorOpensOnTheNearestAndGoesBackWhenIts
     farMemo.FitToMonitors(Narrow());
     EXPECT_EQ(farMemo.WindowRect(), AtTheRightEdge(kFar));
     EXPECT_EQ(::GetActiveWindow(), elsewhere_) << "never activated";
-    ASSERT_TRUE(App().SaveMemos());
+    ASSERT_TRUE(Host().SaveMemos());
     EXPECT_EQ(SavedRect(0), kFar);
 }
 
@@ -101,7 +101,7 @@ TEST_F(MemoMonitorsTest, PinnedStuckAndHiddenMemosFollowTheRuleAndHiddenOnesAreP
     hiddenMemo.Show(true);
     EXPECT_TRUE(hiddenMemo.IsShown());
     EXPECT_EQ(hiddenMemo.WindowRect(), AtTheRightEdge(hidden.windowRect));
-    ASSERT_TRUE(App().SaveMemos());
+    ASSERT_TRUE(Host().SaveMemos());
     EXPECT_EQ(SavedRect(0), pinned.windowRect);
     EXPECT_EQ(SavedRect(1), stuck.windowRect);
     EXPECT_EQ(SavedRect(2), hidden.windowRect);
@@ -131,7 +131,7 @@ TEST_F(MemoMonitorsTest, ARelayoutAShiftInsideAndASnapshotKeepTheOwnPlace) {
     fit.CaptureBackground();
     EXPECT_EQ(fit.WindowRect(), grown);
     EXPECT_TRUE(fit.Displaced());
-    ASSERT_TRUE(App().SaveMemos());
+    ASSERT_TRUE(Host().SaveMemos());
     EXPECT_EQ(SavedRect(0), grown.Offset(3000 - grown.left, 0));
 }
 
@@ -162,7 +162,7 @@ TEST_F(MemoMonitorsTest, AnArrangeMakesTheNewPlaceItsOwn) {
     Settings().sortGrid = 0;
     AddMemo(PlainMemo(CRect{100, 50, 200, 100}, "first"));
     CMemoWnd& farMemo = AddMemo(PlainMemo(kFar, "far"));
-    ArrangeMemos(App(), ID_ARRANGE_POS_LEFT);
+    ArrangeMemos(Host(), Settings(), ID_ARRANGE_POS_LEFT);
     EXPECT_EQ(farMemo.WindowRect(), (CRect{100, 104, 300, 184}));
     EXPECT_FALSE(farMemo.Displaced());
     EXPECT_EQ(SavedRect(1), (CRect{100, 104, 300, 184}));
@@ -177,7 +177,7 @@ TEST_F(MemoMonitorsTest, AWindowTheSystemCarriedOffAGoneMonitorStillBelongsThere
     ::SetWindowPos(farMemo.Handle(), nullptr, 400, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     farMemo.FitToMonitors(Narrow());
     EXPECT_EQ(farMemo.WindowRect(), AtTheRightEdge(kFar));
-    ASSERT_TRUE(App().SaveMemos());
+    ASSERT_TRUE(Host().SaveMemos());
     EXPECT_EQ(SavedRect(0), kFar);
     farMemo.FitToMonitors(Wide());
     EXPECT_EQ(farMemo.WindowRect(), kFar);

@@ -3,7 +3,7 @@
 // picture and the transparent background.
 #include <algorithm>
 
-#include "memo_harness.h"
+#include "memo_window_test.h"
 #include "memowindow/frames.h"
 #include "pixels.h"
 #include "resource.h"
@@ -39,7 +39,7 @@ CRect Bounds(const CShot& shot, COLORREF color) {
     return r.IsEmpty() ? CRect{} : r;
 }
 
-class MemoPaintTest : public CMemoHarness {
+class MemoPaintTest : public CMemoWindowTest {
 protected:
     CMemoWnd& FramedMemo(int kind, COLORREF back) {
         CMemoData record = PlainMemo(CRect{100, 100, 160, 140}, "");
@@ -185,8 +185,8 @@ TEST_F(MemoPaintTest, CheckBoxesGoInFrontOfTheLinesAndTheMarksFollowTheRows) {
     EXPECT_EQ(column.rowHeight, 4 + tm.tmHeight);
     EXPECT_EQ(column.origin, (CPoint{3 + 16 - 16, 2 + (tm.tmHeight - 12) / 2}));
 
-    const std::vector<COLORREF> on = BitmapPixels(App().Bitmaps().checkOn.Get(), 13, 13);
-    const std::vector<COLORREF> off = BitmapPixels(App().Bitmaps().checkOff.Get(), 13, 13);
+    const std::vector<COLORREF> on = BitmapPixels(Host().Bitmaps().checkOn.Get(), 13, 13);
+    const std::vector<COLORREF> off = BitmapPixels(Host().Bitmaps().checkOff.Get(), 13, 13);
     ASSERT_NE(on, off);
     const CShot shot = Capture(memo);
     for (int row = 0; row < 3; ++row) {
@@ -210,7 +210,7 @@ TEST_F(MemoPaintTest, TheIconColumnHoldsTheVoiceAndTheLinkIconsOneBelowTheOther)
     EXPECT_EQ(memo.VoiceIconRect(), (CRect{x, 4, 100 - 3 - 1, 20}));
     EXPECT_EQ(memo.LinkIconRect(), (CRect{x, 21, 100 - 3 - 1, 37}));
 
-    const std::vector<COLORREF> voice = BitmapPixels(App().Bitmaps().voice.Get(), 16, 16);
+    const std::vector<COLORREF> voice = BitmapPixels(Host().Bitmaps().voice.Get(), 16, 16);
     const CShot shot = Capture(memo);
     int drawn = 0, kept = 0, wrong = 0;
     for (int y = 0; y < 16; ++y)

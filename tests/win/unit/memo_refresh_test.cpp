@@ -1,7 +1,7 @@
 // The refresh clock: a memo is on it while its text holds a macro, its
 // alarm rings or an alarm is set; one timer, just after each turn of the
 // second, ticks every memo on it, and each tick brings the text up to date.
-#include "memo_harness.h"
+#include "memo_window_test.h"
 #include "memowindow/win/refresh_clock.h"
 #include "timekeeping/alarm.h"
 #include "resource.h"
@@ -10,10 +10,10 @@ namespace {
 
 using kit::PlainMemo;
 
-class MemoRefreshTest : public CMemoHarness {
+class MemoRefreshTest : public CMemoWindowTest {
 protected:
     // Whether the memo is on the program's refresh clock.
-    bool OnClock(const CMemoWnd& memo) { return App().RefreshClock().Has(&memo); }
+    bool OnClock(const CMemoWnd& memo) { return Host().RefreshClock().Has(&memo); }
 };
 
 TEST_F(MemoRefreshTest, TheTimerRunsOnlyWhileTheMemoNeedsIt) {
@@ -57,12 +57,12 @@ TEST_F(MemoRefreshTest, ATickWithANewTextLaysTheMemoOutAgain) {
     record.sizeMode = 1;
     CMemoWnd& memo = AddMemo(record);
     const CRect before = memo.WindowRect();
-    ASSERT_EQ(memo.Data().displayText.size(), 4u) << "the year";
+    ASSERT_EQ(memo.DisplayText().size(), 4u) << "the year";
     // The text changed without a relayout; the tick finds the new display
     // text and fits the memo to it.
     memo.Data().text = "{{%Y}} and some more words";
     memo.RefreshTick();
-    EXPECT_EQ(memo.Data().displayText, memo.Data().displayText.substr(0, 4) + " and some more words");
+    EXPECT_EQ(memo.DisplayText(), memo.DisplayText().substr(0, 4) + " and some more words");
     EXPECT_GT(memo.WindowRect().Width(), before.Width() + 50);
     EXPECT_EQ(memo.WindowRect().Height(), before.Height());
 }
@@ -82,36 +82,36 @@ TEST_F(MemoRefreshTest, OneTimerTicksEveryMemoOnTheClockAndStopsWithTheLast) {
     CMemoWnd* first = &AddMemo(PlainMemo(CRect{100, 100, 200, 150}, "{{%Y}}"));
     CMemoWnd* second = &AddMemo(PlainMemo(CRect{300, 100, 400, 150}, "{{%Y}}"));
     CMemoWnd& plain = AddMemo(PlainMemo(CRect{500, 100, 600, 150}, "plain"));
-    const std::string year = first->Data().displayText;
+    const std::string year = first->DisplayText();
     // Texts changed without a relayout: only a tick shows them.
     first->Data().text = "{{%Y}} one";
     second->Data().text = "{{%Y}} two";
     plain.Data().text = "not shown yet";
-    HWND clock = App().RefreshClock().Handle();
+    HWND clock = Host().RefreshClock().Handle();
     ASSERT_NE(clock, nullptr);
     ::SendMessageA(clock, WM_TIMER, IDT_MEMO_REFRESH, 0);
-    EXPECT_EQ(first->Data().displayText, year + " one");
-    EXPECT_EQ(second->Data().displayText, year + " two");
-    EXPECT_EQ(plain.Data().displayText, "plain") << "a memo without macros is not on the clock";
+    EXPECT_EQ(first->DisplayText(), year + " one");
+    EXPECT_EQ(second->DisplayText(), year + " two");
+    EXPECT_EQ(plain.DisplayText(), "plain") << "a memo without macros is not on the clock";
     // A memo that goes leaves the clock; the timer stops with the last one.
     first->Destroy();
-    EXPECT_FALSE(App().RefreshClock().Has(first));
-    EXPECT_TRUE(App().RefreshClock().Has(second));
+    EXPECT_FALSE(Host().RefreshClock().Has(first));
+    EXPECT_TRUE(Host().RefreshClock().Has(second));
     second->Destroy();
     EXPECT_FALSE(::KillTimer(clock, IDT_MEMO_REFRESH)) << "no timer without memos on the clock";
 }
 
 TEST_F(MemoRefreshTest, NothingRingsOrChangesOnceTheShutdownHasBegun) {
     CMemoData record = PlainMemo(CRect{100, 100, 200, 150}, "{{%Y}}");
-    record.alarmTime = App().Now().AddSeconds(-60);
-    SetAlarm(record, record.alarmTime, App().Now());
+    record.alarmTime = Host().Now().AddSeconds(-60);
+    SetAlarm(record, record.alarmTime, Host().Now());
     CMemoWnd& memo = AddMemo(record);
-    const std::string shown = memo.Data().displayText;
+    const std::string shown = memo.DisplayText();
     memo.Data().text = "{{%Y}} changed";
-    App().BeginShutdown();
+    Host().BeginShutdown();
     memo.RefreshTick();
     EXPECT_FALSE(memo.Ringing());
-    EXPECT_EQ(memo.Data().displayText, shown);
+    EXPECT_EQ(memo.DisplayText(), shown);
 }
 
 TEST(RefreshClock, TicksJustAfterEachTurnOfTheSecond) {

@@ -15,7 +15,7 @@
 #include "dialogs/win/property_entry.h"
 #include "file_dialog.h"
 #include "kit.h"
-#include "memowindow/win/memo_preview_canvas.h"
+#include "shell/win/memo_preview_canvas.h"
 #include "records/style_list.h"
 #include "resource.h"
 #include "tests/support/fake_clock.h"

@@ -1,4 +1,4 @@
-#include "memowindow/win/memo_preview_canvas.h"
+#include "shell/win/memo_preview_canvas.h"
 
 #include "memowindow/win/desktop.h"
 #include "memowindow/win/gdi_canvas.h"

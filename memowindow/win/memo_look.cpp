@@ -1,0 +1,8 @@
+#include "memowindow/win/memo_look.h"
+
+#include "framework/log_font.h"
+
+void CMemoLook::Take(CDrawingObjects& objects, const CMemoData& record) {
+    brush_ = objects.Brush(record.backColor);
+    font_ = objects.Font(ToLogFont(record.font));
+}
