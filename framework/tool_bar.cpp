@@ -20,7 +20,7 @@ const COLORREF kClearColour = RGB(255, 0, 255);
 const WORD kListVersion = 1;
 
 bool RegisterBarClass(HINSTANCE instance) {
-    return CWindow::RegisterClass(instance, kBarClass, 0, ::LoadCursorA(nullptr, IDC_ARROW),
+    return CWindow::RegisterWindowClass(instance, kBarClass, 0, ::LoadCursorA(nullptr, IDC_ARROW),
                                   reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
 }
 

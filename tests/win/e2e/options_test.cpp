@@ -25,7 +25,14 @@ namespace {
 const char kSheetTitle[] = "オプション";
 const char kProfileKey[] = "Software\\Nirado\\Tacknote";
 
-enum EPage { kCommon, kCommon2, kSort, kHotkey, kCountdown, kFormat, kWaveFile };
+// The sheet's pages, by their index.
+constexpr int kCommon = 0;
+constexpr int kCommon2 = 1;
+constexpr int kSort = 2;
+constexpr int kHotkey = 3;
+constexpr int kCountdown = 4;
+constexpr int kFormat = 5;
+constexpr int kWaveFile = 6;
 
 // Every value under the program's key, by section and name, as stored bytes.
 std::map<std::string, std::string> ProfileSnapshot() {
@@ -77,7 +84,7 @@ protected:
         sheet_ = kit::WaitForDialog(Process().Id(), kSheetTitle);
         return sheet_;
     }
-    HWND Page(EPage page) { return kit::ShowSheetPage(sheet_, page); }
+    HWND Page(int page) { return kit::ShowSheetPage(sheet_, page); }
     // OK, the sheet gone and its changes applied.
     ::testing::AssertionResult Confirm() {
         kit::PressSheetOk(sheet_);
