@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "records/memo_record.h"
+#include "tests/support/moments.h"
 
 namespace alarm_page {
 namespace {
-
-CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return CDateTime::FromParts(y, mo, d, h, mi, s);
-}
 
 const CDateTime kNow = At(2026, 12, 18, 23, 27, 41);
 

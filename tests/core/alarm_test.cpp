@@ -5,13 +5,11 @@
 #include "records/memo_record.h"
 #include "settings/settings.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/moments.h"
 #include "timekeeping/macros.h"
 
 namespace {
 
-CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return CDateTime::FromParts(y, mo, d, h, mi, s);
-}
 CDateTime Pattern(int pattern, int h, int mi) {
     return At(9996, 1, pattern, h, mi);
 }

@@ -14,25 +14,10 @@
 #include "store/record_files.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/flaky_file_system.h"
+#include "tests/support/memo_texts.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-std::vector<CMemoData> Memos(std::initializer_list<const char*> texts) {
-    std::vector<CMemoData> memos;
-    for (const char* t : texts) {
-        CMemoData m;
-        m.text = t;
-        memos.push_back(m);
-    }
-    return memos;
-}
-
-std::string Texts(const std::vector<CMemoData>& memos) {
-    std::string s;
-    for (const CMemoData& m : memos) s += m.text + ";";
-    return s;
-}
 
 class SyncedDataFile : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "store/record_files.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/flaky_file_system.h"
+#include "tests/support/memo_texts.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -17,15 +18,6 @@ class DataFiles : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::create_directory(dir.File("SAMPLE")); }
 
-    std::vector<CMemoData> Memos(std::initializer_list<const char*> texts) {
-        std::vector<CMemoData> memos;
-        for (const char* t : texts) {
-            CMemoData m;
-            m.text = t;
-            memos.push_back(m);
-        }
-        return memos;
-    }
     static std::vector<const CMemoData*> Pointers(const std::vector<CMemoData>& memos) { return PointersTo(memos); }
     // The bytes a save of these memos writes.
     std::string FileOf(const std::vector<CMemoData>& memos) {
@@ -34,11 +26,6 @@ protected:
         CDataFile file(posix, other.File("f"), other.File("s"));
         EXPECT_FALSE(WriteMemoFile(file, Pointers(memos)).Failed());
         return ReadFileBytes(other.File("f"));
-    }
-    std::string Texts(const std::vector<CMemoData>& memos) {
-        std::string s;
-        for (const CMemoData& m : memos) s += m.text + ";";
-        return s;
     }
     std::vector<std::string> FolderNames() {
         std::vector<std::string> names;

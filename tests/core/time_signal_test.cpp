@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "tests/support/moments.h"
 #include "timekeeping/date_format.h"
 
 namespace {
-
-CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return CDateTime::FromParts(y, mo, d, h, mi, s);
-}
 
 // The main window's timer ticking once a second: each chime as "HHMM file".
 std::vector<std::string> Chimes(const CSettings& s, const CDateTime& from, const CDateTime& to) {
