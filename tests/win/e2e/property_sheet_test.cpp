@@ -14,7 +14,7 @@
 #include "memo_windows.h"
 #include "memo_state.h"
 #include "memo_test.h"
-#include "property_sheet_kit.h"
+#include "dialog_kit.h"
 #include "resource.h"
 
 namespace {
