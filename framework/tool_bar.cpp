@@ -21,7 +21,7 @@ const WORD kListVersion = 1;
 
 bool RegisterBarClass(HINSTANCE instance) {
     return CWindow::RegisterWindowClass(instance, kBarClass, 0, ::LoadCursorA(nullptr, IDC_ARROW),
-                                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
+                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
 }
 
 }  // namespace

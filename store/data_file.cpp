@@ -17,7 +17,8 @@ constexpr uint64_t kReadLimit = uint64_t{1} << 31;
 constexpr size_t kWriteChunk = 4096;
 
 // Reads one opened file; the outcome on success is given by the caller.
-CLoadResult ReadOpened(IByteStream& file, CLoadResult::EOutcome success, const std::function<void(IByteStream&)>& read) {
+CLoadResult ReadOpened(IByteStream& file, CLoadResult::EOutcome success,
+                       const std::function<void(IByteStream&)>& read) {
     CLoadResult result;
     try {
         read(file);

@@ -35,7 +35,7 @@ struct CLoadResult {
         unreadable,    // the chosen file was opened but its content could not be read
     };
     EOutcome outcome = EOutcome::noFile;
-    CFsError openError;                            // notOpened: why
+    CFsError openError;                              // notOpened: why
     EArchiveError cause = EArchiveError::endOfFile;  // unreadable: why
 
     // The one content failure the user is told about at load time.

@@ -17,7 +17,6 @@ class CStyleModifyDialog : public CDialog {
 public:
     CStyleModifyDialog(CStyleList& styles, CStyleEditor editStyle);
 
-
 protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;

@@ -37,8 +37,8 @@ std::vector<CRect> MonitorRects() {
 
 bool RegisterEditorClass(HINSTANCE instance) {
     return CWindow::RegisterWindowClass(instance, TN_EDITOR_WINDOW_CLASS, 0, ::LoadCursorA(nullptr, IDC_ARROW),
-                                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                                  ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM)));
+                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                                        ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM)));
 }
 
 }  // namespace

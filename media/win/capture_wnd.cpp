@@ -56,7 +56,8 @@ public:
     bool Start(HINSTANCE instance) {
         instance_ = instance;
         if (!snapshot_.Take()) return false;
-        if (!RegisterWindowClass(instance, TN_CAPTURE_WINDOW_CLASS, 0, ::LoadCursorA(nullptr, IDC_CROSS), nullptr, nullptr))
+        if (!RegisterWindowClass(instance, TN_CAPTURE_WINDOW_CLASS, 0, ::LoadCursorA(nullptr, IDC_CROSS), nullptr,
+                                 nullptr))
             return false;
         const RECT& a = snapshot_.Area();
         // A window that fails once it exists is destroyed inside Create; the

@@ -16,7 +16,7 @@ constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
 
 bool CTipWnd::CreateTip(HINSTANCE instance, HWND owner) {
     if (!RegisterWindowClass(instance, TN_TIP_WINDOW_CLASS, CS_SAVEBITS, ::LoadCursorA(nullptr, IDC_ARROW),
-                       reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1), nullptr))
+                             reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1), nullptr))
         return false;
     LOGFONTA font{};
     if (::SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof font, &font, 0))

@@ -17,8 +17,8 @@ public:
     static constexpr unsigned kEdited = 1u << 1;  // the text edited or added to: arranged as "SortMod" asks
     // colours, font, frame, margins: brush and font anew, laid out forced, saved
     static constexpr unsigned kLook = 1u << 2;
-    static constexpr unsigned kFiles = 1u << 3;   // the picture, voice or associated file: laid out, saved
-    static constexpr unsigned kPlace = 1u << 4;   // moved or resized by the user: the place recorded, saved
+    static constexpr unsigned kFiles = 1u << 3;  // the picture, voice or associated file: laid out, saved
+    static constexpr unsigned kPlace = 1u << 4;  // moved or resized by the user: the place recorded, saved
     // drawn differently at the same size: drawn again over its snapshot, saved
     static constexpr unsigned kShown = 1u << 5;
     static constexpr unsigned kStored = 1u << 6;  // a stored field only: saved

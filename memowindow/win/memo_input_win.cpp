@@ -39,13 +39,26 @@ bool CMemoWnd::OnRightDown() {
     return true;
 }
 
-bool CMemoWnd::OnRButtonDown(POINT) { return OnRightDown(); }
-bool CMemoWnd::OnNcRButtonDown(POINT) { return OnRightDown(); }
+bool CMemoWnd::OnRButtonDown(POINT) {
+    return OnRightDown();
+}
+
+bool CMemoWnd::OnNcRButtonDown(POINT) {
+    return OnRightDown();
+}
 
 // The menu came with the press; no system menu follows.
-bool CMemoWnd::OnRButtonUp(POINT) { return true; }
-bool CMemoWnd::OnNcRButtonUp(POINT) { return true; }
-bool CMemoWnd::OnContextMenu(HWND, POINT) { return true; }
+bool CMemoWnd::OnRButtonUp(POINT) {
+    return true;
+}
+
+bool CMemoWnd::OnNcRButtonUp(POINT) {
+    return true;
+}
+
+bool CMemoWnd::OnContextMenu(HWND, POINT) {
+    return true;
+}
 
 bool CMemoWnd::OnNcLButtonDown(POINT screen) {
     return OnLeftDown(CPoint{screen.x, screen.y});
@@ -63,8 +76,13 @@ bool CMemoWnd::OnDoubleClick() {
     return true;
 }
 
-bool CMemoWnd::OnLButtonDblClk(POINT) { return OnDoubleClick(); }
-bool CMemoWnd::OnNcLButtonDblClk(POINT) { return OnDoubleClick(); }
+bool CMemoWnd::OnLButtonDblClk(POINT) {
+    return OnDoubleClick();
+}
+
+bool CMemoWnd::OnNcLButtonDblClk(POINT) {
+    return OnDoubleClick();
+}
 
 bool CMemoWnd::OnLeftDown(CPoint screen) {
     POINT c{screen.x, screen.y};

@@ -25,8 +25,8 @@ CMemoWnd::~CMemoWnd() = default;
 
 bool CMemoWnd::RegisterWindowClass(HINSTANCE instance) {
     return CWindow::RegisterWindowClass(instance, TN_MEMO_WINDOW_CLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                                  ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
-                                  nullptr);
+                                        ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                                        nullptr);
 }
 
 bool CMemoWnd::CreateMemo(HWND owner) {

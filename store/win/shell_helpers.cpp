@@ -61,4 +61,3 @@ std::string SystemErrorText(DWORD code) {
     if (text) ::LocalFree(text);
     return cp932::TrimRight(out);
 }
-

@@ -229,11 +229,12 @@ TEST_F(DataFiles, AFileHeldForAMomentIsReadOnceItIsLetGo) {
     CFlakyFileSystem fs;
     fs.deniedPath = data.DataPath(EDataKind::styleFile);
     std::vector<int> attempts;
-    CDataFile file(fs, data.DataPath(EDataKind::styleFile), data.DataPath(EDataKind::sampleStyleFile), [&](int attempt) {
-        attempts.push_back(attempt);
-        if (attempt == 3) fs.deniedPath.clear();  // the other program lets go
-        return true;
-    });
+    CDataFile file(fs, data.DataPath(EDataKind::styleFile), data.DataPath(EDataKind::sampleStyleFile),
+                   [&](int attempt) {
+                       attempts.push_back(attempt);
+                       if (attempt == 3) fs.deniedPath.clear();  // the other program lets go
+                       return true;
+                   });
     CStyleList styles;
     EXPECT_EQ(ReadStyleFile(file, styles).outcome, CLoadResult::EOutcome::loaded);
     EXPECT_EQ(attempts, (std::vector<int>{1, 2, 3}));

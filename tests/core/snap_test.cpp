@@ -82,7 +82,8 @@ TEST(MemoSnapSize, CtrlKeepsThePictureProportions) {
 
 TEST(MemoSnapSize, ACornerSnappedToZeroHeightKeepsItsSize) {
     // 300 x 2 snaps to 300 x 0 on a 10 grid; no ratio can be compared then.
-    EXPECT_EQ(SnapSize(CRect{0, 0, 300, 2}, ESizeSide::bottomRight, 10, CAspect{true, 100, 100}), (CRect{0, 0, 300, 0}));
+    EXPECT_EQ(SnapSize(CRect{0, 0, 300, 2}, ESizeSide::bottomRight, 10, CAspect{true, 100, 100}),
+              (CRect{0, 0, 300, 0}));
 }
 
 TEST(MemoMoveConfinement, KeepsTheWholeWindowInsideTheWorkArea) {
