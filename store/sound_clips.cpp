@@ -8,7 +8,7 @@ std::string CSoundClips::Folder() {
 
 std::string CSoundClips::NewClipPath() {
     EnsureMediaFolder(fs_, data_, MediaKind::sound);
-    return NextMediaFileName(fs_, data_, MediaKind::sound);
+    return NextMediaFileName(fs_, data_, MediaKind::sound, pick_);
 }
 
 bool CSoundClips::KeepTake(const std::string& take, const std::string& clip) {
