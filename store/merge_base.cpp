@@ -18,24 +18,23 @@ int CountOf(const CCounts& counts, const std::string& key) {
     return found == counts.end() ? 0 : found->second;
 }
 
-// Whether theirs shows the change from before to after: a record after
-// holds that before did not, or, for a save that only deleted, none of
-// the records it deleted.
-bool Shows(const CCounts& before, const CCounts& after, const CCounts& theirs) {
-    bool added = false;
-    for (const auto& [key, n] : after) {
-        if (n <= CountOf(before, key)) continue;
-        added = true;
-        if (CountOf(theirs, key) > CountOf(before, key)) return true;
-    }
-    if (added) return false;
-    bool deleted = false;
+// Whether theirs was built on after rather than on before. Records after
+// holds that before did not (added, or changed into) say so when theirs
+// holds them too; records before held that after did not (deleted, or
+// changed away) say not when theirs still holds them. A theirs that holds
+// neither has deleted what after changed, and was built on after; or it
+// lacks only what after added, which is then kept: a memo made here is
+// never lost to a file that came before it.
+bool BuiltOn(const CCounts& before, const CCounts& after, const CCounts& theirs) {
+    for (const auto& [key, n] : after)
+        if (n > CountOf(before, key) && CountOf(theirs, key) > CountOf(before, key)) return true;
+    bool removed = false;
     for (const auto& [key, n] : before) {
         if (CountOf(after, key) >= n) continue;
-        deleted = true;
         if (CountOf(theirs, key) > CountOf(after, key)) return false;
+        removed = true;
     }
-    return deleted;
+    return removed;
 }
 
 }  // namespace
@@ -55,7 +54,7 @@ const std::vector<CMergeKeys>& CMergeBase::For(const std::vector<CMergeKeys>& th
     CCounts after = Counted(versions_.back());
     for (size_t i = versions_.size() - 1; i > 0; --i) {
         CCounts before = Counted(versions_[i - 1]);
-        if (Shows(before, after, counted)) return versions_[i];
+        if (BuiltOn(before, after, counted)) return versions_[i];
         after = std::move(before);
     }
     return versions_.front();

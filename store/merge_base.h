@@ -5,7 +5,8 @@
 // replaces our save with a file built on the list we read; merged against
 // our save, our changes would look undone by the other PC and be lost.
 // Which of our versions the other file was built on shows in the changes
-// of ours it holds.
+// of ours it holds, and in the records our changes replaced that it still
+// holds.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +23,8 @@ public:
 
     // The list as last read or saved.
     const std::vector<CMergeKeys>& Latest() const { return versions_.back(); }
-    // The version theirs was built on: the latest of our saves whose
-    // changes it shows, else the list read before them.
+    // The version theirs was built on: the latest of our saves it shows
+    // it was built on, else the list read before them.
     const std::vector<CMergeKeys>& For(const std::vector<CMergeKeys>& theirs) const;
 
 private:

@@ -241,6 +241,21 @@ TEST(MergeBase, TheirsIsMergedAgainstTheVersionItWasBuiltOn) {
         EXPECT_EQ(Described(MergeMemoLists(base, PointersTo(thirdSave), {}, c.theirs).memos), c.merged);
     }
     EXPECT_EQ(history.Latest().size(), thirdSave.size());
+
+    // A memo changed here: a file that still holds it as it was came before
+    // the change; one that holds neither version deleted it after.
+    CMergeBase changed;
+    changed.Read(MemoMergeKeys(std::vector<CMemoData>{kA, kB}));
+    changed.Saved(MemoMergeKeys(std::vector<CMemoData>{Memo("A", 10, 10, kRed), kB}));
+    EXPECT_EQ(Described(MergeMemoLists(changed.For(MemoMergeKeys(std::vector<CMemoData>{kA, kB, kC})),
+                                       PointersTo(std::vector<CMemoData>{Memo("A", 10, 10, kRed), kB}), {},
+                                       {kA, kB, kC})
+                            .memos),
+              "A@10,10/red B@200,10 C@400,10");
+    EXPECT_EQ(Described(MergeMemoLists(changed.For(MemoMergeKeys(std::vector<CMemoData>{kB})),
+                                       PointersTo(std::vector<CMemoData>{Memo("A", 10, 10, kRed), kB}), {}, {kB})
+                            .memos),
+              "B@200,10");
     // A read starts the history anew.
     history.Read(MemoMergeKeys(read));
     EXPECT_EQ(history.For(MemoMergeKeys(secondSave)).size(), read.size());
