@@ -28,7 +28,8 @@ public:
     const std::vector<CMergeKeys>& For(const std::vector<CMergeKeys>& theirs) const;
 
 private:
-    // Saves kept while nothing is read: each as big as the list.
-    static constexpr size_t kMaxVersions = 16;
+    // Saves kept while nothing is read, each as big as the list: a sync
+    // service carries a save within seconds, a few saves at most.
+    static constexpr size_t kMaxVersions = 8;
     std::vector<std::vector<CMergeKeys>> versions_ = std::vector<std::vector<CMergeKeys>>(1);
 };

@@ -271,13 +271,16 @@ void CTacknoteApp::FollowDataFiles() {
     if (shuttingDown_ || dialogOpen_.IsSet() || !editors_.OpenEditors().empty() || ::GetCapture()) return;
     const bool changed = folderWatch_.Changed();
     if (changed || memoFile_->MayHaveChanged()) {
-        // A save of ours that failed waits: tried again now, it merges
-        // what came. Quietly: the user heard of the failure once.
+        // A save of ours that failed waits: tried again once the memo file
+        // itself changed (not at every change in the folder, which the
+        // attempt makes itself), it merges what came. Quietly: the user
+        // heard of the failure once.
         std::vector<CMemoData> read;
-        if (memoFile_->LastSaveFailed())
-            SaveMemoList(ESaveFailure::keepQuiet);
-        else if (memoFile_->Follow([&](IByteStream& in) { read = ReadRecordList<CMemoData>(in); }))
+        if (memoFile_->LastSaveFailed()) {
+            if (memoFile_->MayHaveChanged()) SaveMemoList(ESaveFailure::keepQuiet);
+        } else if (memoFile_->Follow([&](IByteStream& in) { read = ReadRecordList<CMemoData>(in); })) {
             FollowMemos(read);
+        }
     }
     if (changed || styleFile_->MayHaveChanged()) {
         std::vector<CStyle> read;
