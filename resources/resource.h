@@ -40,6 +40,9 @@
 #define IDS_CALENDAR_FORMAT    104
 #define IDS_SAMPLE_TEXT        105
 #define IDS_NUMBER_SPLICE      106
+#define IDS_MERGED_TITLE       107  // the balloon of a merge with the other PC's save
+#define IDS_MERGED_MEMOS       108  // "%1" added, "%2" changed, "%3" deleted, "%4" changed on both sides
+#define IDS_MERGED_STYLES      109
 #define IDS_DATE_ERROR         65063  // "日付に誤りがあります": the alarm page's leave check
 #define IDS_APP_TITLE          57344  // "Tacknote": the profile's program key
 

@@ -13,6 +13,9 @@ constexpr int kMaxAsideNames = 1000;
 // that says it is larger than the limit is not taken at its word.
 constexpr size_t kFirstRead = 64 * 1024;
 constexpr uint64_t kReadLimit = uint64_t{1} << 31;
+// A file that keeps changing while we merge is merged this many times at
+// most; a version that comes after that is kept as a conflict copy.
+constexpr int kMergeRounds = 4;
 // Written a piece at a time, as a stream would be.
 constexpr size_t kWriteChunk = 4096;
 
@@ -206,36 +209,50 @@ CFsError CDataFile::SetAside() {
     return e;
 }
 
-CFsError CDataFile::Save(const std::function<void(IByteStream&)>& write) {
+CFsError CDataFile::Save(const std::function<void(IByteStream&)>& write, const CMergeTheirs& merge) {
     if (unread_) return WriteFailure();
-    const CFsError e = Write(write);
+    const CFsError e = Write(write, merge);
     lastSaveFailed_ = e.Failed();
     return e;
 }
 
-CFsError CDataFile::Write(const std::function<void(IByteStream&)>& write) {
+CFsError CDataFile::Write(const std::function<void(IByteStream&)>& write, const CMergeTheirs& merge) {
     CMemoryStream ours;
     try {
         write(ours);
     } catch (const CArchiveException&) {
         return WriteFailure();
     }
+    std::string bytes = ours.Bytes();
     const std::string temp = path_ + ".tmp";
     fs_.Remove(temp);  // left over from a save that was cut off
-    CFsError e = WriteNewFile(fs_, temp, ours.Bytes());
+    CFsError e = WriteNewFile(fs_, temp, bytes);
     if (e.Failed()) return e;
 
     // Looked at as late as can be, once ours is whole on the disk: what
-    // another PC saved since our last read or write is kept before it is
-    // replaced. A file held open cannot be read now; the replace then
-    // fails or waits as it always did.
+    // another PC saved since our last read or write is merged with ours,
+    // or kept before it is replaced. A file held open cannot be read now;
+    // the replace then fails or waits as it always did.
     // Without a read or save before, nothing is known to compare with.
     std::string onDisk;
     CFileStamp stamp;
-    if (remembered_ && !LookAtDisk(onDisk, stamp).Failed() && MustKeepConflictCopy(CompareStamps(known_, stamp))) {
-        e = KeepConflictCopy(onDisk);
-        // Kept once is enough, should the replace still fail.
-        if (!e.Failed()) known_ = stamp;
+    for (int round = 0; remembered_ && round < kMergeRounds; ++round) {
+        if (LookAtDisk(onDisk, stamp).Failed() || !MustMergeOrKeep(CompareStamps(known_, stamp))) break;
+        std::string merged;
+        if (!merge || !merge(onDisk, merged)) {
+            e = KeepConflictCopy(onDisk);
+            // Kept once is enough, should the replace still fail.
+            if (!e.Failed()) known_ = stamp;
+            break;
+        }
+        // The merge holds theirs: should the replace fail, the next save
+        // merges only what comes after it. Another version may have come
+        // while the merged one was written: looked at again.
+        known_ = stamp;
+        bytes = std::move(merged);
+        fs_.Remove(temp);
+        e = WriteNewFile(fs_, temp, bytes);
+        if (e.Failed()) return e;
     }
     // The unreadable file goes aside only once its successor is whole on
     // the disk.
@@ -249,8 +266,8 @@ CFsError CDataFile::Write(const std::function<void(IByteStream&)>& write) {
         return e;
     }
     CFileInfo info;
-    const bool hasInfo = !fs_.Info(path_, info).Failed() && info.size == ours.Bytes().size();
-    known_ = StampOf(ours.Bytes(), hasInfo ? info.writeTime : 0);
+    const bool hasInfo = !fs_.Info(path_, info).Failed() && info.size == bytes.size();
+    known_ = StampOf(bytes, hasInfo ? info.writeTime : 0);
     remembered_ = true;
     return CFsError::Ok();
 }

@@ -12,9 +12,11 @@
 //
 // After every read and save the file's stamp (file_stamp.h) is kept. A
 // save that finds the file changed on the disk since then (another PC's
-// save brought in by a sync service) first keeps that version beside it as
-// a conflict copy, then writes ours. Follow reads a file changed from
-// outside again, when no change of ours waits to be saved.
+// save brought in by a sync service) has the caller merge that version
+// with ours and writes the merged list; a version that cannot be merged
+// (damaged, of a newer schema) is kept beside it as a conflict copy, then
+// ours is written. Follow reads a file changed from outside again, when no
+// change of ours waits to be saved.
 #pragma once
 
 #include <functional>
@@ -41,6 +43,11 @@ struct CLoadResult {
     // The one content failure the user is told about at load time.
     bool UnknownSchema() const { return outcome == EOutcome::unreadable && cause == EArchiveError::unsupportedSchema; }
 };
+
+// Given the bytes another program wrote since the last read or save, the
+// bytes to write instead of ours, which hold both; false when theirs
+// cannot be read, and so not merged.
+using CMergeTheirs = std::function<bool(const std::string& theirs, std::string& merged)>;
 
 // Pauses before another attempt at opening a data file that is there but
 // cannot be opened (attempt counts from 1); false when there is to be none.
@@ -69,16 +76,17 @@ public:
     // refuses bytes. On failure the data file is as it was and the error
     // says why. While Unread() nothing is written and the error has no code.
     // A version written by another program since the last read or save is
-    // kept as a conflict copy first; when it cannot be kept, nothing is
-    // written.
-    CFsError Save(const std::function<void(IByteStream&)>& write);
+    // merged with ours through merge; one that cannot be merged (or without
+    // merge) is kept as a conflict copy first, and when it cannot be kept,
+    // nothing is written.
+    CFsError Save(const std::function<void(IByteStream&)>& write, const CMergeTheirs& merge = nullptr);
 
     // Whether the file on the disk may have changed since the last read or
     // save, asked of the system without reading it.
     bool MayHaveChanged();
     // Reads the file again when its content is not what was last read or
     // written and no save of ours failed since (that save, tried again,
-    // keeps the other version as a conflict copy). True when read ran
+    // merges the other version with ours). True when read ran
     // through and its result is to be shown; on false, whatever read built
     // is to be discarded. A file that is missing, held or cannot be read
     // whole is left for a later look. Never waits, never writes.
@@ -107,7 +115,7 @@ private:
     CFsError SetAside();
     std::string AsideName(int n) const;
 
-    CFsError Write(const std::function<void(IByteStream&)>& write);
+    CFsError Write(const std::function<void(IByteStream&)>& write, const CMergeTheirs& merge);
     CFsError OpenRead(const std::string& path, bool retry, std::unique_ptr<IByteStream>& file);
 
     IFileSystem& fs_;

@@ -1,7 +1,9 @@
 #include "store/media_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <set>
 
 #include "base/cp932.h"
@@ -58,24 +60,33 @@ void EnsureMediaFolder(IFileSystem& fs, const CDataFolder& data, EMediaKind kind
     if (!fs.FolderExists(folder)) fs.CreateFolder(folder);
 }
 
-std::string NextMediaFileName(IFileSystem& fs, const CDataFolder& data, EMediaKind kind) {
+uint32_t PickAtRandom(uint32_t count) {
+    if (count <= 1) return 0;
+    std::random_device source;
+    std::mt19937 engine(source());
+    return std::uniform_int_distribution<uint32_t>(0, count - 1)(engine);
+}
+
+std::string NextMediaFileName(IFileSystem& fs, const CDataFolder& data, EMediaKind kind, const CNumberPick& pick) {
     std::vector<CFolderEntry> entries;
     fs.ListFolder(data.MediaFolder(kind), entries);
     std::vector<bool> used(kMaxNumber + 1, false);
-    int highest = 0;
     for (const CFolderEntry& entry : entries) {
         if (entry.isFolder || !MatchesPattern(entry.name, kind)) continue;
-        int number = NumberOf(entry.name);
-        used[number] = true;
-        if (number > highest) highest = number;
+        used[NumberOf(entry.name)] = true;
     }
-    int next = highest + 1;
-    if (next > kMaxNumber) {
-        next = 0;
-        while (next <= kMaxNumber && used[next]) ++next;
-        if (next > kMaxNumber) return std::string();
+    uint32_t free = 0;
+    for (int n = 1; n <= kMaxNumber; ++n)
+        if (!used[n]) ++free;
+    if (free == 0) return used[0] ? std::string() : data.MediaFolder(kind) + MediaName(kind, 0);
+    uint32_t left = std::min(pick(free), free - 1);
+    int number = 1;
+    for (;; ++number) {
+        if (used[number]) continue;
+        if (left == 0) break;
+        --left;
     }
-    return data.MediaFolder(kind) + MediaName(kind, next);
+    return data.MediaFolder(kind) + MediaName(kind, number);
 }
 
 bool IsInMediaFolder(const CDataFolder& data, EMediaKind kind, const std::string& path) {

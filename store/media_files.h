@@ -5,6 +5,8 @@
 // else names it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,19 @@
 // when the file in it cannot be made.
 void EnsureMediaFolder(IFileSystem& fs, const CDataFolder& data, EMediaKind kind);
 
-// One above the highest number in use; when that passes 999999, the lowest
-// free number. Empty when every number is taken. Does not create the file.
-std::string NextMediaFileName(IFileSystem& fs, const CDataFolder& data, EMediaKind kind);
+// Picks one of count choices, 0 to count - 1.
+using CNumberPick = std::function<uint32_t(uint32_t count)>;
+// At random, each pick on its own.
+uint32_t PickAtRandom(uint32_t count);
+
+// A number from 1 to 999999 that no file of the folder has, picked among
+// all of them (pick), not the next after the highest: another PC making a
+// picture at the same moment on the same synced folder picks a different
+// one, where the next number would be the same for both. 0 only once all
+// the others are taken; empty when every number is. Does not create the
+// file.
+std::string NextMediaFileName(IFileSystem& fs, const CDataFolder& data, EMediaKind kind,
+                              const CNumberPick& pick = PickAtRandom);
 
 // The path names a file directly inside the picture or sound folder: the
 // folder's bytes exactly, then a plain file name.

@@ -13,8 +13,8 @@ CLoadResult ReadList(CDataFile& file, std::vector<TRecord>& records) {
 }
 
 template <class TRecord>
-CFsError WriteList(CDataFile& file, const std::vector<const TRecord*>& records) {
-    return file.Save([&](IByteStream& out) { WriteRecordList(out, records); });
+CFsError WriteList(CDataFile& file, const std::vector<const TRecord*>& records, const CMergeTheirs& merge) {
+    return file.Save([&](IByteStream& out) { WriteRecordList(out, records); }, merge);
 }
 
 }  // namespace
@@ -29,7 +29,9 @@ CDataFile StyleFile(IFileSystem& fs, const CDataFolder& data) {
 
 CLoadResult ReadMemoFile(CDataFile& file, std::vector<CMemoData>& memos) { return ReadList(file, memos); }
 
-CFsError WriteMemoFile(CDataFile& file, const std::vector<const CMemoData*>& memos) { return WriteList(file, memos); }
+CFsError WriteMemoFile(CDataFile& file, const std::vector<const CMemoData*>& memos, const CMergeTheirs& merge) {
+    return WriteList(file, memos, merge);
+}
 
 CLoadResult ReadStyleFile(CDataFile& file, CStyleList& styles) {
     std::vector<CStyle> list;
@@ -38,4 +40,6 @@ CLoadResult ReadStyleFile(CDataFile& file, CStyleList& styles) {
     return result;
 }
 
-CFsError WriteStyleFile(CDataFile& file, const CStyleList& styles) { return WriteList(file, styles.Pointers()); }
+CFsError WriteStyleFile(CDataFile& file, const CStyleList& styles, const CMergeTheirs& merge) {
+    return WriteList(file, styles.Pointers(), merge);
+}

@@ -15,8 +15,10 @@ CDataFile StyleFile(IFileSystem& fs, const CDataFolder& data);
 // A failed load leaves memos empty, whatever was read before the fault.
 // nextAlarm is left for the caller, who has the clock.
 CLoadResult ReadMemoFile(CDataFile& file, std::vector<CMemoData>& memos);
-// Each memo's windowRect must already hold its window's rectangle.
-CFsError WriteMemoFile(CDataFile& file, const std::vector<const CMemoData*>& memos);
+// Each memo's windowRect must already hold its window's rectangle. merge
+// joins another PC's version found on the disk with ours (data_file.h).
+CFsError WriteMemoFile(CDataFile& file, const std::vector<const CMemoData*>& memos,
+                       const CMergeTheirs& merge = nullptr);
 
 CLoadResult ReadStyleFile(CDataFile& file, CStyleList& styles);
-CFsError WriteStyleFile(CDataFile& file, const CStyleList& styles);
+CFsError WriteStyleFile(CDataFile& file, const CStyleList& styles, const CMergeTheirs& merge = nullptr);

@@ -8,7 +8,7 @@ std::string CSoundClips::Folder() {
 
 std::string CSoundClips::NewClipPath() {
     EnsureMediaFolder(fs_, data_, EMediaKind::sound);
-    return NextMediaFileName(fs_, data_, EMediaKind::sound);
+    return NextMediaFileName(fs_, data_, EMediaKind::sound, pick_);
 }
 
 bool CSoundClips::KeepTake(const std::string& take, const std::string& clip) {

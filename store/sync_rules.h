@@ -1,7 +1,8 @@
 // What the program does when a data file on the disk is not the one it
 // last read or wrote: the same data folder used from two PCs through a
-// sync service, each PC writing its whole list. Nothing is merged (memo
-// records have no identity to merge by); nothing is ever lost either.
+// sync service, each PC writing its whole list. The lists are merged
+// (list_merge.h); a version that cannot be read is kept as a conflict
+// copy, so nothing is ever lost.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@
 
 enum class EFollowStep {
     nothing,   // nothing new; or a change of our own waits to be saved,
-               // and that save will keep the other file as a conflict copy
+               // and that save will merge the other file with ours
     remember,  // the same content written again: only its time is new
     reload,    // read the file again and show what it holds
 };
@@ -21,8 +22,9 @@ enum class EFollowStep {
 EFollowStep StepToFollow(EFileChange change, bool localChangePending);
 
 // Before a save replaces the file: another version written since the last
-// read or write is kept aside as a conflict copy first.
-bool MustKeepConflictCopy(EFileChange change);
+// read or write is merged with ours, or kept aside as a conflict copy
+// first when it cannot be merged.
+bool MustMergeOrKeep(EFileChange change);
 
 // "Tacknote.conflict-YYYYMMDD-HHMMSS.tnd" beside "Tacknote.tnd", at the
 // moment now; attempt 2 and on add "-2", "-3"… for a second conflict in

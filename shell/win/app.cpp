@@ -161,11 +161,15 @@ void CTacknoteApp::LoadData() {
     std::vector<CMemoData> records;
     ::LoadMemos(MainHandle(), *memoFile_, records);
     CDateTime now = Now();
-    for (CMemoData& record : records) {
+    MemosRead(MemoMergeKeys(records));
+    memoOrigins_.clear();
+    for (size_t i = 0; i < records.size(); ++i) {
+        CMemoData& record = records[i];
         const CMemoData asRead = record;
         SetAlarm(record, record.alarmTime, now);
         if (IDesktopMemo* memo = MakeMemoWindow(record, EPictureHold::fileThere)) {
             memos_.push_back(memo);
+            memoOrigins_[memo->Key()] = i;
         } else {
             // The last memo of the list, asked now: the one made before may
             // have been deleted while a message of the load was up.
@@ -182,36 +186,72 @@ void CTacknoteApp::LoadData() {
         ShowMessage1(MainHandle(), kMemosNotShown, ToDecimal(static_cast<long long>(unshown_.Count())), nullptr,
                      MB_OK | MB_ICONSTOP);
     ::LoadStyles(MainHandle(), *styleFile_, styles_);
+    styleBase_.Read(StyleMergeKeys(styles_.Styles()));
 }
 
-std::vector<const CMemoData*> CTacknoteApp::MemoRecords() {
+std::vector<const CMemoData*> CTacknoteApp::MemoRecords(std::vector<const IDesktopMemo*>* windows) {
     std::vector<const CMemoData*> records;
     records.reserve(memos_.size());
     for (IDesktopMemo* memo : memos_) {
         memo->SyncWindowRect();
         records.push_back(&memo->StoredRecord());
     }
+    if (windows) windows->assign(memos_.begin(), memos_.end());
     if (unshown_.Count() == 0) return records;
-    return unshown_.InFileOrder(std::vector<CUnshownMemos::CKey>(memos_.begin(), memos_.end()), records);
+    std::vector<const CMemoData*> all =
+        unshown_.InFileOrder(std::vector<CUnshownMemos::CKey>(memos_.begin(), memos_.end()), records);
+    if (windows) {
+        std::map<const CMemoData*, const IDesktopMemo*> windowOf;
+        for (size_t i = 0; i < records.size(); ++i) windowOf[records[i]] = memos_[i];
+        windows->clear();
+        for (const CMemoData* record : all) {
+            auto found = windowOf.find(record);
+            windows->push_back(found == windowOf.end() ? nullptr : found->second);
+        }
+    }
+    return all;
 }
 
-bool CTacknoteApp::SaveMemos() {
+bool CTacknoteApp::SaveMemos() { return SaveMemoList(SaveFailure()); }
+
+bool CTacknoteApp::SaveMemoList(ESaveFailure failure) {
     if (shuttingDown_) return false;
     if (loadingMemos_) {
         memoSaveWaiting_ = true;
         return false;
     }
-    const bool saved = ::SaveMemos(MainHandle(), *memoFile_, MemoRecords(), SaveFailure());
+    const COurMemos ours = OurMemos();
+    memoMerge_.reset();
+    const bool saved =
+        ::SaveMemos(MainHandle(), *memoFile_, ours.records, failure,
+                    [&](const std::string& theirs, std::string& merged) { return MergeMemoFile(ours, theirs, merged); });
     if (saved) folderRefused_ = false;
     TellConflictCopy(*memoFile_);
+    if (memoMerge_)
+        ShowMemoMerge(saved);
+    else if (saved)
+        MemosSaved(ours);
     return saved;
 }
 
 bool CTacknoteApp::SaveStyles() {
     if (shuttingDown_) return false;
-    const bool saved = ::SaveStyles(MainHandle(), *styleFile_, styles_, SaveFailure());
+    styleMerge_.reset();
+    const bool saved =
+        ::SaveStyles(MainHandle(), *styleFile_, styles_, SaveFailure(),
+                     [&](const std::string& theirs, std::string& merged) { return MergeStyleFile(theirs, merged); });
     if (saved) folderRefused_ = false;
     TellConflictCopy(*styleFile_);
+    if (styleMerge_) {
+        CStyleListMerge merge = std::move(*styleMerge_);
+        styleMerge_.reset();
+        styles_ = CStyleList(std::move(merge.styles));
+        styleBase_.Read(std::move(styleTheirs_));
+        if (saved) styleBase_.Saved(StyleMergeKeys(styles_.Styles()));
+        TellMerge(IDS_MERGED_STYLES, merge.counts);
+    } else if (saved) {
+        styleBase_.Saved(StyleMergeKeys(styles_.Styles()));
+    }
     return saved;
 }
 
@@ -231,13 +271,20 @@ void CTacknoteApp::FollowDataFiles() {
     if (shuttingDown_ || dialogOpen_.IsSet() || !editors_.OpenEditors().empty() || ::GetCapture()) return;
     const bool changed = folderWatch_.Changed();
     if (changed || memoFile_->MayHaveChanged()) {
+        // A save of ours that failed waits: tried again once the memo file
+        // itself changed (not at every change in the folder, which the
+        // attempt makes itself), it merges what came. Quietly: the user
+        // heard of the failure once.
         std::vector<CMemoData> read;
-        if (memoFile_->Follow([&](IByteStream& in) { read = ReadRecordList<CMemoData>(in); })) ShowMemosRead(read);
+        if (memoFile_->LastSaveFailed()) {
+            if (memoFile_->MayHaveChanged()) SaveMemoList(ESaveFailure::keepQuiet);
+        } else if (memoFile_->Follow([&](IByteStream& in) { read = ReadRecordList<CMemoData>(in); })) {
+            FollowMemos(read);
+        }
     }
     if (changed || styleFile_->MayHaveChanged()) {
         std::vector<CStyle> read;
-        if (styleFile_->Follow([&](IByteStream& in) { read = ReadRecordList<CStyle>(in); }))
-            styles_ = CStyleList(std::move(read));
+        if (styleFile_->Follow([&](IByteStream& in) { read = ReadRecordList<CStyle>(in); })) FollowStyles(read);
     }
 }
 
@@ -253,10 +300,11 @@ void CTacknoteApp::ShowUnreadFile(const CWaitingMessage& message) {
     ShowMessage1(MainHandle(), message.pattern, message.path, message.caption, MB_OK | MB_ICONSTOP);
 }
 
-void CTacknoteApp::ShowMemosRead(std::vector<CMemoData>& read) {
+void CTacknoteApp::ShowMemosRead(std::vector<CMemoData>& read, const std::function<void()>& standing) {
     reloadingMemos_ = true;
     MakeMemosRead(read);
     reloadingMemos_ = false;
+    if (standing) standing();
     std::vector<CWaitingMessage> messages;
     messages.swap(waitingMessages_);
     for (const CWaitingMessage& message : messages) {
@@ -279,6 +327,7 @@ void CTacknoteApp::MakeMemosRead(std::vector<CMemoData>& read) {
     std::vector<IDesktopMemo*> after;
     CUnshownMemos unshown;
     const IDesktopMemo* previous = nullptr;
+    memoOrigins_.clear();
     for (size_t i = 0; i < read.size(); ++i) {
         const CReloadStep& step = plan.steps[i];
         IDesktopMemo* memo = step.kind == CReloadStep::EKind::create ? nullptr : before[step.shown];
@@ -295,6 +344,7 @@ void CTacknoteApp::MakeMemosRead(std::vector<CMemoData>& read) {
             }
         }
         after.push_back(memo);
+        memoOrigins_[memo->Key()] = i;
         previous = memo;
     }
     memos_ = std::move(after);

@@ -12,7 +12,10 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,9 @@
 #include "store/data_file.h"
 #include "store/data_folder.h"
 #include "store/media_files.h"
+#include "store/memo_list_merge.h"
+#include "store/merge_base.h"
+#include "store/style_list_merge.h"
 #include "store/unshown_memos.h"
 #include "store/win/data_files.h"
 #include "store/win/folder_watch.h"
@@ -152,8 +158,36 @@ private:
     // The program was started with a command line after its name: the
     // property sheet then has its reference-files page.
     bool StartedWithArguments() const;
-    // What the memo file is to hold, each memo's rectangle from its window.
-    std::vector<const CMemoData*> MemoRecords();
+    // What the memo file is to hold, each memo's rectangle from its window;
+    // with windows, the memo window of each record (null for an unshown one).
+    std::vector<const CMemoData*> MemoRecords(std::vector<const IDesktopMemo*>* windows = nullptr);
+
+    // Merging with the other PC's saves (app_merge.cpp). The memo list as
+    // it is here, each record with the record of the last read or saved
+    // list its window was made from or saved as.
+    struct COurMemos {
+        std::vector<const CMemoData*> records;
+        std::vector<size_t> origins;  // kNoRecord where unknown
+        std::vector<const IDesktopMemo*> windows;
+    };
+    COurMemos OurMemos();
+    bool SaveMemoList(ESaveFailure failure);
+    // The merges that a save makes of what it found on the disk.
+    bool MergeMemoFile(const COurMemos& ours, const std::string& theirs, std::string& merged);
+    bool MergeStyleFile(const std::string& theirs, std::string& merged);
+    // After a save that merged: the merged list shown, and the user told
+    // what came in.
+    void ShowMemoMerge(bool saved);
+    // The list read and shown (the start, a reload, a merge) or saved
+    // becomes the base of the next merge.
+    void MemosRead(const std::vector<CMergeKeys>& keys);
+    void MemosSaved(const COurMemos& saved);
+    // A file changed from outside, read while nothing of ours waited: shown
+    // as it is, or, when it was built before our last save reached the
+    // other PC, merged with ours, shown and saved.
+    void FollowMemos(std::vector<CMemoData>& read);
+    void FollowStyles(std::vector<CStyle>& read);
+    void TellMerge(UINT textId, const CMergeCounts& counts);
 
     // A memo or style file changed from outside is shown as it now is,
     // while nothing of ours waits: no editor open, no dialog, no failed
@@ -164,7 +198,9 @@ private:
     // windows left over go. No message comes up until the windows stand:
     // input taken in halfway (a memo moved or deleted) would save the list
     // as it was before and lose what was read.
-    void ShowMemosRead(std::vector<CMemoData>& read);
+    // standing runs once the windows stand, before any message.
+    void ShowMemosRead(std::vector<CMemoData>& read, const std::function<void()>& standing = nullptr);
+    // Each window made or kept knows its record's place in read.
     void MakeMemosRead(std::vector<CMemoData>& read);
     // A message of TellUnreadFile, shown or kept until the memos stand.
     struct CWaitingMessage {
@@ -190,6 +226,16 @@ private:
     std::unique_ptr<CDataFile> styleFile_;
     CFolderWatch folderWatch_;
     bool followDue_ = false;
+    // What the other PC's saves are merged against (merge_base.h), and the
+    // place of each memo window's record in the latest list, by its key.
+    CMergeBase memoBase_;
+    std::map<uint64_t, size_t> memoOrigins_;
+    CMergeBase styleBase_;
+    // Made by the save under way, from the file found on the disk.
+    std::optional<CMemoListMerge> memoMerge_;
+    std::vector<CMergeKeys> memoTheirs_;
+    std::optional<CStyleListMerge> styleMerge_;
+    std::vector<CMergeKeys> styleTheirs_;
 
     std::vector<IDesktopMemo*> memos_;  // each deletes itself when its window is gone
     CUnshownMemos unshown_;             // read at the start, but without a window

@@ -55,14 +55,16 @@ void LoadMemos(HWND owner, CDataFile& file, std::vector<CMemoData>& memos) {
     ReportLoad(owner, file, ReadMemoFile(file, memos));
 }
 
-bool SaveMemos(HWND owner, CDataFile& file, const std::vector<const CMemoData*>& memos, ESaveFailure failure) {
-    return ReportedSave(owner, file, failure, [&] { return WriteMemoFile(file, memos); });
+bool SaveMemos(HWND owner, CDataFile& file, const std::vector<const CMemoData*>& memos, ESaveFailure failure,
+               const CMergeTheirs& merge) {
+    return ReportedSave(owner, file, failure, [&] { return WriteMemoFile(file, memos, merge); });
 }
 
 void LoadStyles(HWND owner, CDataFile& file, CStyleList& styles) {
     ReportLoad(owner, file, ReadStyleFile(file, styles));
 }
 
-bool SaveStyles(HWND owner, CDataFile& file, const CStyleList& styles, ESaveFailure failure) {
-    return ReportedSave(owner, file, failure, [&] { return WriteStyleFile(file, styles); });
+bool SaveStyles(HWND owner, CDataFile& file, const CStyleList& styles, ESaveFailure failure,
+                const CMergeTheirs& merge) {
+    return ReportedSave(owner, file, failure, [&] { return WriteStyleFile(file, styles, merge); });
 }

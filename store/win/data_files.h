@@ -28,11 +28,13 @@ void LoadMemos(HWND owner, CDataFile& file, std::vector<CMemoData>& memos);
 // False when the file was not written: the user has been told why (unless
 // kept quiet), except for a file the load could not open, which is left
 // alone in silence. The old file is then untouched.
+// merge joins another PC's version found on the disk with ours.
 bool SaveMemos(HWND owner, CDataFile& file, const std::vector<const CMemoData*>& memos,
-               ESaveFailure failure = ESaveFailure::tell);
+               ESaveFailure failure = ESaveFailure::tell, const CMergeTheirs& merge = nullptr);
 
 void LoadStyles(HWND owner, CDataFile& file, CStyleList& styles);
-bool SaveStyles(HWND owner, CDataFile& file, const CStyleList& styles, ESaveFailure failure = ESaveFailure::tell);
+bool SaveStyles(HWND owner, CDataFile& file, const CStyleList& styles, ESaveFailure failure = ESaveFailure::tell,
+                const CMergeTheirs& merge = nullptr);
 
 // The text that says why a save failed.
 std::string SaveErrorText(const CFsError& e);

@@ -1,6 +1,6 @@
 // The memo file shared by two PCs through a sync service: what this PC
 // read or wrote is remembered, an outside change is read again, and a save
-// never replaces a version it has not seen without keeping it.
+// never replaces a version it has not seen without merging or keeping it.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -167,6 +167,41 @@ TEST_F(SyncedDataFile, ASaveOverAnUnseenVersionKeepsItAsAConflictCopyOnce) {
     // And the next save of ours finds its own file.
     ASSERT_FALSE(SaveOurs({"mine at last"}).Failed());
     EXPECT_EQ(ConflictCopies().size(), 2u);
+}
+
+TEST_F(SyncedDataFile, ASaveOverAnUnseenVersionWritesWhatTheMergeMakesOfIt) {
+    ASSERT_NO_FATAL_FAILURE(OtherPcSaves({"ours", "shared", "theirs"}));
+    const std::string theirs = ReadFileBytes(path);
+    std::vector<std::string> handed;
+    const CMergeTheirs merge = [&](const std::string& bytes, std::string& merged) {
+        handed.push_back(bytes);
+        merged = EncodeRecordList(Memos({"ours", "shared", "theirs", "mine"}));
+        return true;
+    };
+    memos = Memos({"ours", "shared", "mine"});
+    ASSERT_FALSE(WriteMemoFile(*file, PointersTo(memos), merge).Failed());
+    EXPECT_EQ(handed, std::vector<std::string>{theirs});
+    EXPECT_EQ(ReadFileBytes(path), EncodeRecordList(Memos({"ours", "shared", "theirs", "mine"})));
+    EXPECT_EQ(file->TakeConflictCopy(), "");
+    EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
+    // What was written is known: the next save merges nothing.
+    EXPECT_EQ(Followed(), "-");
+    ASSERT_FALSE(WriteMemoFile(*file, PointersTo(memos), merge).Failed());
+    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(path), EncodeRecordList(memos));
+
+    // A version the merge cannot read is kept as a conflict copy, as
+    // without a merge, and ours is written.
+    WriteFileBytes(path, theirs.substr(0, theirs.size() - 3));
+    const CMergeTheirs refuse = [&](const std::string& bytes, std::string&) {
+        handed.push_back(bytes);
+        return false;
+    };
+    ASSERT_FALSE(WriteMemoFile(*file, PointersTo(memos), refuse).Failed());
+    EXPECT_EQ(handed.size(), 2u);
+    EXPECT_EQ(ConflictCopies(), std::vector<std::string>{"Tacknote.conflict-20270115-093005.tnd"});
+    EXPECT_EQ(ReadFileBytes(dir.File("Tacknote.conflict-20270115-093005.tnd")), theirs.substr(0, theirs.size() - 3));
+    EXPECT_EQ(ReadFileBytes(path), EncodeRecordList(memos));
 }
 
 TEST_F(SyncedDataFile, AFileCreatedWhileWeShowedTheSampleIsRead) {

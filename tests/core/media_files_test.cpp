@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "records/style_list.h"
 #include "store/posix/posix_file_system.h"
@@ -22,25 +23,64 @@ protected:
     CDataFolder data{dir.Path()};
 };
 
-TEST_F(MediaFiles, NextNameIsOneAboveTheHighest) {
-    Put("PICT/ms000001.bmp");
-    Put("PICT/ms000007.bmp");
-    Put("PICT/MS000009.BMP.txt");
-    Put("PICT/readme.bmp");
-    std::filesystem::create_directory(dir.File("PICT/ms000050.bmp"));
-    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture), Picture("ms000008.bmp"));
-    Put("PICT/MS000012.BMP");  // the folder scan ignores case
-    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture), Picture("ms000013.bmp"));
-    Put("PICT/ms123456.bmp");
-    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture), Picture("ms123457.bmp"));
-    // A sound name is not a picture name.
-    Put("PICT/ms200000.wav");
-    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture), Picture("ms123457.bmp"));
+// path is folder + "ms" + six digits + ext.
+bool IsNewName(const std::string& path, const std::string& folder, const std::string& ext) {
+    if (path.size() != folder.size() + 8 + ext.size() || path.compare(0, folder.size(), folder) != 0) return false;
+    const std::string name = path.substr(folder.size());
+    return name.compare(0, 2, "ms") == 0 && name.find_first_not_of("0123456789", 2) == 8 && name.substr(8) == ext;
 }
 
-TEST_F(MediaFiles, EmptyOrMissingFolderStartsAtOne) {
-    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture), Picture("ms000001.bmp"));
-    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound), data.MediaFolder(EMediaKind::sound) + "ms000001.wav");
+// The choice a pick makes: always the same one of those offered.
+CNumberPick Choice(uint32_t k) {
+    return [k](uint32_t count) { return k < count ? k : count - 1; };
+}
+
+TEST_F(MediaFiles, TheNewNumberIsPickedAmongTheFreeOnes) {
+    Put("PICT/ms000001.bmp");
+    Put("PICT/ms000003.bmp");
+    Put("PICT/MS000004.BMP");  // the folder scan ignores case
+    Put("PICT/MS000009.BMP.txt");
+    Put("PICT/readme.bmp");
+    Put("PICT/ms000006.wav");  // a sound name is not a picture name
+    std::filesystem::create_directory(dir.File("PICT/ms000005.bmp"));
+    const struct {
+        uint32_t choice;
+        const char* name;
+    } cases[] = {{0, "ms000002.bmp"}, {1, "ms000005.bmp"}, {2, "ms000006.bmp"}, {999995, "ms999999.bmp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture, Choice(c.choice)), Picture(c.name));
+    }
+    // Of 999999 numbers, three are taken.
+    uint32_t offered = 0;
+    NextMediaFileName(fs, data, EMediaKind::picture, [&](uint32_t count) { return offered = count, 0u; });
+    EXPECT_EQ(offered, 999996u);
+}
+
+TEST_F(MediaFiles, TheProgramsPicksAreFreeNamesOfTheirFormAndSeldomTheSame) {
+    Put("PICT/ms000001.bmp");
+    std::set<std::string> names;
+    for (int i = 0; i < 20; ++i) {
+        const std::string path = NextMediaFileName(fs, data, EMediaKind::picture);
+        ASSERT_EQ(path.compare(0, Picture("").size(), Picture("")), 0) << path;
+        const std::string name = path.substr(Picture("").size());
+        ASSERT_EQ(name.size(), 12u) << name;
+        EXPECT_EQ(name.substr(0, 2), "ms");
+        EXPECT_EQ(name.substr(8), ".bmp");
+        EXPECT_EQ(name.find_first_not_of("0123456789", 2), 8u) << name;
+        EXPECT_NE(name, "ms000001.bmp");
+        EXPECT_NE(name, "ms000000.bmp");
+        names.insert(name);
+    }
+    // Twenty picks of 999998 free numbers: the same twice is a one in
+    // five thousand chance, all twenty the same none to speak of.
+    EXPECT_GT(names.size(), 1u);
+}
+
+TEST_F(MediaFiles, EmptyOrMissingFolderOffersEveryNumber) {
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture, Choice(0)), Picture("ms000001.bmp"));
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound, Choice(41)),
+              data.MediaFolder(EMediaKind::sound) + "ms000042.wav");
     EnsureMediaFolder(fs, data, EMediaKind::sound);
     EXPECT_TRUE(fs.FolderExists(data.MediaFolder(EMediaKind::sound)));
 }
@@ -55,20 +95,19 @@ public:
     }
 };
 
-TEST(MediaNames, WhenNumbersRunOutTheLowestFreeOneIsUsed) {
+TEST(MediaNames, WhenNumbersRunOutZeroIsTheLastAndThenThereIsNone) {
     CListedFileSystem fs;
     CDataFolder data("C:\\T\\");
-    fs.listing = {{"ms999999.wav", false}};
-    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound), "C:\\T\\SOUND\\ms000000.wav");
-    fs.listing.push_back({"ms000000.wav", false});
-    fs.listing.push_back({"ms000001.wav", false});
-    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound), "C:\\T\\SOUND\\ms000002.wav");
-    fs.listing.clear();
-    for (int i = 0; i <= 999999; ++i) {
+    for (int i = 1; i <= 999999; ++i) {
+        if (i == 500000) continue;
         char name[16];
         std::snprintf(name, sizeof name, "ms%06d.wav", i);
         fs.listing.push_back({name, false});
     }
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound), "C:\\T\\SOUND\\ms500000.wav");
+    fs.listing.push_back({"ms500000.wav", false});
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound), "C:\\T\\SOUND\\ms000000.wav");
+    fs.listing.push_back({"ms000000.wav", false});
     EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound), "");
 }
 
@@ -98,17 +137,19 @@ TEST_F(MediaFiles, CopiesNeverOverwrite) {
     Put("PICT/ms000004.bmp", "other");
     std::string copy;
     ASSERT_FALSE(CopyToNewMediaFile(fs, data, EMediaKind::picture, dir.File("src.bmp"), copy).Failed());
-    EXPECT_EQ(copy, Picture("ms000005.bmp"));
-    EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000005.bmp")), "picture");
+    EXPECT_TRUE(IsNewName(copy, Picture(""), ".bmp")) << copy;
+    EXPECT_NE(copy, Picture("ms000004.bmp"));
+    EXPECT_EQ(ReadFileBytes(CPosixFileSystem::NativePath(copy)), "picture");
     EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000004.bmp")), "other");
 
     std::string written;
     ASSERT_FALSE(WriteNewMediaFile(fs, data, EMediaKind::sound, "RIFF", written).Failed());
-    EXPECT_EQ(ReadFileBytes(dir.File("SOUND/ms000001.wav")), "RIFF");
+    EXPECT_TRUE(IsNewName(written, data.MediaFolder(EMediaKind::sound), ".wav")) << written;
+    EXPECT_EQ(ReadFileBytes(CPosixFileSystem::NativePath(written)), "RIFF");
 
     CFsError e = CopyToNewMediaFile(fs, data, EMediaKind::picture, dir.File("missing.bmp"), copy);
     EXPECT_TRUE(e.Failed());
-    EXPECT_FALSE(PathExists(dir.File("PICT/ms000006.bmp")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("PICT")), {}), 2);
 }
 
 TEST_F(MediaFiles, ASharedPictureIsKeptUntilTheLastUserDropsIt) {
@@ -228,9 +269,11 @@ TEST_F(MediaFiles, PasteCopiesAPictureOfThePictureFolder) {
     CMemoData first, second;
     ASSERT_TRUE(PasteStyle(fs, data, style, first));
     ASSERT_TRUE(PasteStyle(fs, data, style, second));
-    EXPECT_EQ(first.imageFile, Picture("ms000002.bmp"));
-    EXPECT_EQ(second.imageFile, Picture("ms000003.bmp"));
-    EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000003.bmp")), "pic");
+    EXPECT_TRUE(IsNewName(first.imageFile, Picture(""), ".bmp")) << first.imageFile;
+    EXPECT_TRUE(IsNewName(second.imageFile, Picture(""), ".bmp")) << second.imageFile;
+    EXPECT_NE(first.imageFile, Picture("ms000001.bmp"));
+    EXPECT_NE(second.imageFile, first.imageFile);
+    EXPECT_EQ(ReadFileBytes(CPosixFileSystem::NativePath(second.imageFile)), "pic");
     EXPECT_EQ(first.frameKind, 4);
 
     // A picture elsewhere is named, not copied.

@@ -47,7 +47,7 @@ TEST(SyncRules, AnOutsideChangeIsReloadedOnlyWhileNoChangeOfOursWaits) {
         EFileChange change;
         bool pending;
         EFollowStep step;
-        bool conflictCopy;
+        bool mergeOrKeep;
     } cases[] = {
         {EFileChange::same, false, EFollowStep::nothing, false},
         {EFileChange::same, true, EFollowStep::nothing, false},
@@ -61,7 +61,7 @@ TEST(SyncRules, AnOutsideChangeIsReloadedOnlyWhileNoChangeOfOursWaits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.change) * 2 + c.pending);
         EXPECT_EQ(StepToFollow(c.change, c.pending), c.step);
-        EXPECT_EQ(MustKeepConflictCopy(c.change), c.conflictCopy);
+        EXPECT_EQ(MustMergeOrKeep(c.change), c.mergeOrKeep);
     }
 }
 

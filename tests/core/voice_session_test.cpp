@@ -122,7 +122,8 @@ protected:
     CTempDir dir;
     CFlakyFileSystem fs;
     CDataFolder data{dir.Path()};
-    CSoundClips clips{fs, data};
+    // The first free number, where the program picks one at random.
+    CSoundClips clips{fs, data, [](uint32_t) { return 0u; }};
     CFakeRecorder recorder;
     CWatchedClips watched{clips, recorder};
     CFakeView view;
@@ -203,16 +204,19 @@ TEST_F(VoiceSession, NoDiscardsTheTakeAndStartsOverOnAFreshRecording) {
     EXPECT_EQ(ReadFileBytes(Native(Sound("ms000001.wav"))), "take 2");
 }
 
-TEST_F(VoiceSession, YesKeepsATakeAsTheNextClipOfTheSoundFolder) {
-    PutClip("ms000004.wav", "other memo's clip");
+TEST_F(VoiceSession, YesKeepsATakeAsANewClipOfTheSoundFolder) {
+    PutClip("ms000001.wav", "other memo's clip");
+    PutClip("ms000002.wav", "another memo's clip");
+    PutClip("ms000004.wav", "a third memo's clip");
     Begin();
     TakeEnding(ERecordingEnd::stopped);
     EXPECT_EQ(session->State(), EVoiceState::ended);
     EXPECT_TRUE(session->Saved());
-    EXPECT_EQ(session->Clip(), Sound("ms000005.wav"));
-    EXPECT_EQ(recorder.savedTo, Sound("~ms000005.wav"));  // under a name no clip has
-    EXPECT_EQ(ReadFileBytes(Native(Sound("ms000005.wav"))), "take 1");
-    EXPECT_EQ(SoundFiles().size(), 2u);  // no take left beside the clips
+    EXPECT_EQ(session->Clip(), Sound("ms000003.wav"));
+    EXPECT_EQ(recorder.savedTo, Sound("~ms000003.wav"));  // under a name no clip has
+    EXPECT_EQ(ReadFileBytes(Native(Sound("ms000003.wav"))), "take 1");
+    EXPECT_EQ(ReadFileBytes(Native(Sound("ms000004.wav"))), "a third memo's clip");
+    EXPECT_EQ(SoundFiles().size(), 4u);  // no take left beside the clips
     EXPECT_FALSE(watched.deviceOpenWhenKept);
     EXPECT_FALSE(recorder.open);
     EXPECT_EQ(view.ends, 1);

@@ -7,6 +7,7 @@
 
 #include "data_fixtures.h"
 #include "kit.h"
+#include "memo_files.h"
 #include "media/capture_identity.h"
 #include "memo_windows.h"
 #include "pattern_window.h"
@@ -102,7 +103,7 @@ TEST_F(CaptureTest, ADraggedRectangleBecomesAPictureMemoOfExactlyThosePixels) {
     EXPECT_TRUE(kit::WaitFor([&] { return CaptureGone(); }));
 
     const CMemoData memo = SavedMemos().at(0);
-    EXPECT_EQ(memo.imageFile, DataPath("PICT\\ms000001.bmp"));
+    EXPECT_TRUE(kit::IsNewMediaName(memo.imageFile, DataPath("PICT\\"), ".bmp")) << memo.imageFile;
     EXPECT_EQ(memo.sizeMode, 2);
     EXPECT_EQ(memo.text, "");
 
@@ -171,7 +172,7 @@ TEST_F(CaptureTest, TheTipFollowsTheDragAndASmallRectangleIsIgnored) {
     // The next rectangle is taken.
     ASSERT_TRUE(kit::DragWithMouse(POINT{600, 500}, POINT{640, 530}, 3));
     ASSERT_TRUE(kit::WaitForMemos(DataPath("Tacknote.tnd"), 1));
-    const std::string bmp = kit::ReadFileBytes(DataPath("PICT\\ms000001.bmp"));
+    const std::string bmp = kit::ReadFileBytes(SavedMemos().at(0).imageFile);
     ASSERT_GE(bmp.size(), 26u);
     EXPECT_EQ(Le32At(bmp, 18), 40u);
     EXPECT_EQ(Le32At(bmp, 22), 30u);

@@ -41,8 +41,9 @@ TEST_F(MemoContentTest, ADuplicatedPictureMemoOwnsItsOwnCopyOfThePicture) {
     ASSERT_TRUE(kit::WaitForMemos(DataPath("Tacknote.tnd"), 2));
 
     const CMemoData copy = Saved()[1];
-    EXPECT_EQ(copy.imageFile, Picture(2));
-    EXPECT_EQ(kit::ReadFileBytes(Picture(2)), kit::ReadFileBytes(Picture(1)));
+    EXPECT_TRUE(kit::IsNewMediaName(copy.imageFile, DataPath("PICT\\"), ".bmp")) << copy.imageFile;
+    EXPECT_NE(copy.imageFile, Picture(1));
+    EXPECT_EQ(kit::ReadFileBytes(copy.imageFile), kit::ReadFileBytes(Picture(1)));
     EXPECT_EQ(copy.pinned, 0);
     EXPECT_EQ(copy.group, 3);
     EXPECT_EQ(copy.frameKind, 1);
@@ -56,7 +57,7 @@ TEST_F(MemoContentTest, ADuplicatedPictureMemoOwnsItsOwnCopyOfThePicture) {
     ::SendMessageA(MemoAt(200, 200), WM_COMMAND, ID_MEMO_DELETE, 0);
     ASSERT_TRUE(kit::WaitForMemos(DataPath("Tacknote.tnd"), 1));
     EXPECT_FALSE(kit::FileExists(Picture(1)));
-    EXPECT_TRUE(kit::FileExists(Picture(2)));
+    EXPECT_TRUE(kit::FileExists(copy.imageFile));
 }
 
 TEST_F(MemoContentTest, ADuplicatedMemoSharesAPictureFromOutsideThePictureFolder) {
@@ -105,8 +106,9 @@ TEST_F(MemoContentTest, AClipboardPictureIsSavedFirstAndThenReplacesTheOldOne) {
     const std::string packed = kit::PackedDib(30, 20);
     ASSERT_TRUE(kit::SetClipboardDib(packed));
     Command(200, 200, ID_MEMO_CLIP_TO_MEMO);
-    ASSERT_TRUE(kit::WaitFor([&] { return Saved().size() == 1 && Saved()[0].imageFile == Picture(2); }));
-    EXPECT_EQ(kit::ReadFileBytes(Picture(2)), kit::BmpFileOf(packed));
+    ASSERT_TRUE(kit::WaitFor([&] { return Saved().size() == 1 && Saved()[0].imageFile != Picture(1); }));
+    EXPECT_TRUE(kit::IsNewMediaName(Saved()[0].imageFile, DataPath("PICT\\"), ".bmp")) << Saved()[0].imageFile;
+    EXPECT_EQ(kit::ReadFileBytes(Saved()[0].imageFile), kit::BmpFileOf(packed));
     EXPECT_FALSE(kit::FileExists(Picture(1)));
     // Fitted to the new picture.
     EXPECT_EQ(kit::WindowRectOf(MemoAt(200, 200)), (CRect{200, 200, 230, 220}));
@@ -145,10 +147,12 @@ TEST_F(MemoContentTest, APastedStyleBringsItsLookAndAPictureOfItsOwnToEachMemo) 
     Command(100, 100, ID_STYLE_COPY);
     Command(300, 100, ID_STYLE_PASTE);
     Command(500, 100, ID_STYLE_PASTE);
-    ASSERT_TRUE(kit::WaitFor([&] { return Saved().size() == 3 && Saved()[2].imageFile == Picture(3); }));
+    ASSERT_TRUE(kit::WaitFor([&] { return Saved().size() == 3 && !Saved()[2].imageFile.empty(); }));
+    EXPECT_NE(Saved()[1].imageFile, Saved()[2].imageFile);
     for (size_t i : {1, 2}) {
         const CMemoData memo = Saved()[i];
-        EXPECT_EQ(memo.imageFile, Picture(static_cast<int>(i) + 1)) << i;
+        EXPECT_TRUE(kit::IsNewMediaName(memo.imageFile, DataPath("PICT\\"), ".bmp")) << i << memo.imageFile;
+        EXPECT_NE(memo.imageFile, Picture(1)) << i;
         EXPECT_EQ(kit::ReadFileBytes(memo.imageFile), kit::ReadFileBytes(Picture(1))) << i;
         EXPECT_EQ(memo.textColor, 0x112233u) << i;
         EXPECT_EQ(memo.backColor, 0x445566u) << i;

@@ -92,23 +92,25 @@ TEST_F(NewMemoTest, WithAllGroupsShownANewMemoIsCommonAndAppendedLast) {
     EXPECT_EQ(memos[1].group, 0);
 }
 
-TEST_F(NewMemoTest, ClipboardPictureBecomesTheNextPictureFileAndAPictureMemo) {
+TEST_F(NewMemoTest, ClipboardPictureBecomesANewPictureFileAndAPictureMemo) {
     const std::string packed = kit::PackedDib(3, 2);
     ASSERT_TRUE(kit::SetClipboardDib(packed));
     ASSERT_NO_FATAL_FAILURE(Start());
 
     EXPECT_EQ(RunTrigger("/2"), 0);
     ASSERT_TRUE(WaitForMemoFile(1));
-    EXPECT_EQ(kit::ReadFileBytes(Picture("ms000001.bmp")), kit::BmpFileOf(packed));
     CMemoData memo = SavedMemos().at(0);
-    EXPECT_EQ(memo.imageFile, Picture("ms000001.bmp"));
+    EXPECT_TRUE(kit::IsNewMediaName(memo.imageFile, Picture(""), ".bmp")) << memo.imageFile;
+    EXPECT_EQ(kit::ReadFileBytes(memo.imageFile), kit::BmpFileOf(packed));
     EXPECT_EQ(memo.text, "");
     EXPECT_EQ(memo.sizeMode, 2);
 
     EXPECT_EQ(RunTrigger("/2"), 0);
     ASSERT_TRUE(WaitForMemoFile(2));
-    EXPECT_EQ(SavedMemos().at(1).imageFile, Picture("ms000002.bmp"));
-    EXPECT_EQ(kit::ReadFileBytes(Picture("ms000002.bmp")), kit::BmpFileOf(packed));
+    const std::string second = SavedMemos().at(1).imageFile;
+    EXPECT_TRUE(kit::IsNewMediaName(second, Picture(""), ".bmp")) << second;
+    EXPECT_NE(second, memo.imageFile);
+    EXPECT_EQ(kit::ReadFileBytes(second), kit::BmpFileOf(packed));
 }
 
 TEST_F(NewMemoTest, TextWinsOverAPictureOnTheClipboard) {
@@ -141,7 +143,7 @@ TEST_F(NewMemoTest, AnEmptyClipboardMakesNothing) {
 struct CFailingPicture {
     const char* name;
     std::string packed;
-    bool takenName;  // a folder already has the first picture's name
+    bool takenName;  // a file stands where the picture folder would be
     const char* message;
 };
 
@@ -150,7 +152,7 @@ TEST_F(NewMemoTest, APictureThatCannotBeWrittenLeavesNoFileAndNoMemo) {
     broken[14] = 7;  // 7 bits a pixel: no bitmap has those
     const CFailingPicture cases[] = {
         {"unusable bitmap", broken, false, "を書き込めません"},
-        {"name taken by a folder", kit::PackedDib(2, 2), true, "をオープンできません"},
+        {"the picture folder is a file", kit::PackedDib(2, 2), true, "をオープンできません"},
     };
     for (const CFailingPicture& c : cases) {
         if (&c != cases) {
@@ -158,10 +160,7 @@ TEST_F(NewMemoTest, APictureThatCannotBeWrittenLeavesNoFileAndNoMemo) {
             ASSERT_NO_FATAL_FAILURE(TearDown());
             ASSERT_NO_FATAL_FAILURE(SetUp());
         }
-        if (c.takenName) {
-            ::CreateDirectoryA(DataPath("PICT").c_str(), nullptr);
-            ASSERT_TRUE(::CreateDirectoryA(Picture("ms000001.bmp").c_str(), nullptr));
-        }
+        if (c.takenName) PutFile("PICT", "not a folder");
         ASSERT_TRUE(kit::SetClipboardDib(c.packed)) << c.name;
         ASSERT_NO_FATAL_FAILURE(Start());
 
@@ -169,7 +168,11 @@ TEST_F(NewMemoTest, APictureThatCannotBeWrittenLeavesNoFileAndNoMemo) {
         HWND box = kit::FindMessageBox(Process().Id());
         ASSERT_NE(box, nullptr) << c.name;
         EXPECT_EQ(kit::WindowText(box), "ファイル作成") << c.name;
-        EXPECT_EQ(kit::MessageBoxText(box), Picture("ms000001.bmp") + " " + c.message) << c.name;
+        const std::string text = kit::MessageBoxText(box);
+        const size_t space = text.find(' ');
+        ASSERT_NE(space, std::string::npos) << text;
+        EXPECT_TRUE(kit::IsNewMediaName(text.substr(0, space), Picture(""), ".bmp")) << text;
+        EXPECT_EQ(text.substr(space + 1), c.message) << c.name;
         kit::PressButton(box, IDOK);
         ASSERT_TRUE(kit::WaitFor([&] { return !::IsWindow(box); }));
 

@@ -1,7 +1,7 @@
 // The data folder shared with another PC through a sync service: what the
-// other PC saves shows here without a restart, a save here never throws
-// away a version it has not seen, and a file being replaced never empties
-// the desktop. The other PC's saves are written into the folder as a sync
+// other PC saves shows here without a restart, a save here merges a version
+// it has not seen with ours (or keeps it aside when it cannot be read), and
+// a file being replaced never empties the desktop. The other PC's saves are written into the folder as a sync
 // service brings them: a whole new file renamed over the old one.
 #include <algorithm>
 #include <cctype>
@@ -151,17 +151,65 @@ TEST_F(SyncedFolderTest, WhatTheOtherPcSavedShowsAndUnchangedMemosKeepTheirWindo
     EXPECT_EQ(MemoAt(200, 200), kept);
 }
 
-TEST_F(SyncedFolderTest, AChangeOnBothSidesKeepsTheOtherVersionAsAConflictCopy) {
+TEST_F(SyncedFolderTest, AChangeOnBothSidesIsMergedWithoutAConflictCopy) {
     ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("こちらで", 0, {200, 200, 360, 280})}));
     // The menu is open while the other PC's save arrives: the program
     // cannot read it before the change made here is saved.
     HWND memo = MemoAt(200, 200);
     ASSERT_TRUE(kit::OpenMemoMenu(probe_, Process().Id(), memo, POINT{210, 210}, false, {"pg"}));
-    const std::string theirs = OtherPcSaves(
-        {kit::Memo("こちらで", 0, {200, 200, 360, 280}), kit::Memo("あちらで", 0, {400, 200, 500, 250})});
+    OtherPcSaves({kit::Memo("こちらで", 0, {200, 200, 360, 280}), kit::Memo("あちらで", 0, {400, 200, 500, 250})});
     ASSERT_TRUE(kit::ChooseMenuItem(probe_, Process().Id(), ID_MEMO_GROUP_SECRET));
 
-    // The copy is kept before ours replaces the memo file.
+    // Saved once with both changes, and shown at once.
+    ASSERT_TRUE(kit::WaitFor([&] { return Saved().size() == 2 && Saved()[0].group == 1; }));
+    const std::vector<CMemoData> saved = Saved();
+    EXPECT_EQ(saved[0].text, "こちらで");
+    EXPECT_EQ(saved[0].group, 1);
+    EXPECT_EQ(saved[1].text, "あちらで");
+    EXPECT_EQ(saved[1].windowRect, (CRect{400, 200, 500, 250}));
+    ASSERT_TRUE(kit::WaitFor([&] { return MemoWindows().size() == 2; }));
+    EXPECT_EQ(MemoAt(200, 200), memo);
+    EXPECT_NE(MemoAt(400, 200), nullptr);
+    EXPECT_TRUE(kit::WaitForShellTip("他の PC の変更を取り込みました: 追加 1、変更 0、削除 0、両方で変更 0"));
+    EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
+}
+
+TEST_F(SyncedFolderTest, TheSameMemoChangedOnBothSidesIsKeptInBothVersions) {
+    ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("元の文", 0, {200, 200, 360, 280})}));
+    HWND memo = MemoAt(200, 200);
+    ASSERT_TRUE(kit::OpenMemoMenu(probe_, Process().Id(), memo, POINT{210, 210}, false, {"pg"}));
+    OtherPcSaves({kit::Memo("あちらで書き換えた文", 0, {200, 200, 360, 280})});
+    ASSERT_TRUE(kit::ChooseMenuItem(probe_, Process().Id(), ID_MEMO_GROUP_SECRET));
+
+    // Ours where it was, theirs beside it: a duplicate, never a lost word.
+    ASSERT_TRUE(kit::WaitFor([&] { return Saved().size() == 2; }));
+    const std::vector<CMemoData> saved = Saved();
+    EXPECT_EQ(saved[0].text, "元の文");
+    EXPECT_EQ(saved[0].group, 1);
+    EXPECT_EQ(saved[0].windowRect, (CRect{200, 200, 360, 280}));
+    EXPECT_EQ(saved[1].text, "あちらで書き換えた文");
+    EXPECT_EQ(saved[1].group, 0);
+    EXPECT_EQ(saved[1].windowRect, (CRect{224, 224, 384, 304}));
+    ASSERT_TRUE(kit::WaitFor([&] { return MemoWindows().size() == 2; }));
+    EXPECT_EQ(MemoAt(200, 200), memo);
+    EXPECT_TRUE(kit::WaitForShellTip("他の PC の変更を取り込みました: 追加 0、変更 0、削除 0、両方で変更 1"));
+    EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
+}
+
+TEST_F(SyncedFolderTest, ADamagedFileFromOutsideIsKeptAsAConflictCopy) {
+    ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("こちらで", 0, {200, 200, 360, 280})}));
+    // A file that is not a memo file cannot be merged: it is kept aside,
+    // whole, and ours is saved.
+    HWND memo = MemoAt(200, 200);
+    ASSERT_TRUE(kit::OpenMemoMenu(probe_, Process().Id(), memo, POINT{210, 210}, false, {"pg"}));
+    const std::string whole = kit::MemoFileBytes(
+        {kit::Memo("こちらで", 0, {200, 200, 360, 280}), kit::Memo("あちらで", 0, {400, 200, 500, 250})});
+    const std::string theirs = whole.substr(0, whole.size() - 7);
+    const std::string arriving = DataPath("Tacknote.tnd.sync-part");
+    ASSERT_TRUE(kit::WriteFileBytes(arriving, theirs));
+    ASSERT_TRUE(::MoveFileExA(arriving.c_str(), DataPath("Tacknote.tnd").c_str(), MOVEFILE_REPLACE_EXISTING));
+    ASSERT_TRUE(kit::ChooseMenuItem(probe_, Process().Id(), ID_MEMO_GROUP_SECRET));
+
     ASSERT_TRUE(kit::WaitFor([&] { return Saved().size() == 1 && Saved()[0].group == 1; }));
     ASSERT_EQ(ConflictCopies().size(), 1u);
     const std::string copy = ConflictCopies()[0];
@@ -171,12 +219,8 @@ TEST_F(SyncedFolderTest, AChangeOnBothSidesKeepsTheOtherVersionAsAConflictCopy) 
         EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(copy[i]))) << copy;
     EXPECT_EQ(copy[26], '-');
     EXPECT_EQ(copy.substr(33), ".tnd");
-
-    // Every memo of both sides is in one of the two files.
     EXPECT_EQ(kit::ReadFileBytes(DataPath(copy)), theirs);
-    ASSERT_EQ(Saved().size(), 1u);
     EXPECT_EQ(Saved()[0].text, "こちらで");
-    EXPECT_EQ(Saved()[0].group, 1);
     // The user is told once, naming the kept file.
     EXPECT_TRUE(kit::WaitForShellTip("Tacknote.tnd がほかの場所で変更されていたため、その内容を " + copy +
                                      " として残しました"));
@@ -302,22 +346,21 @@ TEST_F(SyncedFolderTest, TwoPcsOnOneFolderSeeEachOthersMemosAndLoseNone) {
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(other.Run("new-clip PC2-second"));
     ::PostMessageA(MemoAt(200, 200), WM_COMMAND, ID_MEMO_PIN, 0);
-    ASSERT_TRUE(kit::WaitFor([&] { return CountShown() && Saved().size() == 3 && Saved()[0].pinned == 1; }));
+    ASSERT_TRUE(kit::WaitFor([&] { return CountShown() && Saved().size() == 4 && Saved()[0].pinned == 1; }));
     ::PostMessageA(about, WM_CLOSE, 0, 0);
 
-    // One memo file, one conflict copy, and every memo of both sides in
-    // one of them.
-    ASSERT_EQ(ConflictCopies().size(), 1u);
-    const std::string copy = ConflictCopies()[0];
-    EXPECT_EQ(TextsIn("Tacknote.tnd"), (std::vector<std::string>{"PC1-first", "PC2-first", "共有"}));
-    EXPECT_EQ(TextsIn(copy), (std::vector<std::string>{"PC1-first", "PC2-first", "PC2-second", "共有"}));
+    // One memo file with every memo of both sides, and no conflict copy.
+    EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
+    EXPECT_EQ(TextsIn("Tacknote.tnd"), (std::vector<std::string>{"PC1-first", "PC2-first", "PC2-second", "共有"}));
+    ASSERT_TRUE(kit::WaitFor([&] { return CountShown() == 4; }));
     // The other PC had nothing waiting: it shows this PC's save.
-    ASSERT_TRUE(other.Run("memos 3"));
+    ASSERT_TRUE(other.Run("memos 4"));
     ASSERT_TRUE(other.Stop());
-    EXPECT_EQ(ConflictCopies().size(), 1u);
-    EXPECT_EQ(TextsIn("Tacknote.tnd"), (std::vector<std::string>{"PC1-first", "PC2-first", "共有"}));
+    EXPECT_EQ(ConflictCopies(), std::vector<std::string>{});
+    EXPECT_EQ(TextsIn("Tacknote.tnd"), (std::vector<std::string>{"PC1-first", "PC2-first", "PC2-second", "共有"}));
+    EXPECT_EQ(kit::MemosIn(DataPath("Tacknote.tnd"))[0].pinned, 1);
     // Neither showed an empty list meanwhile.
-    EXPECT_EQ(CountShown(), 3u);
+    EXPECT_EQ(CountShown(), 4u);
     EXPECT_EQ(fewestShown_, 2u);
 }
 

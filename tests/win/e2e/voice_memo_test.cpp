@@ -116,10 +116,11 @@ TEST_F(VoiceMemoTest, AShortTakeBecomesANewClipAndAMemoWithIt) {
     EXPECT_TRUE(trigger.WaitExit());
 
     const CMemoData memo = Saved().at(0);
-    EXPECT_EQ(memo.voiceFile, Sound("ms000001.wav"));
+    EXPECT_TRUE(kit::IsNewMediaName(memo.voiceFile, Sound(""), ".wav")) << memo.voiceFile;
     EXPECT_TRUE(memo.text == Stamp(before) || memo.text == Stamp(after)) << memo.text;
-    EXPECT_TRUE(IsWaveFile(kit::ReadFileBytes(Sound("ms000001.wav"))));
-    EXPECT_EQ(kit::FileNamesIn(DataPath("SOUND\\")), (std::vector<std::string>{"ms000001.wav"}));
+    EXPECT_TRUE(IsWaveFile(kit::ReadFileBytes(memo.voiceFile)));
+    EXPECT_EQ(kit::FileNamesIn(DataPath("SOUND\\")),
+              (std::vector<std::string>{memo.voiceFile.substr(Sound("").size())}));
     EXPECT_EQ(MemoWindows().size(), 1u);
     // The dialog-open flag is down again.
     ASSERT_TRUE(kit::SetClipboardText("after the recording"));
@@ -131,12 +132,12 @@ TEST_F(VoiceMemoTest, RecordingAMemosClipAnewKeepsItsNameInTheSoundFolderAndMake
     struct Case {
         const char* what;
         std::string clip;      // the memo's clip before
-        const char* recorded;  // the clip of SOUND\ recorded into
+        const char* recorded;  // the clip of SOUND\ recorded into; null for a new one
     };
     const Case cases[] = {
         {"a clip in the sound folder", "SOUND\\ms000003.wav", "ms000003.wav"},
-        {"a clip elsewhere", "voice.wav", "ms000001.wav"},
-        {"no clip", "", "ms000001.wav"},
+        {"a clip elsewhere", "voice.wav", nullptr},
+        {"no clip", "", nullptr},
     };
     for (const Case& c : cases) {
         if (&c != cases) {
@@ -158,11 +159,16 @@ TEST_F(VoiceMemoTest, RecordingAMemosClipAnewKeepsItsNameInTheSoundFolderAndMake
         HWND question = RecordASecond(dialog);
         ASSERT_NE(question, nullptr) << c.what;
         kit::PressButton(question, IDYES);
-        const std::string recorded = Sound(c.recorded);
-        EXPECT_TRUE(WaitForSaved([&](const CMemoData& m) { return m.voiceFile == recorded; })) << c.what;
+        std::string recorded;
+        EXPECT_TRUE(WaitForSaved([&](const CMemoData& m) {
+            recorded = m.voiceFile;
+            return c.recorded ? recorded == Sound(c.recorded)
+                              : kit::IsNewMediaName(recorded, Sound(""), ".wav");
+        })) << c.what;
         EXPECT_TRUE(kit::WaitFor([&] { return RecorderGone(dialog); })) << c.what;
         EXPECT_TRUE(IsWaveFile(kit::ReadFileBytes(recorded))) << c.what;
-        EXPECT_EQ(kit::FileNamesIn(DataPath("SOUND\\")), (std::vector<std::string>{c.recorded})) << c.what;
+        EXPECT_EQ(kit::FileNamesIn(DataPath("SOUND\\")), (std::vector<std::string>{recorded.substr(Sound("").size())}))
+            << c.what;
         // A clip outside the sound folder is not the memo's to change.
         if (c.clip == "voice.wav") {
             EXPECT_EQ(kit::ReadFileBytes(DataPath("voice.wav")), "old clip");

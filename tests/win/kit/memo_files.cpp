@@ -59,6 +59,12 @@ std::string SolidBmpFile(int width, int height, ColorRef color) {
     return BmpFile(width, height, [color](int, int) { return color; });
 }
 
+bool IsNewMediaName(const std::string& path, const std::string& folder, const std::string& ext) {
+    if (path.size() != folder.size() + 8 + ext.size() || path.compare(0, folder.size(), folder) != 0) return false;
+    const std::string name = path.substr(folder.size());
+    return name.compare(0, 2, "ms") == 0 && name.find_first_not_of("0123456789", 2) == 8 && name.substr(8) == ext;
+}
+
 }  // namespace kit
 
 void PrintTo(const CRect& r, std::ostream* os) {

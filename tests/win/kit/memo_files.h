@@ -26,6 +26,11 @@ bool ParseMemoFile(const std::string& bytes, std::vector<CMemoData>& memos);
 std::string BmpFile(int width, int height, const std::function<ColorRef(int x, int y)>& colorAt);
 std::string SolidBmpFile(int width, int height, ColorRef color);
 
+// A name the program gives a new picture or sound file of its own: folder
+// (with its final '\\') + "ms" + six digits + ext (".bmp", ".wav"). The
+// number is picked at random among the free ones.
+bool IsNewMediaName(const std::string& path, const std::string& folder, const std::string& ext);
+
 // RECT and CRect share their layout; this keeps the tests' tables short.
 template <class TRect>
 CRect ToCRect(const TRect& r) {

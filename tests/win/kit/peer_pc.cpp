@@ -21,7 +21,7 @@ std::string ReadAnswer(const std::string& path) {
 
 CPeerPc::~CPeerPc() { Stop(); }
 
-bool CPeerPc::Start(const std::string& dataFolder) {
+bool CPeerPc::Start(const std::string& dataFolder, bool ownDisplay) {
     if (!::CopyFileA((ExeDir() + "tn_peer.exe").c_str(), (dataFolder + "tn_peer.exe").c_str(), FALSE)) return false;
     control_ = dataFolder.substr(0, dataFolder.size() - 1) + ".peer\\";
     RemoveTree(control_);
@@ -29,7 +29,7 @@ bool CPeerPc::Start(const std::string& dataFolder) {
     // A Unix program started from Wine runs outside it, with no process
     // handle: it is followed through the files of the control folder.
     std::string line = "\"" + SourceDir() + "tests\\win\\kit\\peer\\peer-session.sh\" \"" + UnixPath(control_) +
-                       "\" \"" + UnixPath(dataFolder) + "\"";
+                       "\" \"" + UnixPath(dataFolder) + "\"" + (ownDisplay ? " own-display" : "");
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};

@@ -20,8 +20,9 @@ public:
 
     // Starts it on dataFolder (with its trailing '\', holding tacknote.exe)
     // and waits until it is idle. The first start prepares its prefix,
-    // which takes a while.
-    bool Start(const std::string& dataFolder);
+    // which takes a while. With ownDisplay it shows its windows on an X
+    // display of its own, apart from the test's.
+    bool Start(const std::string& dataFolder, bool ownDisplay = false);
     // Runs one step of tn_peer.exe there (its arguments, without blanks
     // inside one); true when it was done.
     bool Run(const std::string& arguments);

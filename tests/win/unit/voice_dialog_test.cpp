@@ -18,6 +18,7 @@
 #include "box_answerer.h"
 #include "data_fixtures.h"
 #include "kit.h"
+#include "memo_files.h"
 #include "media/win/mci_recorder.h"
 #include "media/win/voice_dialog.h"
 #include "resource.h"
@@ -204,9 +205,9 @@ TEST_F(VoiceDialogTest, GoesThroughEveryStateAndKeepsTheTakeThatIsSaved) {
     EXPECT_EQ(askingAtTheEnd.question, "録音内容を保存しますか？");
 
     EXPECT_TRUE(saved_);
-    EXPECT_EQ(filePath_, Sound("ms000001.wav"));
+    EXPECT_TRUE(kit::IsNewMediaName(filePath_, Sound(""), ".wav")) << filePath_;
     EXPECT_EQ(kit::ReadFileBytes(filePath_), "take 2");
-    EXPECT_EQ(SoundFiles(), (std::vector<std::string>{"ms000001.wav"}));
+    EXPECT_EQ(SoundFiles(), (std::vector<std::string>{filePath_.substr(Sound("").size())}));
     EXPECT_EQ(device_.log, (std::vector<std::string>{"open", "record 0 30000", "stop", "close", "open",
                                                      "record 0 30000", "save", "close"}));
     EXPECT_EQ(notify_.load(), shown);  // the device tells the dialog

@@ -15,6 +15,7 @@
 #include "store/record_files.h"
 #include "store/win/folder_watch.h"
 #include "kit.h"
+#include "memo_files.h"
 
 namespace {
 
@@ -181,8 +182,9 @@ TEST_F(WinFiles, SaveLoadAndMediaNamesThroughWin32) {
     std::string first, second;
     ASSERT_FALSE(WriteNewMediaFile(fs, data, EMediaKind::picture, "BM", first).Failed());
     ASSERT_FALSE(CopyToNewMediaFile(fs, data, EMediaKind::picture, first, second).Failed());
-    EXPECT_EQ(first, folder + "PICT\\ms000001.bmp");
-    EXPECT_EQ(second, folder + "PICT\\ms000002.bmp");
+    EXPECT_TRUE(kit::IsNewMediaName(first, folder + "PICT\\", ".bmp")) << first;
+    EXPECT_TRUE(kit::IsNewMediaName(second, folder + "PICT\\", ".bmp")) << second;
+    EXPECT_NE(first, second);
     EXPECT_EQ(Read(second), "BM");
 }
 

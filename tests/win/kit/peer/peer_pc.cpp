@@ -3,6 +3,10 @@
 //   tn_peer ready          waits until Tacknote runs there and is idle
 //   tn_peer memos N        waits until it has N memo windows
 //   tn_peer new-clip TEXT  a new memo from the clipboard, TEXT put there
+//   tn_peer new-picture W H  a new memo from the clipboard, a W x H picture
+//                          (kit::PackedDib's) put there
+//   tn_peer pin X Y        pins the memo whose top-left corner is (X, Y)
+//   tn_peer delete X Y     deletes that memo, answering its question
 //   tn_peer exit           ends it and waits until it has gone
 // The exit code is 0 when the step was done, 1 when it was not in time.
 #include <windows.h>
@@ -63,19 +67,101 @@ bool Ready() {
     return idle;
 }
 
-bool PutOnClipboard(const std::string& text) {
+bool PutOnClipboard(UINT format, const std::string& bytes) {
     if (!::OpenClipboard(nullptr)) return false;
     ::EmptyClipboard();
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     bool put = false;
     if (block) {
-        std::memcpy(::GlobalLock(block), text.c_str(), text.size() + 1);
+        std::memcpy(::GlobalLock(block), bytes.data(), bytes.size());
         ::GlobalUnlock(block);
-        put = ::SetClipboardData(CF_TEXT, block) != nullptr;
+        put = ::SetClipboardData(format, block) != nullptr;
         if (!put) ::GlobalFree(block);
     }
     ::CloseClipboard();
     return put;
+}
+
+// The same picture as kit::PackedDib: 24 bits, each pixel's blue byte its index.
+std::string PackedDib(int width, int height) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    std::string dib(40 + static_cast<size_t>(stride) * height, '\0');
+    BITMAPINFOHEADER header{};
+    header.biSize = 40;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biSizeImage = static_cast<DWORD>(stride * height);
+    std::memcpy(&dib[0], &header, sizeof header);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) dib[40 + y * stride + x * 3] = static_cast<char>(y * width + x);
+    return dib;
+}
+
+// Sent: back once the memo is made and saved.
+bool NewFromClipboard(UINT format, const std::string& bytes) {
+    HWND main = MainWindow();
+    if (!main || !PutOnClipboard(format, bytes)) return false;
+    ::SendMessageA(main, WM_HOTKEY, ID_ACTION_NEW_CLIP, 0);
+    return true;
+}
+
+HWND MemoAt(int left, int top) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(MainWindow(), &process);
+    struct CFind {
+        DWORD process;
+        POINT at;
+        HWND found;
+    } find{process, {left, top}, nullptr};
+    ::EnumWindows(
+        [](HWND hwnd, LPARAM p) -> BOOL {
+            auto* f = reinterpret_cast<CFind*>(p);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hwnd, &owner);
+            char name[64] = {};
+            ::GetClassNameA(hwnd, name, sizeof name);
+            RECT r{};
+            ::GetWindowRect(hwnd, &r);
+            if (owner != f->process || std::strcmp(name, TN_MEMO_WINDOW_CLASS) != 0) return TRUE;
+            if (r.left != f->at.x || r.top != f->at.y) return TRUE;
+            f->found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    return find.found;
+}
+
+// A box of the program's, as its question.
+HWND QuestionBox() {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(MainWindow(), &process);
+    struct CFind {
+        DWORD process;
+        HWND found;
+    } find{process, nullptr};
+    ::EnumWindows(
+        [](HWND hwnd, LPARAM p) -> BOOL {
+            auto* f = reinterpret_cast<CFind*>(p);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hwnd, &owner);
+            char name[64] = {};
+            ::GetClassNameA(hwnd, name, sizeof name);
+            if (owner != f->process || std::strcmp(name, "#32770") != 0 || !::IsWindowVisible(hwnd)) return TRUE;
+            f->found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    return find.found;
+}
+
+bool Delete(HWND memo) {
+    ::PostMessageA(memo, WM_COMMAND, ID_MEMO_DELETE, 0);
+    // The question "DelConfirm" asks, answered OK; or none.
+    if (!WaitFor([&] { return !::IsWindow(memo) || QuestionBox(); })) return false;
+    if (HWND box = QuestionBox()) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+    return WaitFor([&] { return !::IsWindow(memo); });
 }
 
 }  // namespace
@@ -88,11 +174,16 @@ int main(int argc, char** argv) {
         const size_t count = std::strtoul(argv[2], nullptr, 10);
         return WaitFor([&] { return MemoWindowCount() == count; }) ? 0 : 1;
     }
-    if (step == "new-clip" && argc == 3) {
-        HWND main = MainWindow();
-        if (!main || !PutOnClipboard(argv[2])) return 1;
-        // Sent: back once the memo is made and saved.
-        ::SendMessageA(main, WM_HOTKEY, ID_ACTION_NEW_CLIP, 0);
+    if (step == "new-clip" && argc == 3)
+        return NewFromClipboard(CF_TEXT, std::string(argv[2]) + '\0') ? 0 : 1;
+    if (step == "new-picture" && argc == 4)
+        return NewFromClipboard(CF_DIB, PackedDib(std::atoi(argv[2]), std::atoi(argv[3]))) ? 0 : 1;
+    if ((step == "pin" || step == "delete") && argc == 4) {
+        HWND memo = nullptr;
+        if (!WaitFor([&] { return (memo = MemoAt(std::atoi(argv[2]), std::atoi(argv[3]))) != nullptr; })) return 1;
+        if (step == "delete") return Delete(memo) ? 0 : 1;
+        // Sent, as the menu's command: back once it is saved.
+        ::SendMessageA(memo, WM_COMMAND, ID_MEMO_PIN, 0);
         return 0;
     }
     if (step == "exit") {
