@@ -21,7 +21,6 @@ namespace {
 
 const int kSaveRepeats = 7;
 
-using bench::AllDrawn;
 using bench::Now;
 using kit::TopLevelWindows;
 
@@ -68,10 +67,9 @@ CTimings TimeTheProgram(const std::string& folder, size_t count) {
     if (!::CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
         return t;
     ::CloseHandle(pi.hThread);
-    std::vector<HWND> memos;
+    bench::CDrawnWatch watch(pi.dwProcessId, TN_MEMO_WINDOW_CLASS);
     for (;;) {
-        memos = TopLevelWindows(pi.dwProcessId, TN_MEMO_WINDOW_CLASS);
-        if (memos.size() == count && AllDrawn(memos)) break;
+        if (watch.Drawn() >= count) break;
         if (Now() - start > 300000 || ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) {
             ::TerminateProcess(pi.hProcess, 1);
             ::CloseHandle(pi.hProcess);
@@ -81,6 +79,7 @@ CTimings TimeTheProgram(const std::string& folder, size_t count) {
     }
     t.startup = Now() - start;
 
+    const std::vector<HWND> memos = TopLevelWindows(pi.dwProcessId, TN_MEMO_WINDOW_CLASS);
     HWND memo = memos.front();
     std::vector<double> saves;
     for (int i = 0; i < kSaveRepeats; ++i) {
