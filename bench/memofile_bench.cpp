@@ -18,6 +18,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "store/posix/posix_file_system.h"
 #include "store/record_files.h"
 #include "tests/support/temp_dir.h"
@@ -109,6 +111,22 @@ void BM_PlainWrite(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
 
+// What a save cannot do without: a new file written, flushed and put in
+// the old one's place.
+void BM_PlainReplace(benchmark::State& state) {
+    CFixture f(static_cast<int>(state.range(0)));
+    const std::string temp = f.dir.File("plain.tmp"), path = f.dir.File("plain.bin");
+    for (auto _ : state) {
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        bool ok = ::write(fd, f.bytes.data(), f.bytes.size()) == static_cast<ssize_t>(f.bytes.size());
+        ok = ::fsync(fd) == 0 && ok;
+        ::close(fd);
+        ok = ::rename(temp.c_str(), path.c_str()) == 0 && ok;
+        if (!ok) state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+
 void BM_CopyRecords(benchmark::State& state) {
     CFixture f(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -125,5 +143,6 @@ BENCHMARK(BM_LoadMemos)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_PlainRead)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_SaveMemos)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_PlainWrite)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_PlainReplace)->Arg(100)->Arg(1000)->Arg(10000);
 
 BENCHMARK_MAIN();

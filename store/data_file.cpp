@@ -13,8 +13,10 @@ constexpr int kMaxAsideNames = 1000;
 // that says it is larger than the limit is not taken at its word.
 constexpr size_t kFirstRead = 64 * 1024;
 constexpr uint64_t kReadLimit = uint64_t{1} << 31;
-// Written a piece at a time, as a stream would be.
-constexpr size_t kWriteChunk = 4096;
+// Written straight from the encoded bytes, in pieces as large as the
+// archive's buffer: a call per 4 KB made the system calls most of a save's
+// time, and a disk that fills up is still met within one piece.
+constexpr size_t kWriteChunk = CArchive::kBufferSize;
 
 // Reads one opened file; the outcome on success is given by the caller.
 CLoadResult ReadOpened(IByteStream& file, CLoadResult::Outcome success, const std::function<void(IByteStream&)>& read) {
@@ -214,6 +216,9 @@ CFsError CDataFile::Save(const std::function<void(IByteStream&)>& write) {
 
 CFsError CDataFile::Write(const std::function<void(IByteStream&)>& write) {
     CMemoryStream ours;
+    // Most saves write about what the last one did: room for that and some
+    // more, so that the bytes are not moved as they grow.
+    if (known_.exists && known_.size < kReadLimit) ours.Reserve(static_cast<size_t>(known_.size + known_.size / 8));
     try {
         write(ours);
     } catch (const CArchiveException&) {

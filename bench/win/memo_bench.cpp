@@ -1,7 +1,9 @@
-// Memo windows at scale, for 10, 100 and 1,000 memos: the real program's
-// start-up until every memo is drawn, the save that ends a move, and the
-// GDI and USER objects each memo window holds (counted by how many more the
-// process can still make, since Wine keeps no per-process count). The
+// Memo windows at scale, for 10, 100, 1,000 and 10,000 memos: the real
+// program's start-up until every memo is drawn, the save that ends a move
+// beside a plain write, flush and rename of the same bytes (goal: within 2
+// times), and the GDI and USER objects each memo window holds (counted by
+// how many more the process can still make, since Wine keeps no
+// per-process count; not at 10,000, where that alone takes minutes). The
 // show, the exit and the idle CPU beside a minimal program with the same
 // windows, and where the time goes, are in session_bench.cpp.
 #include <windows.h>
@@ -20,6 +22,7 @@
 namespace {
 
 const int kSaveRepeats = 7;
+const int kMaxCountedMemos = 1000;
 
 using bench::Now;
 using kit::TopLevelWindows;
@@ -50,6 +53,26 @@ std::vector<CMemoData> RealisticMemos(int count) {
     return memos;
 }
 
+// What a save cannot do without: the memo file's bytes written to a new
+// file, flushed to the disk and renamed over the old one.
+double PlainReplace(const std::string& folder, const std::string& bytes) {
+    const std::string temp = folder + "plain.tmp", target = folder + "plain.tnd";
+    std::vector<double> times;
+    for (int i = 0; i < kSaveRepeats; ++i) {
+        const double before = Now();
+        HANDLE file = ::CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return -1;
+        DWORD written = 0;
+        const bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                        ::FlushFileBuffers(file);
+        ::CloseHandle(file);
+        if (!ok || !::MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) return -1;
+        times.push_back(Now() - before);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 struct CTimings {
     double startup = 0;  // ms from the process start until every memo is drawn
     double save = 0;     // ms for the end of a move, which writes the memo file
@@ -70,7 +93,7 @@ CTimings TimeTheProgram(const std::string& folder, size_t count) {
     bench::CDrawnWatch watch(pi.dwProcessId, TN_MEMO_WINDOW_CLASS);
     for (;;) {
         if (watch.Drawn() >= count) break;
-        if (Now() - start > 300000 || ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) {
+        if (Now() - start > 900000 || ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) {
             ::TerminateProcess(pi.hProcess, 1);
             ::CloseHandle(pi.hProcess);
             return t;
@@ -109,10 +132,10 @@ CTimings TimeTheProgram(const std::string& folder, size_t count) {
 int main() {
     const std::string root = bench::ExeDir() + "memo_bench\\";
     ::CreateDirectoryA(root.c_str(), nullptr);
-    std::printf("%8s %14s %12s %10s %10s %12s %12s\n", "memos", "startup ms", "save ms", "GDI/memo", "USER/memo",
-                "GDI total", "USER total");
+    std::printf("%8s %14s %12s %10s %8s %10s %10s %12s %12s\n", "memos", "startup ms", "save ms", "plain ms", "ratio",
+                "GDI/memo", "USER/memo", "GDI total", "USER total");
     bool failed = false;
-    for (int count : {10, 100, 1000}) {
+    for (int count : {10, 100, 1000, 10000}) {
         const std::string folder = root + std::to_string(count) + "\\";
         ::CreateDirectoryA(folder.c_str(), nullptr);
         if (!::CopyFileA((bench::ExeDir() + "tacknote.exe").c_str(), (folder + "tacknote.exe").c_str(), FALSE) ||
@@ -122,12 +145,16 @@ int main() {
             continue;
         }
         const CTimings t = TimeTheProgram(folder, static_cast<size_t>(count));
+        const std::string bytes = kit::MemoFileBytes(RealisticMemos(count));
+        const double plain = PlainReplace(folder, bytes);
         // The file the timed program saved last, rewritten for the count.
-        bench::WriteBytes(folder + "Tacknote.tnd", kit::MemoFileBytes(RealisticMemos(count)));
-        const bench::CObjects o = bench::CountMemoObjects(folder, static_cast<size_t>(count));
+        bench::WriteBytes(folder + "Tacknote.tnd", bytes);
+        const bench::CObjects o =
+            count <= kMaxCountedMemos ? bench::CountMemoObjects(folder, static_cast<size_t>(count)) : bench::CObjects();
         if (!t.ok) failed = true;
-        std::printf("%8d %14.1f %12.2f %10.2f %10.2f %12zu %12zu%s\n", count, t.startup, t.save, o.gdi, o.user,
-                    o.gdiTotal, o.userTotal, t.ok ? "" : "  (the program did not draw every memo)");
+        std::printf("%8d %14.1f %12.2f %10.2f %8.2f %10.2f %10.2f %12zu %12zu%s\n", count, t.startup, t.save, plain,
+                    t.save / plain, o.gdi, o.user, o.gdiTotal, o.userTotal,
+                    t.ok ? "" : "  (the program did not draw every memo)");
         std::fflush(stdout);
     }
     return failed ? 1 : 0;
