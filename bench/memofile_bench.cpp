@@ -13,6 +13,21 @@
 // is read where it stays: 2.2 ms and 16 ms. Of the 2.2 ms, 1.4 ms are the
 // records themselves (making 10,000 records with their strings and
 // freeing them, BM_CopyRecords); the rest is the decoding.
+//
+// A save is measured against BM_PlainReplace, the write, flush and rename
+// it cannot do without. At 10,000 memos it took 5.6 ms against 1.6 ms
+// (3.5 times): the bytes went to the file 4 KB a call, 700 calls, and the
+// encoded bytes were moved again each time their buffer grew. Now they go
+// in 64 KB pieces straight from a buffer sized from the last save: 3.2 ms
+// against 1.9 ms (1.7 times). What is left beside the encoding is the
+// conflict check, which reads the file on the disk and hashes it (another
+// program may have written the same size under the same time), and the
+// hash of our own bytes that the next check compares with.
+//
+// A load of 10,000 memos takes 1.05 ms against 0.30 ms for making the same
+// records (3.5 times): reading the file and hashing it are a sixth of it,
+// the decoding of each value through the archive and the records' own
+// strings the rest.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -3,7 +3,9 @@
 // beside a plain write, flush and rename of the same bytes (goal: within 2
 // times), and the GDI and USER objects each memo window holds (counted by
 // how many more the process can still make, since Wine keeps no
-// per-process count; not at 10,000, where that alone takes minutes). The
+// per-process count; not at 10,000, where that alone takes minutes), and
+// the time from another program's save moving one memo until its window
+// has moved (goal at 10,000: 200 ms). The
 // show, the exit and the idle CPU beside a minimal program with the same
 // windows, and where the time goes, are in session_bench.cpp.
 #include <windows.h>
@@ -15,6 +17,8 @@
 
 #include "bench_kit.h"
 #include "memo_files.h"
+#include "records/memory_stream.h"
+#include "records/record_list.h"
 #include "resource.h"
 #include "shell/win/app.h"
 #include "window_identity.h"
@@ -73,11 +77,55 @@ double PlainReplace(const std::string& folder, const std::string& bytes) {
     return times[times.size() / 2];
 }
 
+// Where the outside change puts one memo: a place no other memo has.
+const CRect kMovedFromOutside{1200, 900, 1260, 950};
+
 struct CTimings {
     double startup = 0;  // ms from the process start until every memo is drawn
     double save = 0;     // ms for the end of a move, which writes the memo file
+    double outside = -1; // ms from another program's save moving one memo until its window is there
     bool ok = false;
 };
+
+// The memos of a memo file; none when it cannot be read.
+std::vector<CMemoData> MemosIn(const std::string& path) {
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    std::string bytes(::GetFileSize(file, nullptr), '\0');
+    DWORD got = 0;
+    const bool read = ::ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size();
+    ::CloseHandle(file);
+    if (!read) return {};
+    CMemoryStream in(std::move(bytes));
+    try {
+        return ReadRecordList<CMemoData>(in);
+    } catch (const CArchiveException&) {
+        return {};
+    }
+}
+
+// Another PC's save brought in by a sync service, as it puts it in place:
+// the memo file as the program last saved it with one memo moved, renamed
+// over it. The time until that memo's window stands at its new place; one
+// question of the window system a look.
+double TimeOutsideChange(const std::string& folder, int count) {
+    std::vector<CMemoData> memos = MemosIn(folder + "Tacknote.tnd");
+    if (memos.size() != static_cast<size_t>(count)) return -1;
+    memos[static_cast<size_t>(count / 2)].windowRect = kMovedFromOutside;
+    const std::string temp = folder + "outside.tmp";
+    if (!bench::WriteBytes(temp, kit::MemoFileBytes(memos))) return -1;
+    const POINT inside{kMovedFromOutside.left + 5, kMovedFromOutside.top + 5};
+    const double before = Now();
+    if (!::MoveFileExA(temp.c_str(), (folder + "Tacknote.tnd").c_str(), MOVEFILE_REPLACE_EXISTING)) return -1;
+    for (;;) {
+        RECT r{};
+        HWND hwnd = ::WindowFromPoint(inside);
+        if (hwnd && ::GetWindowRect(hwnd, &r) && r.left == kMovedFromOutside.left && r.top == kMovedFromOutside.top)
+            return Now() - before;
+        if (Now() - before > 60000) return -1;
+        ::Sleep(1);
+    }
+}
 
 CTimings TimeTheProgram(const std::string& folder, size_t count) {
     CTimings t;
@@ -118,6 +166,7 @@ CTimings TimeTheProgram(const std::string& folder, size_t count) {
     }
     std::sort(saves.begin(), saves.end());
     t.save = saves[saves.size() / 2];
+    t.outside = TimeOutsideChange(folder, static_cast<int>(count));
 
     std::vector<HWND> mains = TopLevelWindows(pi.dwProcessId, TN_MAIN_WINDOW_CLASS);
     if (!mains.empty()) ::PostMessageA(mains.front(), WM_COMMAND, ID_EXIT, 0);
@@ -132,8 +181,8 @@ CTimings TimeTheProgram(const std::string& folder, size_t count) {
 int main() {
     const std::string root = bench::ExeDir() + "memo_bench\\";
     ::CreateDirectoryA(root.c_str(), nullptr);
-    std::printf("%8s %14s %12s %10s %8s %10s %10s %12s %12s\n", "memos", "startup ms", "save ms", "plain ms", "ratio",
-                "GDI/memo", "USER/memo", "GDI total", "USER total");
+    std::printf("%8s %14s %12s %10s %8s %11s %10s %10s %12s %12s\n", "memos", "startup ms", "save ms", "plain ms",
+                "ratio", "outside ms", "GDI/memo", "USER/memo", "GDI total", "USER total");
     bool failed = false;
     for (int count : {10, 100, 1000, 10000}) {
         const std::string folder = root + std::to_string(count) + "\\";
@@ -152,8 +201,8 @@ int main() {
         const bench::CObjects o =
             count <= kMaxCountedMemos ? bench::CountMemoObjects(folder, static_cast<size_t>(count)) : bench::CObjects();
         if (!t.ok) failed = true;
-        std::printf("%8d %14.1f %12.2f %10.2f %8.2f %10.2f %10.2f %12zu %12zu%s\n", count, t.startup, t.save, plain,
-                    t.save / plain, o.gdi, o.user, o.gdiTotal, o.userTotal,
+        std::printf("%8d %14.1f %12.2f %10.2f %8.2f %11.1f %10.2f %10.2f %12zu %12zu%s\n", count, t.startup, t.save,
+                    plain, t.save / plain, t.outside, o.gdi, o.user, o.gdiTotal, o.userTotal,
                     t.ok ? "" : "  (the program did not draw every memo)");
         std::fflush(stdout);
     }

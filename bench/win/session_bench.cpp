@@ -51,6 +51,37 @@
 //   Wine as it creates, places and activates a window; the floor pays them
 //   too. What Tacknote adds is its empty start (the main window, the tray
 //   icon, the hotkeys, the files) and the memo file.
+//
+// Measured like with like since (the probe asks only about windows it has
+// not seen drawn; the floor's popups stand where the memo windows stood,
+// and it has a tray icon as Tacknote has), before and after in one run:
+// - Requests to the wineserver a memo at start-up, 1,000 memos, from
+//   Wine's +server trace of the program alone, less its empty start: 149
+//   against the floor's 123 (1.21 times). Each memo read the display
+//   settings 4 times more than a popup of the floor (its monitors at its
+//   creation and again at its relayout, three requests a read) and asked
+//   for 3 repaints, two of them while its window waited for its first
+//   paint anyway (the focus coming and going as memos are made one after
+//   another). Now the monitors are read once and again only on
+//   WM_DISPLAYCHANGE or a new work area, and a memo not yet drawn asks no
+//   repaint for the focus: 135 (1.10 times), with the floor's display
+//   reads and one repaint a memo. What is left is the window's OLE drop
+//   target, 16 requests: registering one makes Wine look up the proxy and
+//   stub of IDropTarget in the registry (8 requests) and put the marshalled
+//   target in a file mapping of its own (5), with window properties, for
+//   every window, even when the windows share one target as they now do.
+//   A memo takes dropped text and files, so each window keeps its target.
+// - Show, 1,000 and 3,000 memos: 1.08 and 1.18 times the floor before;
+//   1.04 times at 3,000 after (the ratio at 1,000 wanders between 1.0 and
+//   1.6 on this shared machine from one run to the next).
+// - Idle, 100 seconds-clock memos: 1.40 times the clock floor before, 1.08
+//   after; 1,000 memos without macros: 0.057 % of a core before (a timer
+//   looked at the data files every second), 0 after: the folder's change
+//   notification wakes the message loop, and a timer runs only while a
+//   look has to be made again (a file held, half written, a dialog open)
+//   or where the folder cannot be watched.
+// - Exit, 3,000 memos: 1.07 and 0.90 times the tray floor (it is Wine's
+//   explorer walking the windows as the icon goes, for both).
 #include <windows.h>
 
 #include <algorithm>
