@@ -28,9 +28,9 @@ void RunMessageLoop(const std::function<void()>& afterEach, const CLoopWake& wak
         HANDLE object = wake.handle ? wake.handle() : nullptr;
         // MWMO_INPUTAVAILABLE: a message already in the queue wakes the
         // wait too, not only one that arrives during it.
-        const DWORD woken = object ? ::MsgWaitForMultipleObjectsEx(1, &object, INFINITE, QS_ALLINPUT,
-                                                                   MWMO_INPUTAVAILABLE)
-                                   : WAIT_FAILED;
+        const DWORD woken = object
+                                ? ::MsgWaitForMultipleObjectsEx(1, &object, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE)
+                                : WAIT_FAILED;
         if (woken == WAIT_FAILED) {
             if (::GetMessageW(&msg, nullptr, 0, 0) <= 0) return;
             HandleInLoop(msg, afterEach);

@@ -152,7 +152,8 @@ size_t CDrawnWatch::Drawn() {
                 const bool ours = owner == w.processId_ && kit::ClassName(hwnd) == w.className_;
                 at = w.seen_.emplace(hwnd, ours ? EState::waiting : EState::other).first;
             }
-            if (at->second == EState::waiting && (w.hidden_ || ::IsWindowVisible(hwnd)) && !::GetUpdateRect(hwnd, nullptr, FALSE)) {
+            if (at->second == EState::waiting && (w.hidden_ || ::IsWindowVisible(hwnd)) &&
+                !::GetUpdateRect(hwnd, nullptr, FALSE)) {
                 at->second = EState::drawn;
                 w.order_.push_back(hwnd);
             }

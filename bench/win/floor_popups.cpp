@@ -31,8 +31,8 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ::GetLocalTime(&now);
         char line[48];
         const int n = std::snprintf(line, sizeof line, "memo %d %02d:%02d:%02d",
-                                    static_cast<int>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)), now.wHour,
-                                    now.wMinute, now.wSecond);
+                                    static_cast<int>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)), now.wHour, now.wMinute,
+                                    now.wSecond);
         ::TextOutA(dc, 4, 4, line, n);
         ::EndPaint(hwnd, &ps);
         return 0;
@@ -55,8 +55,7 @@ std::vector<RECT> Places(const char* args, int count) {
         std::sscanf(at + sizeof kPlacesArg - 1, "%259s", path);
         if (FILE* file = std::fopen(path, "r")) {
             RECT r;
-            while (std::fscanf(file, "%ld %ld %ld %ld", &r.left, &r.top, &r.right, &r.bottom) == 4)
-                places.push_back(r);
+            while (std::fscanf(file, "%ld %ld %ld %ld", &r.left, &r.top, &r.right, &r.bottom) == 4) places.push_back(r);
             std::fclose(file);
             return places;
         }
@@ -111,16 +110,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
     wc.lpfnWndProc = OwnerProc;
     wc.lpszClassName = TN_FLOOR_OWNER_CLASS;
     ::RegisterClassA(&wc);
-    HWND owner = ::CreateWindowExA(0, TN_FLOOR_OWNER_CLASS, "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
-                                   instance, nullptr);
+    HWND owner =
+        ::CreateWindowExA(0, TN_FLOOR_OWNER_CLASS, "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
     NOTIFYICONDATAA icon = TrayIcon(owner);
     const bool tray = std::strstr(args, "tray") != nullptr;
     if (tray) ::Shell_NotifyIconA(NIM_ADD, &icon);
     const std::vector<RECT> places = Places(args, count);
     for (size_t i = 0; i < places.size(); ++i) {
         const RECT& r = places[i];
-        HWND popup = ::CreateWindowExA(WS_EX_TOOLWINDOW, TN_FLOOR_POPUP_CLASS, "", WS_POPUP | WS_VISIBLE, r.left,
-                                       r.top, r.right - r.left, r.bottom - r.top, owner, nullptr, instance, nullptr);
+        HWND popup = ::CreateWindowExA(WS_EX_TOOLWINDOW, TN_FLOOR_POPUP_CLASS, "", WS_POPUP | WS_VISIBLE, r.left, r.top,
+                                       r.right - r.left, r.bottom - r.top, owner, nullptr, instance, nullptr);
         if (popup) ::SetWindowLongPtrA(popup, GWLP_USERDATA, static_cast<LONG_PTR>(i));
     }
     if (std::strstr(args, "clock")) ::SetTimer(owner, kClockTimer, kClockMs, nullptr);

@@ -81,9 +81,9 @@ double PlainReplace(const std::string& folder, const std::string& bytes) {
 const CRect kMovedFromOutside{1200, 900, 1260, 950};
 
 struct CTimings {
-    double startup = 0;  // ms from the process start until every memo is drawn
-    double save = 0;     // ms for the end of a move, which writes the memo file
-    double outside = -1; // ms from another program's save moving one memo until its window is there
+    double startup = 0;   // ms from the process start until every memo is drawn
+    double save = 0;      // ms for the end of a move, which writes the memo file
+    double outside = -1;  // ms from another program's save moving one memo until its window is there
     bool ok = false;
 };
 
@@ -93,7 +93,8 @@ std::vector<CMemoData> MemosIn(const std::string& path) {
     if (file == INVALID_HANDLE_VALUE) return {};
     std::string bytes(::GetFileSize(file, nullptr), '\0');
     DWORD got = 0;
-    const bool read = ::ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size();
+    const bool read =
+        ::ReadFile(file, &bytes[0], static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size();
     ::CloseHandle(file);
     if (!read) return {};
     CMemoryStream in(std::move(bytes));

@@ -169,8 +169,8 @@ void PrintShowsAndEnds() {
     const CShowAndEnd empty = RunTacknote(0);
     std::printf("Tacknote's empty start %.0f ms, its end %.0f ms\n", empty.show, empty.end);
     std::printf("the floor: a tray icon and popups where the memo windows were\n");
-    std::printf("%6s %10s %10s %8s %12s %8s   %10s %10s %8s\n", "memos", "floor ms", "memos ms", "ratio",
-                "floor+empty", "ratio", "floor end", "exit ms", "ratio");
+    std::printf("%6s %10s %10s %8s %12s %8s   %10s %10s %8s\n", "memos", "floor ms", "memos ms", "ratio", "floor+empty",
+                "ratio", "floor end", "exit ms", "ratio");
     for (int count : {1000, 3000}) {
         std::vector<RECT> places;
         const CShowAndEnd tn = RunTacknote(count, &places);
