@@ -5,7 +5,17 @@
 // how many more the process can still make, since Wine keeps no
 // per-process count; not at 10,000, where that alone takes minutes), and
 // the time from another program's save moving one memo until its window
-// has moved (goal at 10,000: 200 ms). The
+// has moved (goal at 10,000: 200 ms).
+//
+// Before and after, in one run each: the outside change took 0.35-2.8 s
+// (a timer looked at the folder once a second, and the file was read again
+// whenever it fired) and takes 107-113 ms up to 1,000 memos and 152 ms at
+// 10,000 now (the notification wakes the program, which waits 100 ms for
+// the folder to be still). The save after a move at 10,000 memos took 23-26
+// ms against 5.6-7.6 ms for the plain write (3.0-4.6 times) and takes
+// 18-20 ms against 2.8-7.5 ms (the plain write wanders most with the disk's other
+// work): beside the bytes, the encoding of 10,000 records and the conflict
+// check's read and hash of the file on the disk. The
 // show, the exit and the idle CPU beside a minimal program with the same
 // windows, and where the time goes, are in session_bench.cpp.
 #include <windows.h>

@@ -72,16 +72,17 @@
 //   every window, even when the windows share one target as they now do.
 //   A memo takes dropped text and files, so each window keeps its target.
 // - Show, 1,000 and 3,000 memos: 1.08 and 1.18 times the floor before;
-//   1.04 times at 3,000 after (the ratio at 1,000 wanders between 1.0 and
-//   1.6 on this shared machine from one run to the next).
+//   1.02 and 1.05 after (another run: 1.66 and 1.04; the ratio at 1,000
+//   wanders with the other work of this shared machine).
 // - Idle, 100 seconds-clock memos: 1.40 times the clock floor before, 1.08
 //   after; 1,000 memos without macros: 0.057 % of a core before (a timer
 //   looked at the data files every second), 0 after: the folder's change
 //   notification wakes the message loop, and a timer runs only while a
 //   look has to be made again (a file held, half written, a dialog open)
 //   or where the folder cannot be watched.
-// - Exit, 3,000 memos: 1.07 and 0.90 times the tray floor (it is Wine's
-//   explorer walking the windows as the icon goes, for both).
+// - Exit, 1,000 and 3,000 memos: 1.07 and 0.90 times the tray floor
+//   before, 1.13 and 1.01 after (another run: 1.24 and 0.97); most of it
+//   is Wine's explorer walking the windows as the icon goes, for both.
 #include <windows.h>
 
 #include <algorithm>
