@@ -13,10 +13,27 @@
 // is read where it stays: 2.2 ms and 16 ms. Of the 2.2 ms, 1.4 ms are the
 // records themselves (making 10,000 records with their strings and
 // freeing them, BM_CopyRecords); the rest is the decoding.
+//
+// A save is measured against BM_PlainReplace, the write, flush and rename
+// it cannot do without. At 10,000 memos it took 5.6 ms against 1.6 ms
+// (3.5 times): the bytes went to the file 4 KB a call, 700 calls, and the
+// encoded bytes were moved again each time their buffer grew. Now they go
+// in 64 KB pieces straight from a buffer sized from the last save: 3.2 ms
+// against 1.9 ms (1.7 times). What is left beside the encoding is the
+// conflict check, which reads the file on the disk and hashes it (another
+// program may have written the same size under the same time), and the
+// hash of our own bytes that the next check compares with.
+//
+// A load of 10,000 memos takes 1.05 ms against 0.30 ms for making the same
+// records (3.5 times): reading the file and hashing it are a sixth of it,
+// the decoding of each value through the archive and the records' own
+// strings the rest.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "store/posix/posix_file_system.h"
 #include "store/record_files.h"
@@ -109,6 +126,22 @@ void BM_PlainWrite(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
 }
 
+// What a save cannot do without: a new file written, flushed and put in
+// the old one's place.
+void BM_PlainReplace(benchmark::State& state) {
+    CFixture f(static_cast<int>(state.range(0)));
+    const std::string temp = f.dir.File("plain.tmp"), path = f.dir.File("plain.bin");
+    for (auto _ : state) {
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        bool ok = ::write(fd, f.bytes.data(), f.bytes.size()) == static_cast<ssize_t>(f.bytes.size());
+        ok = ::fsync(fd) == 0 && ok;
+        ::close(fd);
+        ok = ::rename(temp.c_str(), path.c_str()) == 0 && ok;
+        if (!ok) state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+}
+
 void BM_CopyRecords(benchmark::State& state) {
     CFixture f(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -125,5 +158,6 @@ BENCHMARK(BM_LoadMemos)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_PlainRead)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_SaveMemos)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_PlainWrite)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_PlainReplace)->Arg(100)->Arg(1000)->Arg(10000);
 
 BENCHMARK_MAIN();

@@ -15,9 +15,18 @@
 // its dialog bars first, then translation and dispatch.
 void HandleMessage(MSG& msg);
 
+// Besides messages, the loop may wait for one object: while handle() gives
+// one, the loop wakes when it is signaled and calls signaled (once a
+// signaled object has been taken care of, it must be reset or no longer
+// given, or the loop would never wait).
+struct CLoopWake {
+    std::function<HANDLE()> handle;
+    std::function<void()> signaled;
+};
+
 // Runs until WM_QUIT. afterEach runs after each message handled; when no
 // message waits and a frame is open, the frames get their idle turn.
-void RunMessageLoop(const std::function<void()>& afterEach);
+void RunMessageLoop(const std::function<void()>& afterEach, const CLoopWake& wake = CLoopWake());
 
 // Handles every message waiting now, as the loop does.
 void HandleWaitingMessages();

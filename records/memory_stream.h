@@ -16,6 +16,8 @@ public:
     bool Write(const void* data, size_t n) override;
 
     const std::string& Bytes() const { return bytes_; }
+    // Room for n bytes in all, so that writing that many moves none.
+    void Reserve(size_t n) { bytes_.reserve(n); }
 
 private:
     std::string bytes_;

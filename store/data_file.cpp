@@ -16,8 +16,10 @@ constexpr uint64_t kReadLimit = uint64_t{1} << 31;
 // A file that keeps changing while we merge is merged this many times at
 // most; a version that comes after that is kept as a conflict copy.
 constexpr int kMergeRounds = 4;
-// Written a piece at a time, as a stream would be.
-constexpr size_t kWriteChunk = 4096;
+// Written straight from the encoded bytes, in pieces as large as the
+// archive's buffer: a call per 4 KB made the system calls most of a save's
+// time, and a disk that fills up is still met within one piece.
+constexpr size_t kWriteChunk = CArchive::kBufferSize;
 
 // Reads one opened file; the outcome on success is given by the caller.
 CLoadResult ReadOpened(IByteStream& file, CLoadResult::EOutcome success,
@@ -218,6 +220,9 @@ CFsError CDataFile::Save(const std::function<void(IByteStream&)>& write, const C
 
 CFsError CDataFile::Write(const std::function<void(IByteStream&)>& write, const CMergeTheirs& merge) {
     CMemoryStream ours;
+    // Most saves write about what the last one did: room for that and some
+    // more, so that the bytes are not moved as they grow.
+    if (known_.exists && known_.size < kReadLimit) ours.Reserve(static_cast<size_t>(known_.size + known_.size / 8));
     try {
         write(ours);
     } catch (const CArchiveException&) {

@@ -134,10 +134,62 @@ bool CProgram::Running() const {
     return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
 }
 
-double CProgram::WaitShown(const char* className, size_t count, double timeoutMs) {
+size_t CDrawnWatch::Drawn() {
+    struct CLook {
+        CDrawnWatch* watch;
+        size_t drawn;
+    } look{this, 0};
+    // EnumWindows takes the whole list in one request; what is asked of a
+    // window beyond that is asked until it has been seen drawn.
+    ::EnumWindows(
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            CLook& l = *reinterpret_cast<CLook*>(param);
+            CDrawnWatch& w = *l.watch;
+            auto at = w.seen_.find(hwnd);
+            if (at == w.seen_.end()) {
+                DWORD owner = 0;
+                ::GetWindowThreadProcessId(hwnd, &owner);
+                const bool ours = owner == w.processId_ && kit::ClassName(hwnd) == w.className_;
+                at = w.seen_.emplace(hwnd, ours ? EState::waiting : EState::other).first;
+            }
+            if (at->second == EState::waiting && (w.hidden_ || ::IsWindowVisible(hwnd)) &&
+                !::GetUpdateRect(hwnd, nullptr, FALSE)) {
+                at->second = EState::drawn;
+                w.order_.push_back(hwnd);
+            }
+            if (at->second == EState::drawn) ++l.drawn;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&look));
+    return look.drawn;
+}
+
+std::vector<RECT> CDrawnWatch::Rectangles() const {
+    std::vector<RECT> rects;
+    for (HWND hwnd : order_) {
+        RECT r{};
+        if (::GetWindowRect(hwnd, &r)) rects.push_back(r);
+    }
+    return rects;
+}
+
+double CProgram::WaitShown(const char* className, size_t count, double timeoutMs, std::vector<RECT>* rects) {
+    CDrawnWatch watch(id_, className);
+    return Wait(watch, count, timeoutMs, rects);
+}
+
+double CProgram::WaitCreated(const char* className, double timeoutMs) {
+    CDrawnWatch watch(id_, className, true);
+    return Wait(watch, 1, timeoutMs, nullptr);
+}
+
+double CProgram::Wait(CDrawnWatch& watch, size_t count, double timeoutMs, std::vector<RECT>* rects) {
     for (;;) {
-        const std::vector<HWND> windows = kit::TopLevelWindows(id_, className);
-        if (windows.size() == count && AllDrawn(windows)) return Now() - startedAt_;
+        if (watch.Drawn() >= count) {
+            const double shown = Now() - startedAt_;
+            if (rects) *rects = watch.Rectangles();
+            return shown;
+        }
         if (Now() - startedAt_ > timeoutMs || !Running()) return -1;
         ::Sleep(1);
     }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "top_windows.h"
@@ -25,6 +26,33 @@ bool PrepareFolder(const std::string& folder, const std::vector<std::string>& pr
 // No window waits for a paint.
 bool AllDrawn(const std::vector<HWND>& windows);
 
+// The windows of one class of another process that have been drawn at
+// least once. Each look lists the top-level windows in one request and asks
+// the wineserver only about windows it has not seen drawn yet, so that
+// watching 3,000 shown windows costs the watched program no more than
+// watching three: a probe that asks every window every millisecond slows
+// the program it measures.
+class CDrawnWatch {
+public:
+    // A hidden window has nothing to draw: with hidden, a window counts once
+    // it is there without a paint waiting; without, once it is also shown
+    // (a window is listed before CreateWindowEx shows it).
+    CDrawnWatch(DWORD processId, const char* className, bool hidden = false)
+        : processId_(processId), className_(className), hidden_(hidden) {}
+    // How many windows of the class are there and have been drawn.
+    size_t Drawn();
+    // The rectangles of the windows seen drawn, in the order first seen.
+    std::vector<RECT> Rectangles() const;
+
+private:
+    enum class EState { other, waiting, drawn };
+    DWORD processId_;
+    std::string className_;
+    bool hidden_;
+    std::unordered_map<HWND, EState> seen_;
+    std::vector<HWND> order_;
+};
+
 // A program started in its folder, ended when the object goes.
 class CProgram {
 public:
@@ -40,7 +68,10 @@ public:
     bool Running() const;
     // Milliseconds from the start until count windows of the class are
     // there and drawn; negative when that did not happen within timeoutMs.
-    double WaitShown(const char* className, size_t count, double timeoutMs);
+    // With rects, the windows' places on the screen once they are.
+    double WaitShown(const char* className, size_t count, double timeoutMs, std::vector<RECT>* rects = nullptr);
+    // Milliseconds from the start until a hidden window of the class is there.
+    double WaitCreated(const char* className, double timeoutMs);
     // Milliseconds from the start until the program waits for input.
     double WaitIdle(double timeoutMs);
     // Milliseconds from now until the process has ended after message was
@@ -50,6 +81,8 @@ public:
     int LinuxPid() const;
 
 private:
+    double Wait(CDrawnWatch& watch, size_t count, double timeoutMs, std::vector<RECT>* rects);
+
     std::string exePath_;
     HANDLE process_ = nullptr;
     DWORD id_ = 0;

@@ -3,14 +3,21 @@
 // owned borderless popups, each painting one line of text, spread over the
 // screen as the benchmark's memos are; closing the owner ends the program
 // with every popup still open, as a process that simply ends. With "clock"
-// one timer repaints every popup once a second with the time of day.
+// one timer repaints every popup once a second with the time of day; with
+// "tray" the program has an icon in the notification area, taken away
+// before it ends, as Tacknote's is. With "places=FILE" the popups are where
+// and as large as the lines of FILE say ("left top right bottom", one
+// window a line: the memo windows' own rectangles), N being the count of
+// lines.
 //
-//   floor_popups.exe N [clock]
+//   floor_popups.exe N [clock] [tray] [places=FILE]
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "floor_identity.h"
 
@@ -24,8 +31,8 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ::GetLocalTime(&now);
         char line[48];
         const int n = std::snprintf(line, sizeof line, "memo %d %02d:%02d:%02d",
-                                    static_cast<int>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)), now.wHour,
-                                    now.wMinute, now.wSecond);
+                                    static_cast<int>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA)), now.wHour, now.wMinute,
+                                    now.wSecond);
         ::TextOutA(dc, 4, 4, line, n);
         ::EndPaint(hwnd, &ps);
         return 0;
@@ -35,6 +42,41 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 const UINT_PTR kClockTimer = 1;
 const UINT kClockMs = 1000;
+const UINT kTrayIconId = 1;
+const int kPopupWidth = 160, kPopupHeight = 110;
+const char kPlacesArg[] = "places=";
+
+// Where the popups go: the lines of the file named after places=, else
+// spread over the screen as the benchmarks' memos are.
+std::vector<RECT> Places(const char* args, int count) {
+    std::vector<RECT> places;
+    if (const char* at = std::strstr(args, kPlacesArg)) {
+        char path[MAX_PATH] = {};
+        std::sscanf(at + sizeof kPlacesArg - 1, "%259s", path);
+        if (FILE* file = std::fopen(path, "r")) {
+            RECT r;
+            while (std::fscanf(file, "%ld %ld %ld %ld", &r.left, &r.top, &r.right, &r.bottom) == 4) places.push_back(r);
+            std::fclose(file);
+            return places;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const int x = (i * 37) % 1100, y = (i * 53) % 880;
+        places.push_back(RECT{x, y, x + kPopupWidth, y + kPopupHeight});
+    }
+    return places;
+}
+
+NOTIFYICONDATAA TrayIcon(HWND owner) {
+    NOTIFYICONDATAA icon{};
+    icon.cbSize = sizeof icon;
+    icon.hWnd = owner;
+    icon.uID = kTrayIconId;
+    icon.uFlags = NIF_ICON | NIF_TIP;
+    icon.hIcon = ::LoadIconA(nullptr, IDI_APPLICATION);
+    std::strcpy(icon.szTip, "floor");
+    return icon;
+}
 
 BOOL CALLBACK Repaint(HWND hwnd, LPARAM owner) {
     if (::GetWindow(hwnd, GW_OWNER) == reinterpret_cast<HWND>(owner)) ::InvalidateRect(hwnd, nullptr, TRUE);
@@ -68,16 +110,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
     wc.lpfnWndProc = OwnerProc;
     wc.lpszClassName = TN_FLOOR_OWNER_CLASS;
     ::RegisterClassA(&wc);
-    HWND owner = ::CreateWindowExA(0, TN_FLOOR_OWNER_CLASS, "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
-                                   instance, nullptr);
-    for (int i = 0; i < count; ++i) {
-        const int x = (i * 37) % 1100, y = (i * 53) % 880;
-        HWND popup = ::CreateWindowExA(WS_EX_TOOLWINDOW, TN_FLOOR_POPUP_CLASS, "", WS_POPUP | WS_VISIBLE, x, y,
-                                       160, 110, owner, nullptr, instance, nullptr);
-        if (popup) ::SetWindowLongPtrA(popup, GWLP_USERDATA, i);
+    HWND owner =
+        ::CreateWindowExA(0, TN_FLOOR_OWNER_CLASS, "", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    NOTIFYICONDATAA icon = TrayIcon(owner);
+    const bool tray = std::strstr(args, "tray") != nullptr;
+    if (tray) ::Shell_NotifyIconA(NIM_ADD, &icon);
+    const std::vector<RECT> places = Places(args, count);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const RECT& r = places[i];
+        HWND popup = ::CreateWindowExA(WS_EX_TOOLWINDOW, TN_FLOOR_POPUP_CLASS, "", WS_POPUP | WS_VISIBLE, r.left, r.top,
+                                       r.right - r.left, r.bottom - r.top, owner, nullptr, instance, nullptr);
+        if (popup) ::SetWindowLongPtrA(popup, GWLP_USERDATA, static_cast<LONG_PTR>(i));
     }
     if (std::strstr(args, "clock")) ::SetTimer(owner, kClockTimer, kClockMs, nullptr);
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) ::DispatchMessageW(&msg);
+    if (tray) ::Shell_NotifyIconA(NIM_DELETE, &icon);
     return 0;
 }

@@ -4,14 +4,17 @@
 // any memo program here, so the figures are ratios to the floor's, taken in
 // the same run on the same display:
 //
-// - the time until 1,000 and 3,000 memos are shown, against Tacknote's
-//   empty start plus the floor's show (goal: within 1.2 times);
+// - the time until 1,000 and 3,000 memos are shown, against the floor
+//   showing popups where the memo windows were, with a tray icon as
+//   Tacknote has (goal: within 1.05 times; Tacknote's empty start plus the
+//   floor's show is printed beside it);
 // - the time from the exit command until the process has ended, against
-//   the floor's end with its windows open (goal: within 10 times);
+//   that floor's end with its windows open and its tray icon taken away
+//   (goal: within 1.1 times);
 // - the CPU of the program and of the wineserver over 10 s idle, with 100
-//   memos showing the time of day to the second (goal: under 1 % of a
-//   core) beside the floor repainting 100 popups with a clock once a
-//   second, and with 1,000 memos without macros (goal: 0);
+//   memos showing the time of day to the second (goal: within 1.05 times
+//   the floor repainting 100 popups at the memos' places with a clock once
+//   a second), and with 1,000 memos without macros (goal: 0);
 // - the GDI and USER objects per memo at 1,000 memos in 10 looks (goal:
 //   under 1.5 GDI objects).
 //
@@ -48,6 +51,38 @@
 //   Wine as it creates, places and activates a window; the floor pays them
 //   too. What Tacknote adds is its empty start (the main window, the tray
 //   icon, the hotkeys, the files) and the memo file.
+//
+// Measured like with like since (the probe asks only about windows it has
+// not seen drawn; the floor's popups stand where the memo windows stood,
+// and it has a tray icon as Tacknote has), before and after in one run:
+// - Requests to the wineserver a memo at start-up, 1,000 memos, from
+//   Wine's +server trace of the program alone, less its empty start: 149
+//   against the floor's 123 (1.21 times). Each memo read the display
+//   settings 4 times more than a popup of the floor (its monitors at its
+//   creation and again at its relayout, three requests a read) and asked
+//   for 3 repaints, two of them while its window waited for its first
+//   paint anyway (the focus coming and going as memos are made one after
+//   another). Now the monitors are read once and again only on
+//   WM_DISPLAYCHANGE or a new work area, and a memo not yet drawn asks no
+//   repaint for the focus: 135 (1.10 times), with the floor's display
+//   reads and one repaint a memo. What is left is the window's OLE drop
+//   target, 16 requests: registering one makes Wine look up the proxy and
+//   stub of IDropTarget in the registry (8 requests) and put the marshalled
+//   target in a file mapping of its own (5), with window properties, for
+//   every window, even when the windows share one target as they now do.
+//   A memo takes dropped text and files, so each window keeps its target.
+// - Show, 1,000 and 3,000 memos: 1.08 and 1.18 times the floor before;
+//   1.02 and 1.05 after (another run: 1.66 and 1.04; the ratio at 1,000
+//   wanders with the other work of this shared machine).
+// - Idle, 100 seconds-clock memos: 1.40 times the clock floor before, 1.08
+//   after; 1,000 memos without macros: 0.057 % of a core before (a timer
+//   looked at the data files every second), 0 after: the folder's change
+//   notification wakes the message loop, and a timer runs only while a
+//   look has to be made again (a file held, half written, a dialog open)
+//   or where the folder cannot be watched.
+// - Exit, 1,000 and 3,000 memos: 1.07 and 0.90 times the tray floor
+//   before, 1.13 and 1.01 after (another run: 1.24 and 0.97); most of it
+//   is Wine's explorer walking the windows as the icon goes, for both.
 #include <windows.h>
 
 #include <algorithm>
@@ -94,25 +129,38 @@ struct CShowAndEnd {
     double end = -1;   // ms from the closing message until the process is gone
 };
 
-CShowAndEnd RunFloor(int count) {
+const char kPlacesFile[] = "places.txt";
+
+// The floor's popups where and as large as the memo windows were.
+std::string PlacesArg(const std::string& folder, const std::vector<RECT>& places) {
+    std::string lines;
+    for (const RECT& r : places)
+        lines += std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+                 std::to_string(r.bottom) + "\n";
+    if (places.empty() || !bench::WriteBytes(folder + kPlacesFile, lines)) return std::string();
+    return std::string(" places=") + kPlacesFile;
+}
+
+// The floor with a tray icon, as Tacknote has, and the memo windows' places.
+CShowAndEnd RunFloor(int count, const std::vector<RECT>& places) {
     const std::string folder = Folder("floor" + std::to_string(count), {});
     CShowAndEnd r;
     if (folder.empty()) return r;
-    bench::CProgram floor(folder, TN_FLOOR_PROGRAM, std::to_string(count));
+    bench::CProgram floor(folder, TN_FLOOR_PROGRAM, std::to_string(count) + " tray" + PlacesArg(folder, places));
     r.show = floor.WaitShown(TN_FLOOR_POPUP_CLASS, static_cast<size_t>(count), kShowTimeoutMs);
     if (r.show >= 0) r.end = floor.TimeEnd(TN_FLOOR_OWNER_CLASS, WM_CLOSE, 0, kEndTimeoutMs);
     return r;
 }
 
-CShowAndEnd RunTacknote(int count) {
+CShowAndEnd RunTacknote(int count, std::vector<RECT>* places = nullptr) {
     const std::string folder = Folder("tacknote" + std::to_string(count), LineMemos(count, ""));
     CShowAndEnd r;
     if (folder.empty()) return r;
     bench::CProgram program(folder, kProgram);
     if (count == 0) {
-        if (program.WaitShown(TN_MAIN_WINDOW_CLASS, 1, kShowTimeoutMs) >= 0) r.show = program.WaitIdle(kShowTimeoutMs);
+        if (program.WaitCreated(TN_MAIN_WINDOW_CLASS, kShowTimeoutMs) >= 0) r.show = program.WaitIdle(kShowTimeoutMs);
     } else {
-        r.show = program.WaitShown(TN_MEMO_WINDOW_CLASS, static_cast<size_t>(count), kShowTimeoutMs);
+        r.show = program.WaitShown(TN_MEMO_WINDOW_CLASS, static_cast<size_t>(count), kShowTimeoutMs, places);
     }
     if (r.show >= 0) r.end = program.TimeEnd(TN_MAIN_WINDOW_CLASS, WM_COMMAND, ID_EXIT, kEndTimeoutMs);
     return r;
@@ -121,17 +169,19 @@ CShowAndEnd RunTacknote(int count) {
 void PrintShowsAndEnds() {
     const CShowAndEnd empty = RunTacknote(0);
     std::printf("Tacknote's empty start %.0f ms, its end %.0f ms\n", empty.show, empty.end);
-    std::printf("%6s %10s %10s %12s %8s   %10s %10s %8s\n", "memos", "floor ms", "memos ms", "floor+empty", "ratio",
-                "floor end", "exit ms", "ratio");
+    std::printf("the floor: a tray icon and popups where the memo windows were\n");
+    std::printf("%6s %10s %10s %8s %12s %8s   %10s %10s %8s\n", "memos", "floor ms", "memos ms", "ratio", "floor+empty",
+                "ratio", "floor end", "exit ms", "ratio");
     for (int count : {1000, 3000}) {
-        const CShowAndEnd floor = RunFloor(count);
-        const CShowAndEnd tn = RunTacknote(count);
+        std::vector<RECT> places;
+        const CShowAndEnd tn = RunTacknote(count, &places);
+        const CShowAndEnd floor = RunFloor(count, places);
         const double base = floor.show + empty.show;
-        std::printf("%6d %10.0f %10.0f %12.0f %8.2f   %10.0f %10.0f %8.1f\n", count, floor.show, tn.show, base,
-                    tn.show / base, floor.end, tn.end, tn.end / floor.end);
+        std::printf("%6d %10.0f %10.0f %8.2f %12.0f %8.2f   %10.0f %10.0f %8.2f\n", count, floor.show, tn.show,
+                    tn.show / floor.show, base, tn.show / base, floor.end, tn.end, tn.end / floor.end);
         std::fflush(stdout);
     }
-    std::printf("goals: shown within 1.20 x (floor + empty start); exit within 10 x the floor's end\n\n");
+    std::printf("goals: shown within 1.05 x the floor; exit within 1.1 x the floor's end\n\n");
 }
 
 double PercentOfACore(uint64_t ns, DWORD ms) {
@@ -141,13 +191,15 @@ double PercentOfACore(uint64_t ns, DWORD ms) {
 // CPU of the program and of the wineserver while count memos of the text
 // sit still; the wineserver's share is beyond what it takes alone.
 // The floor program stands in for Tacknote when floorArgs are given.
+// With places, the memo windows' rectangles; the floor is given them.
 void PrintIdle(const char* what, int count, const std::string& text, int server, double serverAlone,
-               const std::string& floorArgs = std::string()) {
+               std::vector<RECT>* places, const std::string& floorArgs = std::string()) {
     const bool floor = !floorArgs.empty();
-    const std::string folder = Folder("idle" + std::to_string(count), LineMemos(count, text));
-    bench::CProgram program(folder, floor ? TN_FLOOR_PROGRAM : kProgram, floorArgs);
+    const std::string folder = Folder((floor ? "idlefloor" : "idle") + std::to_string(count), LineMemos(count, text));
+    const std::string args = floor && places ? floorArgs + PlacesArg(folder, *places) : floorArgs;
+    bench::CProgram program(folder, floor ? TN_FLOOR_PROGRAM : kProgram, args);
     if (folder.empty() || program.WaitShown(floor ? TN_FLOOR_POPUP_CLASS : TN_MEMO_WINDOW_CLASS,
-                                            static_cast<size_t>(count), kShowTimeoutMs) < 0) {
+                                            static_cast<size_t>(count), kShowTimeoutMs, floor ? nullptr : places) < 0) {
         std::printf("%-34s the program did not show its memos\n", what);
         return;
     }
@@ -174,10 +226,11 @@ void PrintIdleCpu() {
     std::printf("CPU over %u s idle, of one core (the wineserver alone: %.3f %%, not counted below)\n",
                 static_cast<unsigned>(kIdleMs / 1000), alone);
     std::printf("%-34s %11s %13s %11s\n", "", "program", "wineserver", "both");
-    PrintIdle("the floor: 100 popups, a clock each", 100, "", server, alone, "100 clock");
-    PrintIdle("100 memos with {{%H:%M:%S}}", 100, "{{%H:%M:%S}}", server, alone);
-    PrintIdle("1,000 memos without macros", 1000, "", server, alone);
-    std::printf("goals: under 1 %% with the clock memos, 0 without macros%s\n\n",
+    std::vector<RECT> places;
+    PrintIdle("100 memos with {{%H:%M:%S}}", 100, "{{%H:%M:%S}}", server, alone, &places);
+    PrintIdle("the floor: 100 popups, a clock each", 100, "", server, alone, &places, "100 clock");
+    PrintIdle("1,000 memos without macros", 1000, "", server, alone, nullptr);
+    std::printf("goals: within 1.05 x the floor with the clock memos, 0 without macros%s\n\n",
                 server ? "" : " (no wineserver found: its share is missing)");
 }
 

@@ -1,5 +1,8 @@
 #include "memowindow/win/desktop.h"
 
+namespace {
+
+// The desktop work area of the primary monitor.
 CRect WorkArea() {
     RECT r{};
     if (!::SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0))
@@ -7,7 +10,7 @@ CRect WorkArea() {
     return ToCRect(r);
 }
 
-std::vector<memo::CMonitor> Monitors() {
+std::vector<memo::CMonitor> ReadMonitors() {
     std::vector<memo::CMonitor> monitors;
     ::EnumDisplayMonitors(
         nullptr, nullptr,
@@ -32,15 +35,34 @@ std::vector<memo::CMonitor> Monitors() {
     return monitors;
 }
 
-memo::CMonitor MonitorAround(const CRect& r) {
-    const std::vector<memo::CMonitor> monitors = Monitors();
-    return monitors[memo::MonitorOf(r, monitors)];
-}
-
-CRect VirtualScreen() {
+CRect ReadVirtualScreen() {
     const int x = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int y = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
     return CRect{x, y, x + ::GetSystemMetrics(SM_CXVIRTUALSCREEN), y + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+}  // namespace
+
+void CDisplayLayout::ReadOnce() {
+    if (read_) return;
+    monitors_ = ReadMonitors();
+    virtualScreen_ = ReadVirtualScreen();
+    read_ = true;
+}
+
+const std::vector<memo::CMonitor>& CDisplayLayout::Monitors() {
+    ReadOnce();
+    return monitors_;
+}
+
+memo::CMonitor CDisplayLayout::Around(const CRect& r) {
+    ReadOnce();
+    return monitors_[memo::MonitorOf(r, monitors_)];
+}
+
+CRect CDisplayLayout::VirtualScreen() {
+    ReadOnce();
+    return virtualScreen_;
 }
 
 memo::CBorderMetrics BorderMetrics() {

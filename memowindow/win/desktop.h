@@ -19,13 +19,30 @@ inline RECT ToRECT(const CRect& r) {
     return RECT{r.left, r.top, r.right, r.bottom};
 }
 
-// The desktop work area of the primary monitor.
-CRect WorkArea();
-// Every monitor, the primary first; never empty.
-std::vector<memo::CMonitor> Monitors();
-// The monitor r lies on most, or the nearest one.
-memo::CMonitor MonitorAround(const CRect& r);
-// The rectangle of all monitors together.
-CRect VirtualScreen();
+// The monitors, their work areas and the virtual screen, read once and
+// kept. Each look at them makes the system read its display settings
+// again (under Wine several wineserver requests), and memos ask at every
+// creation, relayout and move: with thousands of memos that was most of
+// what a start cost beyond the windows themselves. The program reads them
+// again when the display or the work area changes (WM_DISPLAYCHANGE,
+// WM_SETTINGCHANGE with SPI_SETWORKAREA).
+class CDisplayLayout {
+public:
+    // Every monitor, the primary first; never empty.
+    const std::vector<memo::CMonitor>& Monitors();
+    // The monitor r lies on most, or the nearest one.
+    memo::CMonitor Around(const CRect& r);
+    // The rectangle of all monitors together.
+    CRect VirtualScreen();
+    // The display has changed: the next question reads it again.
+    void Refresh() { read_ = false; }
+
+private:
+    void ReadOnce();
+
+    bool read_ = false;
+    std::vector<memo::CMonitor> monitors_;
+    CRect virtualScreen_;
+};
 memo::CBorderMetrics BorderMetrics();
 memo::CSystemColors FrameColors();

@@ -96,11 +96,15 @@ HRESULT CMemoDropTarget::DragLeave() {
     return S_OK;
 }
 
-HRESULT CMemoDropTarget::Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+HRESULT CMemoDropTarget::Drop(IDataObject* data, DWORD, POINTL at, DWORD* effect) {
     if (effect) *effect = DROPEFFECT_COPY;
     try {
+        // The window the system found under the point, as it found it.
+        const HWND under = ::WindowFromPoint(POINT{at.x, at.y});
+        const auto found = windows_.find(under ? ::GetAncestor(under, GA_ROOT) : nullptr);
+        if (found == windows_.end()) return S_OK;
         CDropContent content = ReadDropContent(data);
-        if (drops_) drops_->Dropped(content.text, content.files);
+        found->second->Dropped(content.text, content.files);
     } catch (...) {
         // Nothing may unwind into the caller; the drop is simply lost.
     }

@@ -1,12 +1,13 @@
-// The OLE drop target of a memo window. It always answers with the copy
-// effect and hands what was dropped to the memo's drops, which carry it out
-// once the drop has returned.
+// The OLE drop target of the memo windows. It always answers with the copy
+// effect and hands what was dropped to the drops of the memo under the
+// point, which carry it out once the drop has returned.
 #pragma once
 
 #include <windows.h>
 #include <ole2.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CMemoDrops;
@@ -18,15 +19,21 @@ struct CDropContent {
 };
 CDropContent ReadDropContent(IDataObject* data);
 
+// One object registered for every memo window: the system marshals an
+// object once for all the windows it is registered for, where a new object
+// for each window cost a look in the registry for its interface's proxy
+// and stub (under Wine a dozen requests to its server) with every memo.
 class CMemoDropTarget : public IDropTarget {
 public:
-    // Starts with one reference, the memo's.
-    explicit CMemoDropTarget(CMemoDrops& drops) : drops_(&drops) {}
+    // Starts with one reference, the owner's (CSharedDropTarget).
+    CMemoDropTarget() = default;
     CMemoDropTarget(const CMemoDropTarget&) = delete;
     CMemoDropTarget& operator=(const CMemoDropTarget&) = delete;
 
-    // The memo is going: later calls reach nothing.
-    void Detach() { drops_ = nullptr; }
+    // A drop let go over window goes to drops.
+    void Attach(HWND window, CMemoDrops& drops) { windows_[window] = &drops; }
+    // The memo is going: a drop over its window reaches nothing.
+    void Detach(HWND window) { windows_.erase(window); }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
@@ -41,5 +48,20 @@ private:
     virtual ~CMemoDropTarget() = default;
 
     LONG refs_ = 1;
-    CMemoDrops* drops_;
+    std::unordered_map<HWND, CMemoDrops*> windows_;
+};
+
+// The memo windows' one drop target, released with its holder; a drop
+// source elsewhere may hold it a little longer.
+class CSharedDropTarget {
+public:
+    CSharedDropTarget() : target_(new CMemoDropTarget) {}
+    ~CSharedDropTarget() { target_->Release(); }
+    CSharedDropTarget(const CSharedDropTarget&) = delete;
+    CSharedDropTarget& operator=(const CSharedDropTarget&) = delete;
+
+    CMemoDropTarget& Get() const { return *target_; }
+
+private:
+    CMemoDropTarget* target_;
 };

@@ -13,20 +13,16 @@ const char kUnknownObject[] = "オブジェクトを認識できません";
 
 }  // namespace
 
-void CMemoDrops::Register() {
-    target_ = new CMemoDropTarget(*this);
-    if (FAILED(::RegisterDragDrop(memo_.Handle(), target_))) {
-        target_->Detach();
-        target_->Release();
-        target_ = nullptr;
-    }
+void CMemoDrops::Register(CMemoDropTarget& target) {
+    if (FAILED(::RegisterDragDrop(memo_.Handle(), &target))) return;
+    target_ = &target;
+    target_->Attach(memo_.Handle(), *this);
 }
 
 void CMemoDrops::Revoke() {
     if (!target_) return;
-    target_->Detach();
+    target_->Detach(memo_.Handle());
     ::RevokeDragDrop(memo_.Handle());
-    target_->Release();
     target_ = nullptr;
 }
 

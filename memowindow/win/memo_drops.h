@@ -17,9 +17,9 @@ public:
     CMemoDrops(const CMemoDrops&) = delete;
     CMemoDrops& operator=(const CMemoDrops&) = delete;
 
-    // The memo's window takes drops from now on. Without OLE (a test
-    // process that did not start it) the memo simply takes none.
-    void Register();
+    // The memo's window takes drops through target from now on. Without
+    // OLE (a test process that did not start it) the memo simply takes none.
+    void Register(CMemoDropTarget& target);
     // The window is going: a drop source elsewhere that still holds the
     // target no longer reaches the memo.
     void Revoke();
@@ -36,6 +36,6 @@ private:
     };
 
     CMemoWnd& memo_;
-    CMemoDropTarget* target_ = nullptr;  // one reference, held while registered
+    CMemoDropTarget* target_ = nullptr;  // while registered
     std::deque<CDrop> drops_;
 };

@@ -75,7 +75,8 @@ bool CMemoWnd::OnGetMinMaxInfo(MINMAXINFO& info) {
 }
 
 bool CMemoWnd::OnEnterSizeMove() {
-    moveLoop_.Begin(WindowRect(), host_.program.Settings().insideDTP != 0);
+    const CRect window = WindowRect();
+    moveLoop_.Begin(window, host_.program.Settings().insideDTP != 0, host_.shared.display.Around(window).workArea);
     if (data_.transparent) {
         // While it moves the memo shows its plain background: the snapshot
         // belongs to the old place.
@@ -159,7 +160,7 @@ void CMemoWnd::Relayout(bool forced) {
         in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), displayText_, data_.lineSpacing);
         // Only the fitted size is bounded by the work area; asking for it
         // costs the system a look at the display settings.
-        in.workArea = MonitorAround(in.current).workArea;
+        in.workArea = host_.shared.display.Around(in.current).workArea;
     }
     in.iconColumn = !data_.voiceFile.empty() || !data_.linkFile.empty();
     in.checkColumn = !data_.checkMarks.empty();
@@ -187,7 +188,7 @@ void CMemoWnd::Relayout(bool forced) {
 bool CMemoWnd::KeepInsideDesktop() {
     if (!host_.program.Settings().insideDTP) return false;
     const CRect r = WindowRect();
-    const CRect inside = memo::KeepInsideDesktop(r, MonitorAround(r));
+    const CRect inside = memo::KeepInsideDesktop(r, host_.shared.display.Around(r));
     if (inside == r) return false;
     SetWindowRect(inside, SWP_NOSIZE);
     return true;

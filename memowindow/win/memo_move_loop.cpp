@@ -18,7 +18,7 @@ memo::EHitArea CMemoMoveLoop::HitTest(CPoint screen, const CRect& window, bool p
     return lastHitArea_;
 }
 
-void CMemoMoveLoop::Begin(const CRect& window, bool confine) {
+void CMemoMoveLoop::Begin(const CRect& window, bool confine, const CRect& work) {
     running_ = true;
     start_ = window;
     grab_ = CPoint{lastHit_.x - window.left, lastHit_.y - window.top};
@@ -27,7 +27,6 @@ void CMemoMoveLoop::Begin(const CRect& window, bool confine) {
     // of a drag also ends the display's hold on the pointer, and the
     // button's release would go astray.
     if (confine && lastHitArea_ == memo::EHitArea::caption) {
-        const CRect work = MonitorAround(window).workArea;
         const RECT clip = ToRECT(memo::MoveConfinement(work, grab_, window.Width(), window.Height()));
         cursorConfined_ = ::ClipCursor(&clip) != FALSE;
     }

@@ -18,8 +18,8 @@ public:
     // may follow.
     memo::EHitArea HitTest(CPoint screen, const CRect& window, bool pinned, int32_t sizeMode);
     // WM_ENTERSIZEMOVE of the window at window. With confine, a move keeps
-    // the cursor inside the work area of the monitor the window is on.
-    void Begin(const CRect& window, bool confine);
+    // the cursor inside work, the work area of the monitor the window is on.
+    void Begin(const CRect& window, bool confine, const CRect& work);
     // WM_MOVING: the window follows the cursor on the grid.
     void Moving(RECT* proposed, int32_t gridSize) const;
     // WM_SIZING: the dragged edges on the grid. A resize may leave the work

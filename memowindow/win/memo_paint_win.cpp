@@ -57,6 +57,7 @@ bool CMemoWnd::OnPaint() {
     if (plan.capture) picture_.TakeSnapshot();
 
     CPaintDc dc(Handle());
+    painted_ = true;
     CSelectObject select(dc.Get(), look_.Font());
     CGdiCanvas canvas(dc.Get(), Art());
     icons_.Painted(plan, memo::PaintMemo(canvas, plan, data_, displayText_, FrameColors()));

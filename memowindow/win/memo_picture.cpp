@@ -177,7 +177,7 @@ void CMemoPicture::TakeSnapshot() {
     const CRect r = memo_.WindowRect();
     // Parked beyond the top-left corner of all monitors together: at
     // (-width, -height) it could sit on another monitor.
-    const CRect screen = VirtualScreen();
+    const CRect screen = host_.shared.display.VirtualScreen();
     MoveWindowTo(memo_.Handle(), ShiftedClamped(r, int64_t{screen.left} - r.right, int64_t{screen.top} - r.bottom));
     WaitForRepaints(r);
 

@@ -31,7 +31,7 @@ bool CMemoWnd::RegisterWindowClass(HINSTANCE instance) {
 
 bool CMemoWnd::CreateMemo(HWND owner) {
     // Made where the user can reach it; windowRect stays the memo's place.
-    const CRect r = memo::ShownPlace(data_.windowRect, Monitors());
+    const CRect r = memo::ShownPlace(data_.windowRect, host_.shared.display.Monitors());
     displaced_ = r != data_.windowRect;
     bool visible = IsShownInDisplayGroup(data_.group, host_.program.Settings().displayGrp);
     DWORD style = WS_POPUP | (visible ? WS_VISIBLE : 0);
@@ -57,7 +57,7 @@ bool CMemoWnd::OnCreate(CREATESTRUCTA*) {
     MakeDisplayText();
     FitCheckMarksSoon();
     UpdateRefreshTimer();
-    drops_.Register();
+    drops_.Register(host_.shared.dropTarget.Get());
     return true;
 }
 
@@ -79,7 +79,7 @@ CRect CMemoWnd::WindowRect() const {
 void CMemoWnd::Show(bool show) {
     if (!Handle()) return;
     // The monitors may have changed while it was hidden.
-    if (show && !IsShown()) FitToMonitors(Monitors());
+    if (show && !IsShown()) FitToMonitors(host_.shared.display.Monitors());
     ::ShowWindow(Handle(), show ? SW_SHOW : SW_HIDE);
 }
 
@@ -194,8 +194,9 @@ bool CMemoWnd::OnSysCommand(UINT command) {
 
 bool CMemoWnd::OnFocus(bool) {
     // The active dot follows the focus; the desktop under the memo has not
-    // changed, so the snapshot stays.
-    RepaintOverSnapshot(nullptr, ErasesOnRepaint());
+    // changed, so the snapshot stays. A memo not drawn yet draws the dot as
+    // it is when it comes to its first paint.
+    if (painted_) RepaintOverSnapshot(nullptr, ErasesOnRepaint());
     return true;
 }
 

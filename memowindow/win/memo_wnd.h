@@ -305,6 +305,10 @@ private:
     // The next restacking is the placement's own.
     bool zOrderPass_ = false;
     bool fitPending_ = false;
+    // Until its first paint the window waits to be drawn anyway: asking
+    // for a repaint as the focus moves on (memos made one after another are
+    // each activated in turn) only costs a trip to the window system.
+    bool painted_ = false;
 
     CHandlerScope* scope_ = nullptr;  // the innermost
     int scopes_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <clocale>
 #include <optional>
+#include <utility>
 
 #include <ole2.h>
 
@@ -27,6 +28,15 @@
 #include "window_identity.h"
 
 namespace {
+
+// How soon the data files are looked at again after a look that could not
+// be finished, and how often where the folder cannot be watched.
+constexpr UINT kFollowAgainMs = 1000;
+constexpr UINT kFollowUnwatchedMs = 5000;
+// A change in the folder is looked at once the folder has been still this
+// long: a sync service or an editor writes a file in several steps (the
+// bytes, then its times), and each step is told on its own.
+constexpr UINT kFollowSettleMs = 100;
 
 const char kCannotSave[] = "%1 を保存できません";
 const char kQuitWithoutSaving[] = "変更を保存しないで終了しますか？";
@@ -101,7 +111,8 @@ std::vector<IMemoWindow*> CTacknoteApp::MemoWindows() const {
 }
 
 void CTacknoteApp::FitMemosToMonitors() {
-    const std::vector<memo::CMonitor> monitors = Monitors();
+    memoShared_.display.Refresh();
+    const std::vector<memo::CMonitor> monitors = memoShared_.display.Monitors();
     for (IDesktopMemo* memo : memos_) memo->FitToMonitors(monitors);
 }
 
@@ -268,8 +279,14 @@ void CTacknoteApp::TellConflictCopy(CDataFile& file) {
 
 void CTacknoteApp::FollowDataFiles() {
     followDue_ = false;
-    if (shuttingDown_ || dialogOpen_.IsSet() || !editors_.OpenEditors().empty() || ::GetCapture()) return;
-    const bool changed = folderWatch_.Changed();
+    if (shuttingDown_) return;
+    followHeld_ = dialogOpen_.IsSet() || !editors_.OpenEditors().empty() || ::GetCapture();
+    if (followHeld_) {
+        ScheduleDataFollow(true);
+        return;
+    }
+    // Both asked: Changed arms the notification again.
+    const bool changed = folderWatch_.Changed() || std::exchange(folderChanged_, false);
     if (changed || memoFile_->MayHaveChanged()) {
         // A save of ours that failed waits: tried again once the memo file
         // itself changed (not at every change in the folder, which the
@@ -286,6 +303,23 @@ void CTacknoteApp::FollowDataFiles() {
         std::vector<CStyle> read;
         if (styleFile_->Follow([&](IByteStream& in) { read = ReadRecordList<CStyle>(in); })) FollowStyles(read);
     }
+    // Asked of the system, not read: what the look left as it was.
+    ScheduleDataFollow(memoFile_->MayHaveChanged() || styleFile_->MayHaveChanged());
+}
+
+void CTacknoteApp::FolderChanged() {
+    if (folderWatch_.Changed()) folderChanged_ = true;
+    if (mainWnd_) mainWnd_->SetDataFollowTimer(kFollowSettleMs);
+}
+
+void CTacknoteApp::ScheduleDataFollow(bool lookAgainSoon) {
+    if (!mainWnd_) return;
+    UINT ms = 0;
+    if (lookAgainSoon)
+        ms = kFollowAgainMs;
+    else if (!folderWatch_.Handle())
+        ms = kFollowUnwatchedMs;
+    mainWnd_->SetDataFollowTimer(ms);
 }
 
 void CTacknoteApp::TellUnreadFile(const std::string& pattern, const std::string& path, const char* caption) {
@@ -322,7 +356,7 @@ void CTacknoteApp::MakeMemosRead(std::vector<CMemoData>& read) {
         records.push_back(&memo->StoredRecord());
     }
     const CReloadPlan plan = PlanReload(records, read);
-    const std::vector<memo::CMonitor> monitors = Monitors();
+    const std::vector<memo::CMonitor>& monitors = memoShared_.display.Monitors();
     const CDateTime now = Now();
     std::vector<IDesktopMemo*> after;
     CUnshownMemos unshown;
@@ -413,9 +447,14 @@ int CTacknoteApp::Run() {
 
     // The editors' keys first, then everything else; the data folder is
     // followed only when the loop is back at its top.
-    RunMessageLoop([this] {
-        if (followDue_) FollowDataFiles();
-    });
+    // The folder's change notification wakes the loop; the program does
+    // not look at the files on a timer of its own while it can be had.
+    RunMessageLoop(
+        [this] {
+            if (followDue_) FollowDataFiles();
+        },
+        CLoopWake{[this] { return followHeld_ || shuttingDown_ ? nullptr : folderWatch_.Handle(); },
+                  [this] { FolderChanged(); }});
     // An editor still open ends with the program, as the shutdown leaves it.
     editors_.CloseAll();
     // The main window, its object and the memo windows it owns end with

@@ -74,7 +74,8 @@ public:
     bool HasMemo(const IMemoWindow* memo) const override;
     CMediaUsers MediaUsers(const IMemoWindow* except) const override;
     // Every memo after a change of the monitors or their work areas
-    // (IDesktopMemo::FitToMonitors), and after a new comment mark.
+    // (IDesktopMemo::FitToMonitors), read again then, and after a new
+    // comment mark.
     void FitMemosToMonitors();
     void CommentMarkChanged();
 
@@ -127,6 +128,12 @@ public:
     // PC's save, brought by a sync service) once the message loop is back
     // at its top, where no menu, dialog or drag is under way.
     void FollowDataFilesSoon() { followDue_ = true; }
+    // Whether the data files are looked at again without a change in the
+    // folder to wake the program: soon after a look that was held back or
+    // found a file it could not read whole (held by another program, half
+    // written: nothing tells when that ends), every few seconds where the
+    // folder cannot be watched, else never.
+    void ScheduleDataFollow(bool lookAgainSoon);
 
     // Before the shutdown: a memo or style file whose last save failed is
     // written once more, quietly. When that fails too and mayAsk, the user
@@ -193,6 +200,9 @@ private:
     // while nothing of ours waits: no editor open, no dialog, no failed
     // save. Nothing is saved in return.
     void FollowDataFiles();
+    // The folder's change notification: the files are looked at once the
+    // folder has been still for a moment.
+    void FolderChanged();
     // The memo windows made to match the records read: unchanged memos
     // keep their windows, moved ones move, the rest are made anew and the
     // windows left over go. No message comes up until the windows stand:
@@ -236,6 +246,11 @@ private:
     std::vector<CMergeKeys> memoTheirs_;
     std::optional<CStyleListMerge> styleMerge_;
     std::vector<CMergeKeys> styleTheirs_;
+    // A change in the folder waits for the end of a dialog, an editor or a
+    // drag: the loop does not wait for the folder meanwhile.
+    bool followHeld_ = false;
+    // The notification told of a change not looked at yet.
+    bool folderChanged_ = false;
 
     std::vector<IDesktopMemo*> memos_;  // each deletes itself when its window is gone
     CUnshownMemos unshown_;             // read at the start, but without a window

@@ -16,7 +16,6 @@ using CActionHandler = void (*)(CMainWnd& main);
 
 // How often the data files are looked at for changes from outside: a memo
 // saved on another PC shows here within a few seconds of its arrival.
-constexpr UINT kDataFollowMs = 1000;
 
 // clang-format off
 const CActionHandler kActions[kActionCount] = {
@@ -50,7 +49,7 @@ bool CMainWnd::OnCreate(CREATESTRUCTA*) {
     tray_.Add(icons_.ForGroup(app_.Settings().displayGrp), TrayTooltip(app_.Settings().taskIcon));
     RegisterHotkeys(Handle(), app_.Settings().hotkeys);
     UpdateSignalTimer();
-    ::SetTimer(Handle(), IDT_DATA_FOLLOW, kDataFollowMs, nullptr);
+    app_.ScheduleDataFollow(false);
     return true;
 }
 
@@ -139,6 +138,13 @@ void CMainWnd::OnTrayNotify(UINT mouseMessage) {
 
 bool CMainWnd::OnCommand(int id, int, HWND) {
     return RunCommand(id);
+}
+
+void CMainWnd::SetDataFollowTimer(UINT ms) {
+    if (ms == 0)
+        ::KillTimer(Handle(), IDT_DATA_FOLLOW);
+    else
+        ::SetTimer(Handle(), IDT_DATA_FOLLOW, ms, nullptr);
 }
 
 bool CMainWnd::OnTimer(UINT_PTR id) {

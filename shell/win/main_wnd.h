@@ -66,6 +66,9 @@ public:
     void SetClickAction(int id);
     // After "TimeSignal" or "ReserveTime" changed.
     void UpdateSignalTimer();
+    // The next look at the data files in ms (FollowDataFilesSoon), again
+    // every ms until told otherwise; none with 0.
+    void SetDataFollowTimer(UINT ms);
     // A balloon from the tray icon.
     void ShowBalloon(const std::string& title, const std::string& text) { tray_.ShowBalloon(title, text); }
 

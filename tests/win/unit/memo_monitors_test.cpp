@@ -15,11 +15,11 @@ using kit::PlainMemo;
 const CRect kFar{3000, 100, 3200, 180};
 
 std::vector<memo::CMonitor> Narrow() {
-    return Monitors();
+    return CDisplayLayout().Monitors();
 }
 
 std::vector<memo::CMonitor> Wide() {
-    std::vector<memo::CMonitor> monitors = Monitors();
+    std::vector<memo::CMonitor> monitors = CDisplayLayout().Monitors();
     const CRect& primary = monitors[0].bounds;
     const CRect second{primary.right, primary.top, primary.right + 2720, primary.bottom};
     monitors.push_back(memo::CMonitor{second, second});
