@@ -61,7 +61,7 @@ void CMemoWnd::FitToMonitors(const std::vector<memo::CMonitor>& monitors) {
     if (!displaced_ && memo::IsReachable(own, monitors)) own = live;
     const CRect shown = memo::ShownPlace(own, monitors);
     displaced_ = shown != own;
-    data_.windowRect = own;
+    data_.windowRect = scale_.ToStored(own);
     if (shown != live) SetWindowRect(shown, SWP_NOSIZE);
 }
 
@@ -85,7 +85,7 @@ void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
     aspect.keep = !data_.imageFile.empty() && CtrlDown();
     aspect.pictureWidth = picture_.Size().cx;
     aspect.pictureHeight = picture_.Size().cy;
-    moveLoop_.Sizing(side, proposed, host_.program.Settings().EffectiveGridSize(), aspect);
+    moveLoop_.Sizing(side, proposed, GridOnDisplay(), aspect);
 }
 
 void CMemoWnd::OnExitSizeMove() {
@@ -132,10 +132,11 @@ void CMemoWnd::Relayout(bool forced) {
     in.frameWidth = memo::FrameWidth(data_.frameKind);
     in.marginX = data_.marginX;
     in.marginY = data_.marginY;
+    in.scale = scale_;
     if (data_.sizeMode == size_mode::kFitText) {
         CWindowDc dc(Handle());
         CSelectObject select(dc.Get(), look_.Font());
-        in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), displayText_, data_.lineSpacing);
+        in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), displayText_, scale_.ToDevice(data_.lineSpacing));
         // Only the fitted size is bounded by the work area; asking for it
         // costs the system a look at the display settings.
         in.workArea = MonitorAround(in.current).workArea;

@@ -1,5 +1,6 @@
 #include "memowindow/win/memo_wnd.h"
 
+#include "framework/display_dpi.h"
 #include "framework/message_box.h"
 #include "memowindow/snap.h"
 #include "memowindow/win/desktop.h"
@@ -31,8 +32,10 @@ bool CMemoWnd::RegisterWindowClass(HINSTANCE instance) {
 
 bool CMemoWnd::CreateMemo(HWND owner) {
     // Made where the user can reach it; windowRect stays the memo's place.
-    const CRect r = memo::ShownPlace(data_.windowRect, Monitors());
-    displaced_ = r != data_.windowRect;
+    TakeScaleAt(data_.windowRect);
+    const CRect own = scale_.ToDevice(data_.windowRect);
+    const CRect r = memo::ShownPlace(own, Monitors());
+    displaced_ = r != own;
     bool visible = IsShownInDisplayGroup(data_.group, host_.program.Settings().displayGrp);
     DWORD style = WS_POPUP | (visible ? WS_VISIBLE : 0);
     DWORD exStyle = WS_EX_TOOLWINDOW | (data_.placement == placement_kind::kOnTop ? WS_EX_TOPMOST : 0);
@@ -45,6 +48,7 @@ bool CMemoWnd::CreateMemo(HWND owner) {
     --scopes_;
     deletePending_ = false;
     if (!created) return false;
+    TakeWindowScale();
     // Only once it is created and shown does the window have a place in the
     // z-order that the bottom can be asked for.
     if (data_.placement == placement_kind::kDesktop) ApplyPlacement();
@@ -190,14 +194,15 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
             return OnNcHitTest(lParam);
         case WM_GETMINMAXINFO: {
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMinTrackSize = POINT{memo::kMinWindowSize, memo::kMinWindowSize};
+            const int32_t least = scale_.ToDevice(memo::kMinWindowSize);
+            info->ptMinTrackSize = POINT{least, least};
             return 0;
         }
         case WM_ENTERSIZEMOVE:
             OnEnterSizeMove();
             return 0;
         case WM_MOVING:
-            moveLoop_.Moving(reinterpret_cast<RECT*>(lParam), host_.program.Settings().EffectiveGridSize());
+            moveLoop_.Moving(reinterpret_cast<RECT*>(lParam), GridOnDisplay());
             return TRUE;
         case WM_SIZING:
             OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
@@ -226,6 +231,9 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
         case TNM_MEMO_FIT_CHECKS:
             fitPending_ = false;
             FitCheckMarks();
+            return 0;
+        case WM_DPICHANGED:
+            Rescale(ScaleOfDpiChange(wParam));
             return 0;
         case WM_INITMENUPOPUP:
             if (!HIWORD(lParam)) contextMenu_.InitPopup(reinterpret_cast<HMENU>(wParam));

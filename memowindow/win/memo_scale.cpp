@@ -1,0 +1,40 @@
+// The memo at the display's scale. The record keeps every length at 100 %:
+// the window's size is the record's scaled, its corner is a place on the
+// screen and stays as it is. A stored size taken to the display and back
+// is the same size, so a memo that is only moved saves what it read.
+#include "framework/display_dpi.h"
+#include "memowindow/win/desktop.h"
+#include "memowindow/win/memo_wnd.h"
+
+int32_t CMemoWnd::GridOnDisplay() const {
+    return scale_.ToDevice(host_.program.Settings().EffectiveGridSize());
+}
+
+void CMemoWnd::TakeScaleAt(const CRect& stored) {
+    const CDisplayScale scale = ScaleAt(ToRECT(stored));
+    if (scale == scale_) return;
+    scale_ = scale;
+    RebuildBrushAndFont();
+}
+
+void CMemoWnd::TakeWindowScale() {
+    // Where the monitors tell no density of their own, the window's is the
+    // one it was made at.
+    Rescale(WindowScale(Handle()));
+}
+
+void CMemoWnd::Rescale(const CDisplayScale& scale) {
+    if (scale == scale_ || !Handle()) return;
+    const CRect stored = data_.windowRect;
+    scale_ = scale;
+    RebuildBrushAndFont();
+    // Around its own place: the window's corner, or while it is shown
+    // elsewhere the corner it is shown at. Windows' own proposal would
+    // move it by the ratio of the densities.
+    const CRect corner = WindowRect();
+    const CRect sized = scale_.ToDevice(stored);
+    SetWindowRect(CRect{corner.left, corner.top, corner.left + sized.Width(), corner.top + sized.Height()}, 0);
+    // A new font for the same text: fitted sizes, the snapshot and the
+    // check rows follow. The record is what it was: nothing is saved.
+    Relayout(true);
+}
