@@ -6,6 +6,7 @@
 #include "kit.h"
 #include "memo_files.h"
 #include "memo_windows.h"
+#include "screenshots.h"
 
 namespace {
 
@@ -79,6 +80,81 @@ TEST_F(DisplayScaleTest, AtOneAndAHalfAndTwiceTheDensityMemosScaleAndTheFileStay
     ASSERT_FALSE(at96.empty());
     EXPECT_TRUE(MoveAndBack(144, 3, 2) == at96) << "the memo file saved at 144 DPI differs";
     EXPECT_TRUE(MoveAndBack(192, 2, 1) == at96) << "the memo file saved at 192 DPI differs";
+}
+
+}  // namespace
+
+namespace {
+
+// A little colour noise is allowed; a glyph or a ring out of place is not.
+const int kTolerance = 24;
+const int kMaxDiffering = 8;
+
+CMemoData ShownMemo(int left, int top, int width, int height, const std::string& text, ColorRef ink, ColorRef back,
+                    int frame) {
+    CMemoData m = PlainMemo(CRect{left, top, left + width, top + height}, text);
+    m.textColor = ink;
+    m.backColor = back;
+    m.frameKind = frame;
+    m.marginX = 6;
+    m.marginY = 4;
+    m.lineSpacing = 2;
+    return m;
+}
+
+// Below Wine's own tray window at the top left.
+const int kDesktopLeft = 40, kDesktopTop = 80;
+
+// A memo desktop of frames, text effects, check boxes and icons at 96 DPI,
+// its places (not its sizes, which are the program's to scale) moved apart
+// by the scale so that the memos stay side by side.
+std::vector<CMemoData> ScaledDesktop(int times, int per) {
+    const auto x = [&](int v) { return kDesktopLeft + v * times / per; };
+    const auto y = [&](int v) { return kDesktopTop + v * times / per; };
+    CMemoData raised = ShownMemo(x(0), y(95), 150, 110, "浮き文字の長い行は文字の切れ目で折り返します。", 0x202020,
+                                 0xA0FFFF, 1);
+    raised.textEffect = 1;
+    CMemoData sunken = ShownMemo(x(165), y(95), 130, 60, "沈み文字\r\n明るい色", 0xF2F2FF, 0x46281E, 11);
+    sunken.textEffect = 2;
+    CMemoData checks = ShownMemo(x(310), y(95), 120, 110, "牛乳\r\nパン\r\nたまご", 0x2A3B4A, 0xDCEEF5, 7);
+    checks.checkMarks = "121";
+    checks.voiceFile = "%EXEDIR%SOUND\\ms000001.wav";
+    checks.linkFile = "C:\\windows\\notepad.exe";
+    checks.pinned = 1;
+    return {
+        ShownMemo(x(0), y(0), 130, 80, "枠 0\r\n標準の枠", 0x202020, 0xB0F6FF, 0),
+        ShownMemo(x(145), y(0), 130, 80, "枠 13\r\n角の四角", 0x3A4F1F, 0xE2F5D4, 13),
+        ShownMemo(x(290), y(0), 140, 80, "枠 16\r\n太い枠", 0x000000, 0xE0E0E0, 16),
+        raised,
+        sunken,
+        checks,
+    };
+}
+
+class DisplayScaleScreenshotTest : public CTacknoteTest {
+protected:
+    void ExpectDesktop(DWORD dpi, int times, int per, const std::string& name) {
+        kit::CDisplayDensity density(dpi);
+        const std::vector<CMemoData> memos = ScaledDesktop(times, per);
+        PutFile("Tacknote.tnd", kit::MemoFileBytes(memos));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(kit::WaitForMemosDrawn(Process().Id(), memos.size()));
+        const RECT area{kDesktopLeft - 10, kDesktopTop - 10, kDesktopLeft + 430 * times / per + 20,
+                        kDesktopTop + 205 * times / per + 20};
+        EXPECT_TRUE(kit::ScreenAreaMatches(area, name, kTolerance, kMaxDiffering));
+    }
+};
+
+TEST_F(DisplayScaleScreenshotTest, TheMemoDesktopAt96Dpi) {
+    ExpectDesktop(96, 1, 1, "memos-96dpi");
+}
+
+TEST_F(DisplayScaleScreenshotTest, TheMemoDesktopAt144Dpi) {
+    ExpectDesktop(144, 3, 2, "memos-144dpi");
+}
+
+TEST_F(DisplayScaleScreenshotTest, TheMemoDesktopAt192Dpi) {
+    ExpectDesktop(192, 2, 1, "memos-192dpi");
 }
 
 }  // namespace
