@@ -1,4 +1,3 @@
-#include "framework/display_dpi.h"
 #include "editor/win/input_assist_bar.h"
 
 #include <commctrl.h>
@@ -12,6 +11,7 @@
 #include "editor/day_click.h"
 #include "editor/win/calendar_cell.h"
 #include "framework/child_dialog.h"
+#include "framework/display_dpi.h"
 #include "framework/strings.h"
 #include "records/memo_record.h"
 #include "resource.h"

@@ -61,7 +61,7 @@ void CMemoWnd::FitToMonitors(const std::vector<memo::CMonitor>& monitors) {
     if (!displaced_ && memo::IsReachable(own, monitors)) own = live;
     const CRect shown = memo::ShownPlace(own, monitors);
     displaced_ = shown != own;
-    data_.windowRect = scale_.ToStored(own);
+    data_.windowRect = Stored(own);
     if (shown != live) SetWindowRect(shown, SWP_NOSIZE);
 }
 
@@ -151,6 +151,7 @@ void CMemoWnd::Relayout(bool forced) {
 
     const memo::CRelayout out = memo::ComputeRelayout(in);
     data_.sizeMode = out.sizeMode;
+    NoteSizeAtBase(in, out);
     const unsigned snapshotsBefore = picture_.Snapshots();
     if (out.moved) {
         SetWindowRect(out.rect, 0);

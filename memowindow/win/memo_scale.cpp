@@ -3,7 +3,10 @@
 // screen and stays as it is. A stored size taken to the display and back
 // is the same size, so a memo that is only moved saves what it read.
 #include "framework/display_dpi.h"
+#include "framework/log_font.h"
+#include "memowindow/text_layout.h"
 #include "memowindow/win/desktop.h"
+#include "memowindow/win/gdi_canvas.h"
 #include "memowindow/win/memo_wnd.h"
 
 int32_t CMemoWnd::GridOnDisplay() const {
@@ -37,4 +40,25 @@ void CMemoWnd::Rescale(const CDisplayScale& scale) {
     // A new font for the same text: fitted sizes, the snapshot and the
     // check rows follow. The record is what it was: nothing is saved.
     Relayout(true);
+}
+
+CRect CMemoWnd::Stored(const CRect& device) const {
+    if (!hasSizeAtBase_) return scale_.ToStored(device);
+    return CRect{device.left, device.top, device.left + sizeAtBase_.cx, device.top + sizeAtBase_.cy};
+}
+
+void CMemoWnd::NoteSizeAtBase(const memo::CRelayoutInput& in, const memo::CRelayout& out) {
+    hasSizeAtBase_ = false;
+    if (scale_.IsBase() || out.sizeMode != size_mode::kFitText) return;
+    // The same layout at 100 %, the text measured in the record's own font.
+    memo::CRelayoutInput base = in;
+    base.scale = CDisplayScale();
+    CDrawingObjects::CFontRef font = host_.shared.drawingObjects.Font(ToLogFont(data_.font));
+    CWindowDc dc(Handle());
+    CSelectObject select(dc.Get(), font.Get());
+    base.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), displayText_, data_.lineSpacing);
+    const memo::CRelayout atBase = memo::ComputeRelayout(base);
+    if (atBase.sizeMode != size_mode::kFitText) return;
+    hasSizeAtBase_ = true;
+    sizeAtBase_ = memo::CExtent{atBase.rect.Width(), atBase.rect.Height()};
 }

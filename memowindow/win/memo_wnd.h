@@ -43,6 +43,7 @@
 #include "memowindow/memo_input.h"
 #include "memowindow/monitors.h"
 #include "memowindow/picture_hold.h"
+#include "memowindow/relayout.h"
 #include "memowindow/win/desktop_memo.h"
 #include "memowindow/win/memo_change.h"
 #include "memowindow/win/memo_commands.h"
@@ -250,8 +251,14 @@ private:
     // or the user's is done: a move of the system's (a monitor taken away)
     // must not become the memo's place before the memo has seen it.
     void RecordPlace() {
-        if (Handle()) data_.windowRect = scale_.ToStored(OwnPlace());
+        if (Handle()) data_.windowRect = Stored(OwnPlace());
     }
+    // A rectangle of the window's as the record keeps it (memo_scale.cpp).
+    CRect Stored(const CRect& device) const;
+    // Of a memo that fits its text on a scaled display: the size it takes
+    // at 100 %, which the record keeps (text is not exactly as wide at
+    // every scale); none for any other memo.
+    void NoteSizeAtBase(const memo::CRelayoutInput& in, const memo::CRelayout& out);
     // The scale before the window is made: that of the monitor its place
     // is on; then the window's own, once Windows has placed it.
     void TakeScaleAt(const CRect& stored);
@@ -298,6 +305,8 @@ private:
     CMemoDrops drops_;
 
     CDisplayScale scale_;
+    bool hasSizeAtBase_ = false;
+    memo::CExtent sizeAtBase_;
     // Shown away from windowRect, which is on no monitor now.
     bool displaced_ = false;
     // The next restacking is the placement's own.

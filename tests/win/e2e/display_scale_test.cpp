@@ -27,7 +27,13 @@ protected:
         CMemoData checks = PlainMemo(CRect{480, 240, 640, 340}, "牛乳\r\nパン");
         checks.checkMarks = "12";
         checks.font.height = -12;
-        return {framed, checks};
+        // Its text is not exactly as wide at every scale: the file keeps
+        // the size it fits at 100 %.
+        CMemoData fit = PlainMemo(CRect{240, 480, 250, 490}, "文字に合わせた大きさ\r\n二行目");
+        fit.sizeMode = size_mode::kFitText;
+        fit.frameKind = 0;
+        fit.marginX = 3;
+        return {framed, checks, fit};
     }
 
     // Starts at dpi, checks the sizes, moves the first memo away and back
@@ -41,6 +47,7 @@ protected:
         if (HasFatalFailure()) return std::string();
         EXPECT_TRUE(kit::WaitForMemosDrawn(Process().Id(), memos.size()));
         for (const CMemoData& m : memos) {
+            if (m.sizeMode != size_mode::kManual) continue;
             HWND memo = kit::FindMemoAt(Process().Id(), m.windowRect.left, m.windowRect.top);
             EXPECT_NE(memo, nullptr) << dpi;
             if (!memo) return std::string();

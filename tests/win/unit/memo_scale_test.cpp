@@ -81,6 +81,14 @@ TEST_F(MemoScaleTest, SizesFontsAndTheGridScaleExactlyAndTheFileStaysTheSame) {
         record.frameKind = 0;
         windows.push_back(&AddMemo(record));
     }
+    // One that fits its text, which is not exactly as wide at every scale:
+    // the file keeps the size it fits at 100 %.
+    CMemoData fit = PlainMemo(CRect{40, 500, 41, 501}, "文字に合わせた大きさ\r\n二行目");
+    fit.sizeMode = size_mode::kFitText;
+    fit.frameKind = 3;
+    fit.marginX = 5;
+    fit.font.height = -16;
+    CMemoWnd& fitted = AddMemo(fit);
     Pump();
     ASSERT_TRUE(Host().SaveMemos());
     const std::string at96 = MemoFileBytes();
@@ -97,7 +105,9 @@ TEST_F(MemoScaleTest, SizesFontsAndTheGridScaleExactlyAndTheFileStaysTheSame) {
     for (const auto& s : scales) {
         SCOPED_TRACE(s.dpi);
         for (CMemoWnd* w : windows) ChangeDpi(*w, s.dpi);
+        ChangeDpi(fitted, s.dpi);
         Pump();
+        EXPECT_EQ(FontOf(fitted).lfHeight, -16 * s.times / s.per);
         for (size_t i = 0; i < windows.size(); ++i) {
             const CMemoWnd& w = *windows[i];
             const CRect r = w.WindowRect();
@@ -121,6 +131,7 @@ TEST_F(MemoScaleTest, SizesFontsAndTheGridScaleExactlyAndTheFileStaysTheSame) {
         EXPECT_TRUE(MemoFileBytes() == at96) << "the memo file saved at " << s.dpi << " DPI differs";
     }
     for (CMemoWnd* w : windows) ChangeDpi(*w, kBaseDpi);
+    ChangeDpi(fitted, kBaseDpi);
     Pump();
     for (size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(windows[i]->WindowRect(), shown96[i]);
 }
