@@ -27,6 +27,14 @@ GetDpiForMonitorProc DpiForMonitor() {
     return proc;
 }
 
+CDisplayScale MonitorScale(HMONITOR monitor) {
+    if (GetDpiForMonitorProc proc = DpiForMonitor()) {
+        UINT x = 0, y = 0;
+        if (SUCCEEDED(proc(monitor, kEffectiveDpi, &x, &y)) && y > 0) return CDisplayScale(static_cast<int32_t>(y));
+    }
+    return SystemScale();
+}
+
 }  // namespace
 
 CDisplayScale SystemScale() {
@@ -45,14 +53,10 @@ CDisplayScale WindowScale(HWND window) {
     if (GetDpiForWindowProc proc = DpiForWindow()) {
         if (const UINT dpi = proc(window)) return CDisplayScale(static_cast<int32_t>(dpi));
     }
-    return SystemScale();
+    // Windows 8.1 tells the monitors' densities but not the windows'.
+    return MonitorScale(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
 }
 
 CDisplayScale ScaleAt(const RECT& r) {
-    if (GetDpiForMonitorProc proc = DpiForMonitor()) {
-        UINT x = 0, y = 0;
-        if (SUCCEEDED(proc(::MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), kEffectiveDpi, &x, &y)) && y > 0)
-            return CDisplayScale(static_cast<int32_t>(y));
-    }
-    return SystemScale();
+    return MonitorScale(::MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST));
 }

@@ -10,8 +10,8 @@
 #include "base/display_scale.h"
 
 // The density of the monitor the window is on, as Windows has last told
-// the window; the system's where the system knows only one. Cheap: no
-// display settings are read.
+// the window (Windows 10), or its monitor's (Windows 8.1); the system's
+// where the system knows only one. Cheap: no display settings are read.
 CDisplayScale WindowScale(HWND window);
 // The density of the monitor nearest to r (screen coordinates), for a
 // window that is not there yet.
