@@ -13,8 +13,12 @@ int32_t CMemoWnd::GridOnDisplay() const {
     return scale_.ToDevice(host_.program.Settings().EffectiveGridSize());
 }
 
-void CMemoWnd::TakeScaleAt(const CRect& stored) {
-    const CDisplayScale scale = ScaleAt(ToRECT(stored));
+void CMemoWnd::TakeSystemScale() {
+    // Not the monitor's: asking every memo's monitor before the window is
+    // there would cost each memo of the start-up a look at the monitors.
+    // A memo on a monitor of another density takes it from the window
+    // (TakeWindowScale) before its first paint.
+    const CDisplayScale scale = SystemScale();
     if (scale == scale_) return;
     scale_ = scale;
     RebuildBrushAndFont();

@@ -32,7 +32,7 @@ bool CMemoWnd::RegisterWindowClass(HINSTANCE instance) {
 
 bool CMemoWnd::CreateMemo(HWND owner) {
     // Made where the user can reach it; windowRect stays the memo's place.
-    TakeScaleAt(data_.windowRect);
+    TakeSystemScale();
     const CRect own = scale_.ToDevice(data_.windowRect);
     const CRect r = memo::ShownPlace(own, Monitors());
     displaced_ = r != own;

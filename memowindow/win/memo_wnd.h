@@ -259,9 +259,9 @@ private:
     // at 100 %, which the record keeps (text is not exactly as wide at
     // every scale); none for any other memo.
     void NoteSizeAtBase(const memo::CRelayoutInput& in, const memo::CRelayout& out);
-    // The scale before the window is made: that of the monitor its place
-    // is on; then the window's own, once Windows has placed it.
-    void TakeScaleAt(const CRect& stored);
+    // The scale before the window is made: the system's; then the
+    // window's own, once Windows has placed it on its monitor.
+    void TakeSystemScale();
     void TakeWindowScale();
     // The memo at another scale: the font for it, the record's size
     // scaled at the memo's own corner, laid out again. Nothing stored
