@@ -5,6 +5,7 @@
 
 #include "dialogs/frame_grid.h"
 #include "dialogs/property_preview.h"
+#include "dialogs/swatch_paint.h"
 #include "media/capture_tip.h"
 #include "memowindow/check_rows.h"
 #include "memowindow/frames.h"
@@ -128,6 +129,22 @@ TEST(ScaledDialogs, TheCaptureTipKeepsItsScaledGap) {
     const CTipPlace place =
         CaptureTipPlace(CPoint{100, 100}, CPoint{100, 100}, 40, 20, CRect{0, 0, 1280, 1024}, false, CDisplayScale(144));
     EXPECT_EQ(place.topLeft, (CPoint{108, 100 - 20 - 8}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScaledDialogs, ASwatchDrawsEachOfItsLinesAPixelAt100PercentWide) {
+    using color_page::SwatchTone;
+    const std::vector<color_page::CSwatchFill> fills =
+        color_page::PaintSwatch(CRect{0, 0, 40, 30}, true, false, CDisplayScale(192));
+    ASSERT_FALSE(fills.empty());
+    // The raised mark of the current swatch, then the colour inside it.
+    EXPECT_EQ(fills[0], (color_page::CSwatchFill{CRect{4, 4, 34, 6}, SwatchTone::highlight}));
+    EXPECT_EQ(fills[4], (color_page::CSwatchFill{CRect{6, 6, 34, 24}, SwatchTone::color}));
+    EXPECT_EQ(color_page::PaintSwatch(CRect{0, 0, 40, 30}, true, true),
+              color_page::PaintSwatch(CRect{0, 0, 40, 30}, true, true, CDisplayScale(kBaseDpi)));
 }
 
 }  // namespace
