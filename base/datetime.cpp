@@ -56,7 +56,7 @@ double FromLinear(double linear) {
 CDateTime CDateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
     if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
         hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        return CDateTime(0.0, invalid);
+        return CDateTime(0.0, EStatus::invalid);
     int64_t days = DaysFromCivil(year, month, day) - kEpochDays;
     int64_t seconds = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
     return FromLinearSeconds(seconds);
@@ -65,9 +65,9 @@ CDateTime CDateTime::FromParts(int year, int month, int day, int hour, int minut
 CDateTime CDateTime::FromLinearSeconds(int64_t seconds) {
     int64_t days = FloorDiv(seconds, kSecondsPerDay);
     int64_t rest = seconds - days * kSecondsPerDay;
-    if (days < kMinDay || days > kMaxDay) return CDateTime(0.0, invalid);
+    if (days < kMinDay || days > kMaxDay) return CDateTime(0.0, EStatus::invalid);
     double linear = static_cast<double>(days) + static_cast<double>(rest) / kSecondsPerDay;
-    return CDateTime(FromLinear(linear), valid);
+    return CDateTime(FromLinear(linear), EStatus::valid);
 }
 
 CDateTime CDateTime::NoAlarm() { return FromParts(100, 1, 1); }
@@ -76,7 +76,7 @@ bool CDateTime::IsNoAlarm() const { return *this == NoAlarm(); }
 
 bool CDateTime::IsUsable() const {
     Parts p;
-    return status_ == valid && Split(p) && p.year >= 100 && p.year <= 9999;
+    return status_ == EStatus::valid && Split(p) && p.year >= 100 && p.year <= 9999;
 }
 
 int64_t CDateTime::LinearSeconds() const {
@@ -84,12 +84,12 @@ int64_t CDateTime::LinearSeconds() const {
 }
 
 CDateTime CDateTime::AddSeconds(int64_t seconds) const {
-    if (status_ != valid) return *this;
+    if (status_ != EStatus::valid) return *this;
     return FromLinearSeconds(LinearSeconds() + seconds);
 }
 
 CDateTime CDateTime::DateOnly() const {
-    if (status_ != valid) return *this;
+    if (status_ != EStatus::valid) return *this;
     return FromLinearSeconds(FloorDiv(LinearSeconds(), kSecondsPerDay) * kSecondsPerDay);
 }
 

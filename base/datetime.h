@@ -8,10 +8,11 @@
 
 class CDateTime {
 public:
-    enum Status : int32_t { valid = 0, invalid = 1, null = 2 };
+    // The numbers are the memo file's.
+    enum class EStatus : int32_t { valid = 0, invalid = 1, null = 2 };
 
     CDateTime() = default;
-    explicit CDateTime(double date, Status status = valid) : date_(date), status_(status) {}
+    explicit CDateTime(double date, EStatus status = EStatus::valid) : date_(date), status_(status) {}
 
     // Invalid (status invalid, value 0) when any part is out of range:
     // year 100-9999, a real month and day, 00:00:00-23:59:59.
@@ -22,8 +23,8 @@ public:
     static CDateTime NoAlarm();
 
     double Value() const { return date_; }
-    Status GetStatus() const { return status_; }
-    bool IsValid() const { return status_ == valid; }
+    EStatus GetStatus() const { return status_; }
+    bool IsValid() const { return status_ == EStatus::valid; }
     bool IsNoAlarm() const;
     // Valid status and a moment between 100-01-01 and 9999-12-31: values
     // read from a file may carry any double with a valid status.
@@ -66,7 +67,7 @@ private:
     bool Split(Parts& out) const;
 
     double date_ = 0.0;
-    Status status_ = valid;
+    EStatus status_ = EStatus::valid;
 };
 
 // The clock is passed in wherever the current time matters, so that the

@@ -51,7 +51,7 @@ struct CFixture {
         for (const CMemoData& m : memos) pointers.push_back(&m);
         CDataFile file = MemoFile(fs, data);
         WriteMemoFile(file, pointers);
-        bytes = ReadFileBytes(data.DataPath(DataKind::memoFile));
+        bytes = ReadFileBytes(data.DataPath(EDataKind::memoFile));
     }
     CTempDir dir;
     CPosixFileSystem fs;
@@ -75,7 +75,7 @@ void BM_LoadMemos(benchmark::State& state) {
 
 void BM_PlainRead(benchmark::State& state) {
     CFixture f(static_cast<int>(state.range(0)));
-    std::string path = f.data.DataPath(DataKind::memoFile);
+    std::string path = f.data.DataPath(EDataKind::memoFile);
     std::string buffer(f.bytes.size(), '\0');
     for (auto _ : state) {
         int fd = ::open(path.c_str(), O_RDONLY);

@@ -70,7 +70,7 @@ include(GoogleTest)
 tn_glob(TN_WIN_UNIT_TESTS tests/win/unit/*_test.cpp tests/win/unit/support/*.cpp)
 add_executable(win_unit_tests ${TN_WIN_UNIT_TESTS} tests/win/kit/kit.cpp tests/win/kit/top_windows.cpp tests/win/kit/waits.cpp tests/win/kit/memo_files.cpp tests/win/kit/pixels.cpp
                tests/win/kit/screenshots.cpp tests/win/kit/file_dialog.cpp tests/win/kit/dialog_kit.cpp
-               tests/win/kit/property_sheet_kit.cpp
+               tests/win/kit/wide_strings.cpp
                tests/win/kit/data_fixtures.cpp resources/tacknote.rc)
 target_link_libraries(win_unit_tests PRIVATE tn_win gtest_main)
 target_include_directories(win_unit_tests PRIVATE resources tests/win/kit tests/win/unit/support)

@@ -78,7 +78,7 @@ CColorChange SetColor(CColorEdit& edit, ColorRef c, ColorRef& backColor, ColorRe
     change.unmarked = edit.currentSwatch;
     edit.currentSwatch = MatchingSwatch(c);
     change.marked = edit.currentSwatch;
-    (edit.target == Target::back ? backColor : textColor) = c;
+    (edit.target == EColorTarget::back ? backColor : textColor) = c;
     return change;
 }
 

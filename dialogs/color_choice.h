@@ -43,10 +43,10 @@ struct CSystemColorEntry {
 const CSystemColorEntry* SystemColorEntries();
 
 // Which of the two colours the page edits, and which swatch is marked.
-enum class Target { back, text };
+enum class EColorTarget { back, text };
 
 struct CColorEdit {
-    Target target = Target::back;
+    EColorTarget target = EColorTarget::back;
     int currentSwatch = kNoSwatch;
 };
 
@@ -64,7 +64,7 @@ CColorChange SetColor(CColorEdit& edit, ColorRef c, ColorRef& backColor, ColorRe
 
 // The colour the target edits.
 inline ColorRef EditedColor(const CColorEdit& edit, ColorRef backColor, ColorRef textColor) {
-    return edit.target == Target::back ? backColor : textColor;
+    return edit.target == EColorTarget::back ? backColor : textColor;
 }
 
 }  // namespace color_page

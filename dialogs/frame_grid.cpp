@@ -34,7 +34,9 @@ CRect CFrameGrid::Cell(int32_t kind) const {
     return CRect{left, top, left + cellWidth_, top + cellHeight_};
 }
 
-CRect CFrameGrid::MarkOuter(int32_t kind) const { return Cell(kind).Deflated(-mark_, -mark_); }
+CRect CFrameGrid::MarkOuter(int32_t kind) const {
+    return Cell(kind).Deflated(-mark_, -mark_);
+}
 
 CRect CFrameGrid::MarkInner(int32_t kind) const {
     const int32_t px = scale_.ToDevice(1);

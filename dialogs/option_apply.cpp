@@ -17,34 +17,34 @@ std::vector<const CSettingDef*> InSheetOrder() {
     const CSettingDef* table = SettingsTable(count);
     std::vector<const CSettingDef*> defs;
     for (size_t i = 0; i < count; ++i)
-        if (table[i].sheet.page != OptionPage::none) defs.push_back(&table[i]);
+        if (table[i].sheet.page != EOptionPage::none) defs.push_back(&table[i]);
     std::stable_sort(defs.begin(), defs.end(),
                      [](const CSettingDef* a, const CSettingDef* b) { return a->sheet.page < b->sheet.page; });
     return defs;
 }
 
 int32_t TakenOver(const CSettingDef& def, int32_t edited) {
-    return def.sheet.takeOver == OptionTakeOver::asFlag ? (edited != 0 ? 1 : 0) : edited;
+    return def.sheet.takeOver == EOptionTakeOver::asFlag ? (edited != 0 ? 1 : 0) : edited;
 }
 
 // Takes the pages' value of def over when it differs, bytes of texts
 // included; false when it was the same.
 bool TakeOver(const CSettingDef& def, CSettings& current, ISettingsStore& profile, const CSettings& edited) {
     switch (def.kind) {
-        case SettingKind::integer: {
+        case ESettingKind::integer: {
             const int32_t value = TakenOver(def, def.IntIn(edited));
             if (value == def.IntIn(current)) return false;
-            if (def.sheet.takeOver == OptionTakeOver::inMemory)
+            if (def.sheet.takeOver == EOptionTakeOver::inMemory)
                 def.IntIn(current) = value;
             else
                 current.Set(profile, def, value);
             return true;
         }
-        case SettingKind::text:
+        case ESettingKind::text:
             if (current.*def.textField == edited.*def.textField) return false;
             current.Set(profile, def.textField, edited.*def.textField);
             return true;
-        case SettingKind::rectangle:
+        case ESettingKind::rectangle:
             if (current.*def.rectField == edited.*def.rectField) return false;
             current.Set(profile, def.rectField, edited.*def.rectField);
             return true;
@@ -52,17 +52,17 @@ bool TakeOver(const CSettingDef& def, CSettings& current, ISettingsStore& profil
     return false;
 }
 
-void Note(OptionEffect effect, COptionEffects& effects) {
+void Note(EOptionEffect effect, COptionEffects& effects) {
     switch (effect) {
-        case OptionEffect::none:
+        case EOptionEffect::none:
             break;
-        case OptionEffect::relayoutMemos:
+        case EOptionEffect::relayoutMemos:
             effects.comMarkChanged = true;
             break;
-        case OptionEffect::registerHotkeys:
+        case EOptionEffect::registerHotkeys:
             effects.hotkeysChanged = true;
             break;
-        case OptionEffect::restartSignalTimer:
+        case EOptionEffect::restartSignalTimer:
             effects.signalChanged = true;
             break;
     }

@@ -4,14 +4,14 @@ namespace color_page {
 
 namespace {
 
-void Add(std::vector<CSwatchFill>& out, const CRect& r, SwatchTone tone) {
+void Add(std::vector<CSwatchFill>& out, const CRect& r, ESwatchTone tone) {
     if (!r.IsEmpty()) out.push_back({r, tone});
 }
 
 // Lines u pixels wide (one pixel at 100 %) along the four sides of r; the
 // top and left lines in topLeft, the right and bottom ones (with their
 // corners) in bottomRight.
-void Ring(std::vector<CSwatchFill>& out, const CRect& r, SwatchTone topLeft, SwatchTone bottomRight, int32_t u) {
+void Ring(std::vector<CSwatchFill>& out, const CRect& r, ESwatchTone topLeft, ESwatchTone bottomRight, int32_t u) {
     if (r.IsEmpty()) return;
     Add(out, CRect{r.left, r.top, r.right - u, r.top + u}, topLeft);
     Add(out, CRect{r.left, r.top + u, r.left + u, r.bottom - u}, topLeft);
@@ -20,7 +20,7 @@ void Ring(std::vector<CSwatchFill>& out, const CRect& r, SwatchTone topLeft, Swa
 }
 
 // The four sides of r without their corners.
-void SidesWithoutCorners(std::vector<CSwatchFill>& out, const CRect& r, SwatchTone tone, int32_t u) {
+void SidesWithoutCorners(std::vector<CSwatchFill>& out, const CRect& r, ESwatchTone tone, int32_t u) {
     if (r.Width() < 3 * u || r.Height() < 3 * u) return;
     Add(out, CRect{r.left + u, r.top, r.right - u, r.top + u}, tone);
     Add(out, CRect{r.left + u, r.bottom - u, r.right - u, r.bottom}, tone);
@@ -29,14 +29,14 @@ void SidesWithoutCorners(std::vector<CSwatchFill>& out, const CRect& r, SwatchTo
 }
 
 void AddFocus(std::vector<CSwatchFill>& out, const CRect& b, bool focused, int32_t u) {
-    Ring(out, b, SwatchTone::face, SwatchTone::face, u);
+    Ring(out, b, ESwatchTone::face, ESwatchTone::face, u);
     const CRect inner = b.Deflated(u, u);
     if (focused) {
-        Ring(out, inner, SwatchTone::frame, SwatchTone::frame, u);
-        SidesWithoutCorners(out, b, SwatchTone::frame, u);
+        Ring(out, inner, ESwatchTone::frame, ESwatchTone::frame, u);
+        SidesWithoutCorners(out, b, ESwatchTone::frame, u);
     } else {
-        Ring(out, inner, SwatchTone::face, SwatchTone::face, u);
-        SidesWithoutCorners(out, inner, SwatchTone::frame, u);
+        Ring(out, inner, ESwatchTone::face, ESwatchTone::face, u);
+        SidesWithoutCorners(out, inner, ESwatchTone::frame, u);
     }
 }
 
@@ -49,10 +49,10 @@ std::vector<CSwatchFill> PaintSwatch(const CRect& b, bool current, bool focused,
     std::vector<CSwatchFill> out;
     CRect r = b.Deflated(2 * u, 2 * u);
     if (current) {
-        Ring(out, r, SwatchTone::highlight, SwatchTone::shadow, u);
+        Ring(out, r, ESwatchTone::highlight, ESwatchTone::shadow, u);
         r = r.Deflated(u, u);
     }
-    Add(out, r, SwatchTone::color);
+    Add(out, r, ESwatchTone::color);
     AddFocus(out, b, focused, u);
     return out;
 }

@@ -10,7 +10,7 @@
 
 namespace color_page {
 
-enum class SwatchTone {
+enum class ESwatchTone {
     color,      // the swatch's own colour
     highlight,  // COLOR_BTNHIGHLIGHT
     shadow,     // COLOR_BTNSHADOW
@@ -20,7 +20,7 @@ enum class SwatchTone {
 
 struct CSwatchFill {
     CRect r;
-    SwatchTone tone;
+    ESwatchTone tone;
     bool operator==(const CSwatchFill& o) const { return r == o.r && tone == o.tone; }
 };
 

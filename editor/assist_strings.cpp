@@ -61,14 +61,14 @@ std::string ExpandLineBreaks(const std::string& text) {
 
 std::vector<CAssistString> LoadAssistStrings(IFileSystem& files, const CDataFolder& data) {
     std::string bytes;
-    if (ReadWhole(files, data.DataPath(DataKind::assistFile), bytes) ||
-        ReadWhole(files, data.DataPath(DataKind::sampleAssistFile), bytes))
+    if (ReadWhole(files, data.DataPath(EDataKind::assistFile), bytes) ||
+        ReadWhole(files, data.DataPath(EDataKind::sampleAssistFile), bytes))
         return ParseAssistStrings(bytes);
     return std::vector<CAssistString>();
 }
 
 std::string PrepareAssistFile(IFileSystem& files, const CDataFolder& data) {
-    const std::string own = data.DataPath(DataKind::assistFile);
-    if (!files.FileExists(own)) files.CopyNew(data.DataPath(DataKind::sampleAssistFile), own);
+    const std::string own = data.DataPath(EDataKind::assistFile);
+    if (!files.FileExists(own)) files.CopyNew(data.DataPath(EDataKind::sampleAssistFile), own);
     return own;
 }

@@ -19,10 +19,6 @@ const CBarEntry kBars[kEditorBarCount] = {
 
 }  // namespace
 
-int EditorBarCommand(EEditorBar bar) {
-    return kBars[static_cast<size_t>(bar)].command;
-}
-
 bool EditorBarOfCommand(int id, EEditorBar& bar) {
     for (size_t i = 0; i < kEditorBarCount; ++i) {
         if (kBars[i].command != id) continue;

@@ -12,9 +12,8 @@ class ISettingsStore;
 enum class EEditorBar { main, edit, style, inputAssist, status };
 inline constexpr size_t kEditorBarCount = 5;
 
-// The bar's id and show/hide command: 32856 to 32859, 59393.
-int EditorBarCommand(EEditorBar bar);
-// The bar of a show/hide command; false for any other id.
+// The bar of a show/hide command (ID_EDITOR_MAIN_BAR to
+// ID_EDITOR_ASSIST_BAR, ID_EDITOR_STATUS_BAR); false for any other id.
 bool EditorBarOfCommand(int id, EEditorBar& bar);
 
 struct CBarLayout {

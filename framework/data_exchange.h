@@ -14,7 +14,6 @@ public:
 
     bool IsSaving() const { return saving_; }
     bool Failed() const { return failed_; }
-    HWND Dialog() const { return dialog_; }
 
     // Edit or static text; maxBytes > 0 limits what the user can type, in
     // CP932 bytes, and refuses a longer text when it is read back.

@@ -1,5 +1,7 @@
 #include "framework/dialog_base.h"
 
+#include <windowsx.h>
+
 namespace {
 
 // Messages whose answer is the dialog procedure's own return value rather
@@ -10,6 +12,58 @@ bool AnswersDirectly(UINT msg) {
 }
 
 }  // namespace
+
+bool CDialogBase::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+    switch (msg) {
+        case WM_NOTIFY:
+            return OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result);
+        case WM_DRAWITEM:
+            if (!OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return false;
+            result = TRUE;
+            return true;
+        case WM_MEASUREITEM:
+            if (!OnMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) return false;
+            result = TRUE;
+            return true;
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC: {
+            HBRUSH brush = OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+            if (!brush) return false;
+            result = reinterpret_cast<INT_PTR>(brush);
+            return true;
+        }
+        case WM_HSCROLL:
+            if (!OnHScroll(reinterpret_cast<HWND>(lParam))) return false;
+            result = 0;
+            return true;
+        case WM_PAINT:
+            if (!OnPaint()) return false;
+            result = 0;
+            return true;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+            if (!OnButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return false;
+            result = 0;
+            return true;
+        case WM_TIMER:
+            return OnTimer(static_cast<UINT_PTR>(wParam));
+        case WM_SETCURSOR:
+            return OnSetCursor(reinterpret_cast<HWND>(wParam));
+        case WM_HELP:
+            if (!OnHelpRequest()) return false;
+            result = TRUE;
+            return true;
+        case WM_DESTROY:
+            OnDestroy();
+            return false;
+    }
+    return false;
+}
 
 bool CDialogBase::OnInitDialog() {
     UpdateData(false);

@@ -20,10 +20,33 @@ protected:
     virtual void DoDataExchange(CDataExchange&) {}
     // Return false when the handler set the focus itself.
     virtual bool OnInitDialog();
+    // Every message but WM_INITDIALOG and WM_COMMAND passes here; return
+    // true when handled, with the answer in result (for a colour request,
+    // the brush). Override for messages without a named handler and call
+    // the base for the rest, which unpacks them into the handlers below.
+    virtual bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+
+    // Named handlers; each returns whether it handled the message. A
+    // handler that acts and still wants the default processing returns
+    // false.
     virtual bool OnCommand(int /*id*/, int /*code*/, HWND /*control*/) { return false; }
-    // Messages without a named handler; return true when handled. result
-    // is the answer (for a colour request, the brush).
-    virtual bool OnMessage(UINT /*msg*/, WPARAM /*wParam*/, LPARAM /*lParam*/, INT_PTR& /*result*/) { return false; }
+    virtual bool OnNotify(const NMHDR& /*header*/, INT_PTR& /*result*/) { return false; }
+    virtual bool OnDrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
+    virtual bool OnMeasureItem(MEASUREITEMSTRUCT& /*item*/) { return false; }
+    // A WM_CTLCOLOR* request of control: the brush of its background, or
+    // null for the default colours.
+    virtual HBRUSH OnCtlColor(HDC /*dc*/, HWND /*control*/) { return nullptr; }
+    // A horizontal scroll bar or trackbar moved (WM_HSCROLL).
+    virtual bool OnHScroll(HWND /*control*/) { return false; }
+    virtual bool OnPaint() { return false; }
+    // A press of the left or right button, in client coordinates.
+    virtual bool OnButtonDown(POINT /*point*/) { return false; }
+    virtual bool OnTimer(UINT_PTR /*id*/) { return false; }
+    // The cursor is over window (WM_SETCURSOR).
+    virtual bool OnSetCursor(HWND /*window*/) { return false; }
+    // F1 (WM_HELP): true when help was shown.
+    virtual bool OnHelpRequest() { return false; }
+    virtual void OnDestroy() {}
 
     // Runs the exchange in the given direction; false when validation failed.
     bool UpdateData(bool saving);

@@ -11,7 +11,6 @@ public:
     void Lower() {
         if (depth_ > 0) --depth_;
     }
-    int Depth() const { return depth_; }
 
 private:
     int depth_ = 0;

@@ -18,8 +18,3 @@ CDisplayScale WindowScale(HWND window);
 CDisplayScale ScaleAt(const RECT& r);
 // The system's density: what a window has before it knows its monitor's.
 CDisplayScale SystemScale();
-
-// The density a WM_DPICHANGED names (its wParam).
-inline CDisplayScale ScaleOfDpiChange(WPARAM wParam) {
-    return CDisplayScale(static_cast<int32_t>(HIWORD(wParam)));
-}

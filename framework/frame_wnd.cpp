@@ -223,46 +223,40 @@ bool CFrameWnd::OnNotify(const NMHDR& header, LRESULT& result) {
     return false;
 }
 
-void CFrameWnd::OnActivate(WPARAM wParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
+bool CFrameWnd::OnActivate(UINT state, bool minimised) {
+    if (state == WA_INACTIVE) {
         HWND focus = ::GetFocus();
         lastFocus_ = IsInside(Handle(), focus) ? focus : nullptr;
-        return;
+        return true;
     }
-    if (HIWORD(wParam)) return;  // minimised
+    if (minimised) return true;
     HWND target = lastFocus_ && ::IsWindow(lastFocus_) && IsInside(Handle(), lastFocus_) ? lastFocus_ : Pane();
     if (target) ::SetFocus(target);
+    return true;
 }
 
-LRESULT CFrameWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    switch (msg) {
-        case WM_SIZE:
-            if (wParam != SIZE_MINIMIZED) RecalcLayout();
-            return 0;
-        case WM_SETFOCUS:
-            if (HWND pane = Pane()) ::SetFocus(pane);
-            return 0;
-        case WM_ACTIVATE:
-            OnActivate(wParam);
-            return 0;
-        case WM_INITMENUPOPUP:
-            if (!HIWORD(lParam)) UpdateMenu(reinterpret_cast<HMENU>(wParam));
-            return 0;
-        case WM_MENUSELECT: {
-            const UINT flags = HIWORD(wParam);
-            if (flags == 0xFFFF && lParam == 0)
-                ShowPrompt(0);  // the menu closed
-            else
-                ShowPrompt((flags & (MF_POPUP | MF_SEPARATOR)) ? 0 : LOWORD(wParam));
-            return 0;
-        }
-        case WM_NOTIFY: {
-            LRESULT result = 0;
-            if (OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result)) return result;
-            break;
-        }
-    }
-    return CWindow::OnMessage(msg, wParam, lParam);
+bool CFrameWnd::OnSize(UINT type, int, int) {
+    if (type != SIZE_MINIMIZED) RecalcLayout();
+    return true;
+}
+
+bool CFrameWnd::OnFocus(bool gained) {
+    if (!gained) return false;
+    if (HWND pane = Pane()) ::SetFocus(pane);
+    return true;
+}
+
+bool CFrameWnd::OnInitMenuPopup(HMENU popup, UINT, bool systemMenu) {
+    if (!systemMenu) UpdateMenu(popup);
+    return true;
+}
+
+bool CFrameWnd::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
+    if (flags == 0xFFFF && !menu)
+        ShowPrompt(0);  // the menu closed
+    else
+        ShowPrompt((flags & (MF_POPUP | MF_SEPARATOR)) ? 0 : item);
+    return true;
 }
 
 void CFrameWnd::OnDestroy() {

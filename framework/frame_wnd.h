@@ -63,8 +63,13 @@ protected:
     void SetIdlePrompt(UINT id) { idlePrompt_ = id; }
     virtual void OnIdle();
 
-    LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnFocus(bool gained) override;
+    bool OnActivate(UINT state, bool minimised) override;
+    bool OnInitMenuPopup(HMENU popup, UINT position, bool systemMenu) override;
+    bool OnMenuSelect(UINT item, UINT flags, HMENU menu) override;
+    bool OnNotify(const NMHDR& header, LRESULT& result) override;
 
 private:
     struct CDocked {
@@ -73,10 +78,8 @@ private:
     };
 
     void UpdateMenu(HMENU popup);
-    bool OnNotify(const NMHDR& header, LRESULT& result);
     // The tooltip of command id, kept until the next one is asked for.
     const char* TooltipText(UINT id);
-    void OnActivate(WPARAM wParam);
 
     HINSTANCE instance_ = nullptr;
     HACCEL accelerators_ = nullptr;  // resources, never freed

@@ -35,18 +35,8 @@ bool CPropertyPage::ShowHelp() {
     return true;
 }
 
-void CPropertyPage::SetModified(bool modified) {
-    HWND sheet = ::GetParent(hwnd_);
-    if (sheet) ::SendMessageA(sheet, modified ? PSM_CHANGED : PSM_UNCHANGED, reinterpret_cast<WPARAM>(hwnd_), 0);
-}
-
-bool CPropertyPage::OnMessage(UINT msg, WPARAM, LPARAM lParam, INT_PTR& result) {
-    if (msg == WM_HELP && ShowHelp()) {
-        result = TRUE;
-        return true;
-    }
-    if (msg != WM_NOTIFY) return false;
-    switch (reinterpret_cast<NMHDR*>(lParam)->code) {
+bool CPropertyPage::OnNotify(const NMHDR& header, INT_PTR& result) {
+    switch (header.code) {
     case PSN_HELP:
         ShowHelp();
         return true;

@@ -19,7 +19,6 @@ public:
     // A page from a template in memory (it must outlive the sheet's run).
     explicit CPropertyPage(const DLGTEMPLATE* indirect) : indirect_(indirect) {}
 
-    int TemplateId() const { return templateId_; }
     HPROPSHEETPAGE CreatePage(HINSTANCE instance);
     bool HasHelp() const { return hasHelp_; }
     // The page's help, when it has one; false when it has none.
@@ -35,9 +34,8 @@ protected:
     // Leaving the page: false keeps the user on it.
     virtual bool OnKillActive() { return UpdateData(true); }
     virtual bool OnApply() { return true; }
-    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
-
-    void SetModified(bool modified = true);
+    bool OnNotify(const NMHDR& header, INT_PTR& result) override;
+    bool OnHelpRequest() override { return ShowHelp(); }
 
 private:
     static INT_PTR CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

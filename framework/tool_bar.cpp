@@ -20,8 +20,8 @@ const COLORREF kClearColour = RGB(255, 0, 255);
 const WORD kListVersion = 1;
 
 bool RegisterBarClass(HINSTANCE instance) {
-    return CWindow::RegisterClass(instance, kBarClass, 0, ::LoadCursorA(nullptr, IDC_ARROW),
-                                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
+    return CWindow::RegisterWindowClass(instance, kBarClass, 0, ::LoadCursorA(nullptr, IDC_ARROW),
+                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
 }
 
 // The button images of the resource's bitmap, each width x height at
@@ -97,8 +97,9 @@ bool CToolBar::LoadButtons(HINSTANCE instance, int resourceId, const std::vector
     // No padding of the control's own, so that the size below holds.
     ::SendMessageA(toolbar_, TB_SETPADDING, 0, 0);
     ::SendMessageA(toolbar_, TB_SETBITMAPSIZE, 0, MAKELONG(shownWidth, shownHeight));
-    ::SendMessageA(toolbar_, TB_SETBUTTONSIZE, 0,
-                   MAKELONG(shownWidth + scale_.ToDevice(kButtonPaddingX), shownHeight + scale_.ToDevice(kButtonPaddingY)));
+    ::SendMessageA(
+        toolbar_, TB_SETBUTTONSIZE, 0,
+        MAKELONG(shownWidth + scale_.ToDevice(kButtonPaddingX), shownHeight + scale_.ToDevice(kButtonPaddingY)));
     ::SendMessageA(toolbar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_.Get()));
 
     int image = 0;

@@ -1,9 +1,7 @@
 #include "media/dib.h"
 
 #include <algorithm>
-#include <istream>
 #include <iterator>
-#include <ostream>
 
 namespace {
 
@@ -177,19 +175,6 @@ bool CDib::Read(const uint8_t* data, size_t size) {
     return true;
 }
 
-bool CDib::Read(std::istream& in) {
-    Empty();
-    const uint64_t limit = kMaxImageBytes + kFileHeaderSize + 124 + kMaskBytes + kMaxColors * 4;
-    std::vector<uint8_t> file;
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        file.insert(file.end(), chunk, chunk + in.gcount());
-        if (file.size() > limit) return false;
-    }
-    if (in.bad()) return false;
-    return Read(file.data(), file.size());
-}
-
 std::vector<uint8_t> CDib::FileBytes() const {
     if (IsEmpty()) return {};
     std::vector<uint8_t> out(kFileHeaderSize, 0);
@@ -201,13 +186,6 @@ std::vector<uint8_t> CDib::FileBytes() const {
     out.insert(out.end(), info_.begin(), info_.end());
     out.insert(out.end(), bits_.begin(), bits_.end());
     return out;
-}
-
-bool CDib::Write(std::ostream& out) const {
-    if (IsEmpty()) return false;
-    const std::vector<uint8_t> bytes = FileBytes();
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
 }
 
 bool CDib::AttachMemory(const uint8_t* info, size_t infoSize, const uint8_t* bits, size_t bitsSize) {
@@ -242,10 +220,6 @@ CDibSize CDib::GetDimensions() const {
     if (IsEmpty()) return CDibSize{};
     const CDibHeader h = Header();
     return CDibSize{h.width, static_cast<int32_t>(Magnitude(h.height))};
-}
-
-bool CDib::TopDown() const {
-    return !IsEmpty() && Header().height < 0;
 }
 
 uint32_t CDib::Stride() const {

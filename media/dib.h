@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <vector>
 
 struct CDibHeader {
@@ -44,8 +43,6 @@ public:
 
     // A whole BMP file.
     bool Read(const uint8_t* data, size_t size);
-    bool Read(std::istream& in);
-    bool Write(std::ostream& out) const;
     std::vector<uint8_t> FileBytes() const;
 
     // A packed DIB, as a CF_DIB block holds it: header, masks and colour
@@ -60,7 +57,6 @@ public:
 
     // Width and height in pixels (the height as a magnitude); 0 x 0 when empty.
     CDibSize GetDimensions() const;
-    bool TopDown() const;
 
     CDibHeader Header() const;
     const uint8_t* Info() const { return info_.data(); }

@@ -89,7 +89,6 @@ public:
     void OnClose();
 
     EVoiceState State() const { return state_; }
-    int Progress() const { return progress_; }
     bool Saved() const { return saved_; }
     // The clip recorded over, or after a save the saved clip.
     const std::string& Clip() const { return clip_; }

@@ -20,6 +20,6 @@ struct CAddressItem {
     std::string address;  // what choosing it opens
 };
 
-// One item per line of text that holds an address, ids 35500 upward, at
+// One item per line of text that holds an address, ids ID_ADDRESS_FIRST upward, at
 // most 500. Empty when the text holds none: the placeholder stays.
 std::vector<CAddressItem> AddressItems(const std::string& text);

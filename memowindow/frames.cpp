@@ -8,17 +8,31 @@ namespace memo {
 
 namespace {
 
-enum Tone : uint8_t { HL, LT, SH, DK, DESK, BG, BGP, BGM, INV };
+// The colours a ring or a square takes: the system's 3-D colours, the
+// desktop's, and the memo's background as it is, lightened, darkened or
+// inverted.
+enum class ETone : uint8_t { highlight, light, shadow, darkShadow, desktop, back, backPlus, backMinus, inverse };
+
+// Short names, so that the table of frames below reads as rows of rings.
+constexpr ETone HL = ETone::highlight;
+constexpr ETone LT = ETone::light;
+constexpr ETone SH = ETone::shadow;
+constexpr ETone DK = ETone::darkShadow;
+constexpr ETone DESK = ETone::desktop;
+constexpr ETone BG = ETone::back;
+constexpr ETone BGP = ETone::backPlus;
+constexpr ETone BGM = ETone::backMinus;
+constexpr ETone INV = ETone::inverse;
 
 struct CRingTones {
-    Tone topLeft, bottomRight;
+    ETone topLeft, bottomRight;
 };
 
 struct CFrameKind {
     int32_t width;
     CRingTones rings[8];
     bool cornerSquares;
-    Tone squareFill, squareOutline;
+    ETone squareFill, squareOutline;
 };
 
 // Rings from the outside in.
@@ -47,25 +61,25 @@ const int32_t kFrameKinds = static_cast<int32_t>(sizeof kFrames / sizeof kFrames
 static_assert(kFrames[frame_kind::kNone].width == 0, "the kind without a frame draws no ring");
 const int32_t kSquare = 5;
 
-ColorRef ToneColor(Tone t, ColorRef back, const CSystemColors& sys) {
+ColorRef ToneColor(ETone t, ColorRef back, const CSystemColors& sys) {
     switch (t) {
-        case HL:
+        case ETone::highlight:
             return sys.highlight;
-        case LT:
+        case ETone::light:
             return sys.light;
-        case SH:
+        case ETone::shadow:
             return sys.shadow;
-        case DK:
+        case ETone::darkShadow:
             return sys.darkShadow;
-        case DESK:
+        case ETone::desktop:
             return sys.desktop;
-        case BG:
+        case ETone::back:
             return back;
-        case BGP:
+        case ETone::backPlus:
             return Lightened(back);
-        case BGM:
+        case ETone::backMinus:
             return Darkened(back);
-        case INV:
+        case ETone::inverse:
             return Inverted(back);
     }
     return back;

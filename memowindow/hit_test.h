@@ -9,7 +9,7 @@
 namespace memo {
 
 // The values of the platform's WM_NCHITTEST codes.
-enum class HitArea : int32_t {
+enum class EHitArea : int32_t {
     error = -2,
     client = 1,
     caption = 2,
@@ -32,6 +32,6 @@ struct CBorderMetrics {
 };
 
 // p and window in screen coordinates.
-HitArea HitTest(CPoint p, const CRect& window, const CBorderMetrics& metrics, bool pinned, int32_t sizeMode);
+EHitArea HitTest(CPoint p, const CRect& window, const CBorderMetrics& metrics, bool pinned, int32_t sizeMode);
 
 }  // namespace memo

@@ -2,6 +2,7 @@
 
 #include "base/cp932.h"
 #include "base/text_format.h"
+#include "memowindow/memo_choices.h"
 #include "resource.h"
 
 namespace {
@@ -49,10 +50,10 @@ CMenuState MemoMenuState(const CMemoData& memo, const CMemoMenuInput& input) {
     s.Check(ID_MEMO_TRANSPARENT, memo.transparent != 0);
     s.Check(ID_MEMO_SHOW_COMMENT, memo.showComment != 0);
     s.Check(ID_MEMO_CHECKBOXES, !memo.checkMarks.empty());
-    s.Radio(ID_MEMO_EFFECT_PLAIN, 3, memo.textEffect);
-    s.Radio(ID_MEMO_PLACE_NORMAL, 3, memo.placement);
-    s.Radio(ID_MEMO_SIZE_MANUAL, 3, memo.sizeMode);
-    s.Radio(ID_MEMO_GROUP_COMMON, memo_group::kCount, memo.group);
+    kTextEffectChoices.Mark(s, memo.textEffect);
+    kPlacementChoices.Mark(s, memo.placement);
+    kSizeModeChoices.Mark(s, memo.sizeMode);
+    kGroupChoices.Mark(s, memo.group);
 
     for (int id : kNeedText) s.Gray(id, noText);
     s.Gray(ID_MEMO_TEXT_ADD_CLIP, noText || !input.clipboardText);

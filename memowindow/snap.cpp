@@ -10,24 +10,24 @@ int64_t Snap(int64_t v, int64_t grid) {
     return FloorDiv(v + grid / 2, grid) * grid;
 }
 
-bool MovesLeft(SizeSide s) {
-    return s == SizeSide::left || s == SizeSide::topLeft || s == SizeSide::bottomLeft;
+bool MovesLeft(ESizeSide s) {
+    return s == ESizeSide::left || s == ESizeSide::topLeft || s == ESizeSide::bottomLeft;
 }
-bool MovesRight(SizeSide s) {
-    return s == SizeSide::right || s == SizeSide::topRight || s == SizeSide::bottomRight;
+bool MovesRight(ESizeSide s) {
+    return s == ESizeSide::right || s == ESizeSide::topRight || s == ESizeSide::bottomRight;
 }
-bool MovesTop(SizeSide s) {
-    return s == SizeSide::top || s == SizeSide::topLeft || s == SizeSide::topRight;
+bool MovesTop(ESizeSide s) {
+    return s == ESizeSide::top || s == ESizeSide::topLeft || s == ESizeSide::topRight;
 }
-bool MovesBottom(SizeSide s) {
-    return s == SizeSide::bottom || s == SizeSide::bottomLeft || s == SizeSide::bottomRight;
+bool MovesBottom(ESizeSide s) {
+    return s == ESizeSide::bottom || s == ESizeSide::bottomLeft || s == ESizeSide::bottomRight;
 }
 
 struct CEdges {
     int64_t left, top, right, bottom;
 };
 
-void KeepAspect(CEdges& e, SizeSide side, const CAspect& aspect, int64_t w, int64_t h) {
+void KeepAspect(CEdges& e, ESizeSide side, const CAspect& aspect, int64_t w, int64_t h) {
     if (!aspect.keep || aspect.pictureHeight <= 0 || aspect.pictureWidth <= 0) return;
     const int64_t q = int64_t{aspect.pictureWidth} * 100 / aspect.pictureHeight;
     if (q <= 0) return;
@@ -64,7 +64,7 @@ CRect SnapMove(const CRect& proposed, CPoint cursor, CPoint grab, int32_t grid) 
     return ShiftedClamped(proposed, x - proposed.left, y - proposed.top);
 }
 
-CRect SnapSize(const CRect& proposed, SizeSide side, int32_t grid, const CAspect& aspect) {
+CRect SnapSize(const CRect& proposed, ESizeSide side, int32_t grid, const CAspect& aspect) {
     const int64_t g = grid < 1 ? 1 : grid;
     const int64_t w = Snap(int64_t{proposed.right} - proposed.left, g);
     const int64_t h = Snap(int64_t{proposed.bottom} - proposed.top, g);

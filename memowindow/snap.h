@@ -11,7 +11,7 @@
 namespace memo {
 
 // The values of the platform's WMSZ_ sizing edges.
-enum class SizeSide : int32_t {
+enum class ESizeSide : int32_t {
     left = 1,
     right = 2,
     top = 3,
@@ -38,7 +38,7 @@ struct CAspect {
 };
 
 // proposed with its dragged edges moved to the snapped size.
-CRect SnapSize(const CRect& proposed, SizeSide side, int32_t grid, const CAspect& aspect);
+CRect SnapSize(const CRect& proposed, ESizeSide side, int32_t grid, const CAspect& aspect);
 
 // The cursor rectangle for a move that started with the cursor at grab
 // relative to the window's top-left.

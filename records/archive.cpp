@@ -18,14 +18,7 @@ constexpr uint16_t kWideMarker = 0xFFFE;
 
 }  // namespace
 
-void CSerializable::Serialize(CArchive& ar) {
-    if (ar.IsStoring())
-        Store(ar);
-    else
-        Load(ar);
-}
-
-CArchive::CArchive(IByteStream& stream, Mode mode, std::vector<const CRuntimeClass*> classes)
+CArchive::CArchive(IByteStream& stream, EMode mode, std::vector<const CRuntimeClass*> classes)
     : stream_(stream), mode_(mode), classes_(std::move(classes)), buffer_(new unsigned char[kBufferSize]) {}
 
 // ---- buffer ----
@@ -47,7 +40,7 @@ size_t CArchive::ReadBytes(void* data, size_t n) {
 }
 
 void CArchive::ReadExact(void* data, size_t n) {
-    if (ReadBytes(data, n) != n) throw CArchiveException(ArchiveError::endOfFile);
+    if (ReadBytes(data, n) != n) throw CArchiveException(EArchiveError::endOfFile);
 }
 
 void CArchive::WriteThrough(const void* data, size_t n) {
@@ -56,14 +49,14 @@ void CArchive::WriteThrough(const void* data, size_t n) {
         std::memcpy(buffer_.get(), data, n);
         bufferEnd_ = n;
     } else if (!stream_.Write(data, n)) {
-        throw CArchiveException(ArchiveError::writeFault);
+        throw CArchiveException(EArchiveError::writeFault);
     }
 }
 
 void CArchive::FlushBuffer() {
     const size_t n = bufferEnd_;
     bufferEnd_ = 0;
-    if (n > 0 && !stream_.Write(buffer_.get(), n)) throw CArchiveException(ArchiveError::writeFault);
+    if (n > 0 && !stream_.Write(buffer_.get(), n)) throw CArchiveException(EArchiveError::writeFault);
 }
 
 uint64_t CArchive::RemainingBytes() const { return Buffered() + stream_.Remaining(); }
@@ -126,7 +119,7 @@ std::string CArchive::ReadLongString() {
         bufferPos_ += length;
         return body;
     }
-    if (bytes > RemainingBytes()) throw CArchiveException(ArchiveError::endOfFile);
+    if (bytes > RemainingBytes()) throw CArchiveException(EArchiveError::endOfFile);
     std::string body(static_cast<size_t>(bytes), '\0');
     ReadExact(&body[0], body.size());
     if (!wide) return body;
@@ -145,7 +138,7 @@ uint32_t CArchive::ReadCount() {
 // ---- objects ----
 
 uint32_t CArchive::TakeIndex() {
-    if (nextIndex_ > kMaxIndex) throw CArchiveException(ArchiveError::badIndex);
+    if (nextIndex_ > kMaxIndex) throw CArchiveException(EArchiveError::badIndex);
     return nextIndex_++;
 }
 
@@ -190,13 +183,13 @@ const CArchive::CLoadedClass& CArchive::ReadClassEntry() {
     uint16_t nameLength = ReadWord();
     char name[kMaxClassName];
     if (nameLength >= kMaxClassName || ReadBytes(name, nameLength) != nameLength)
-        throw CArchiveException(ArchiveError::badClass);
+        throw CArchiveException(EArchiveError::badClass);
     std::string className(name, nameLength);
     auto found = std::find_if(classes_.begin(), classes_.end(),
                               [&](const CRuntimeClass* c) { return className == c->name; });
-    if (found == classes_.end()) throw CArchiveException(ArchiveError::badClass);
+    if (found == classes_.end()) throw CArchiveException(EArchiveError::badClass);
     const CRuntimeClass* type = *found;
-    if (schema != type->schema && !type->versionable) throw CArchiveException(ArchiveError::badSchema);
+    if (schema != type->schema && !type->versionable) throw CArchiveException(EArchiveError::badSchema);
     return loadedClasses_[TakeIndex()] = CLoadedClass{type, schema};
 }
 
@@ -204,17 +197,17 @@ const CArchive::CLoadedClass& CArchive::ReadObjectHeader(const CRuntimeClass& ex
     uint16_t tag = ReadWord();
     uint32_t fullTag = tag == kBigTag ? ReadDword() : (tag & 0x7FFFu) | (uint32_t{tag & 0x8000u} << 16);
     // Null or a reference to an object read before: no new record.
-    if (!(fullTag & kBigClassTag)) throw CArchiveException(ArchiveError::badIndex);
+    if (!(fullTag & kBigClassTag)) throw CArchiveException(EArchiveError::badIndex);
 
     const CLoadedClass* cls;
     if (tag == kNewClassTag) {
         cls = &ReadClassEntry();
     } else {
         auto found = loadedClasses_.find(fullTag & ~kBigClassTag);
-        if (found == loadedClasses_.end()) throw CArchiveException(ArchiveError::badIndex);
+        if (found == loadedClasses_.end()) throw CArchiveException(EArchiveError::badIndex);
         cls = &found->second;
     }
-    if (cls->type != &expected) throw CArchiveException(ArchiveError::badClass);
+    if (cls->type != &expected) throw CArchiveException(EArchiveError::badClass);
     TakeIndex();
     return *cls;
 }
@@ -225,12 +218,6 @@ void CArchive::ReadObjectInto(CSerializable& object, const CRuntimeClass& expect
     schema_ = cls.schema;
     object.Load(*this);
     schema_ = outerSchema;
-}
-
-std::unique_ptr<CSerializable> CArchive::ReadObject(const CRuntimeClass& expected) {
-    std::unique_ptr<CSerializable> object = expected.create();
-    ReadObjectInto(*object, expected);
-    return object;
 }
 
 uint32_t CArchive::GetObjectSchema() {

@@ -19,7 +19,7 @@
 #include "records/byte_stream.h"
 #include "records/serializable.h"
 
-enum class ArchiveError {
+enum class EArchiveError {
     endOfFile,          // a value needs more bytes than remain
     badIndex,           // an index that was never assigned, a null or repeated record
     badClass,           // unknown or over-long class name, or a record of another class
@@ -30,27 +30,26 @@ enum class ArchiveError {
 
 class CArchiveException : public std::exception {
 public:
-    explicit CArchiveException(ArchiveError cause) : cause_(cause) {}
-    ArchiveError Cause() const { return cause_; }
+    explicit CArchiveException(EArchiveError cause) : cause_(cause) {}
+    EArchiveError Cause() const { return cause_; }
     const char* what() const noexcept override { return "archive error"; }
 
 private:
-    ArchiveError cause_;
+    EArchiveError cause_;
 };
 
 class CArchive {
 public:
-    enum Mode { store, load };
+    enum class EMode { store, load };
     static constexpr size_t kBufferSize = 64 * 1024;
     static constexpr uint32_t kNoSchema = 0xFFFFFFFF;
 
     // classes: the record classes a loading archive may meet, by name.
-    CArchive(IByteStream& stream, Mode mode, std::vector<const CRuntimeClass*> classes = {});
+    CArchive(IByteStream& stream, EMode mode, std::vector<const CRuntimeClass*> classes = {});
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 
-    bool IsStoring() const { return mode_ == store; }
-    bool IsLoading() const { return mode_ == load; }
+    bool IsStoring() const { return mode_ == EMode::store; }
 
     void WriteByte(uint8_t v) { Put<1>(v); }
     void WriteWord(uint16_t v) { Put<2>(v); }
@@ -64,7 +63,7 @@ public:
     void WriteRaw(const void* data, size_t n) { WriteBytes(data, n); }
     void WriteString(const std::string& s);
     void WriteDateTime(const CDateTime& t) {
-        WriteLong(t.GetStatus());
+        WriteLong(static_cast<int32_t>(t.GetStatus()));
         WriteDouble(t.Value());
     }
     void WriteCount(size_t n);
@@ -99,17 +98,16 @@ public:
     }
     CDateTime ReadDateTime() {
         const int32_t status = ReadLong();
-        return CDateTime(ReadDouble(), static_cast<CDateTime::Status>(status));
+        return CDateTime(ReadDouble(), static_cast<CDateTime::EStatus>(status));
     }
     uint32_t ReadCount();
 
     // Null, a reference to an object written before, or a new object with
     // its class entry or class index followed by its fields.
     void WriteObject(const CSerializable* object);
-    // The data files hold nothing but new records of one class, so anything
+    // A new record of the expected class into one made by the caller. The
+    // data files hold nothing but new records of one class, so anything
     // else (null, a reference, another class) fails the read.
-    std::unique_ptr<CSerializable> ReadObject(const CRuntimeClass& expected);
-    // The same into a record made by the caller, of the expected class.
     void ReadObjectInto(CSerializable& object, const CRuntimeClass& expected);
     // For the record being read: the schema stored for its class. A second
     // call returns kNoSchema.
@@ -166,7 +164,7 @@ private:
     uint32_t TakeIndex();
 
     IByteStream& stream_;
-    Mode mode_;
+    EMode mode_;
     std::vector<const CRuntimeClass*> classes_;
     std::unique_ptr<unsigned char[]> buffer_;
     size_t bufferPos_ = 0;  // loading: the next byte to take
@@ -194,7 +192,7 @@ template <class TRecord>
 std::vector<TRecord> ReadObjectList(CArchive& ar) {
     uint32_t count = ar.ReadCount();
     // Each element takes at least its two-byte tag.
-    if (count > ar.RemainingBytes() / 2) throw CArchiveException(ArchiveError::endOfFile);
+    if (count > ar.RemainingBytes() / 2) throw CArchiveException(EArchiveError::endOfFile);
     std::vector<TRecord> list;
     list.reserve(count);
     // Each record read where it is to stay.

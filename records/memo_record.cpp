@@ -3,13 +3,7 @@
 #include "records/archive.h"
 #include "records/record_fields.h"
 
-namespace {
-
-std::unique_ptr<CSerializable> CreateMemo() { return std::make_unique<CMemoData>(); }
-
-}  // namespace
-
-const CRuntimeClass CMemoData::runtimeClass = {"CMemoWnd", CMemoData::kSchema, true, CreateMemo};
+const CRuntimeClass CMemoData::runtimeClass = {"CMemoWnd", CMemoData::kSchema, true};
 
 void CMemoData::Store(CArchive& ar) const {
     WriteRect(ar, windowRect);
@@ -38,7 +32,7 @@ void CMemoData::Store(CArchive& ar) const {
 
 void CMemoData::Load(CArchive& ar) {
     uint32_t schema = ar.GetObjectSchema();
-    if (schema < 1 || schema > kSchema) throw CArchiveException(ArchiveError::unsupportedSchema);
+    if (schema < 1 || schema > kSchema) throw CArchiveException(EArchiveError::unsupportedSchema);
 
     windowRect = ReadRect(ar);
     textColor = ar.ReadDword();

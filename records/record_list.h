@@ -14,13 +14,13 @@ inline std::vector<const CRuntimeClass*> RecordClasses() { return {&CMemoData::r
 
 template <class TRecord>
 std::vector<TRecord> ReadRecordList(IByteStream& in) {
-    CArchive ar(in, CArchive::load, RecordClasses());
+    CArchive ar(in, CArchive::EMode::load, RecordClasses());
     return ReadObjectList<TRecord>(ar);
 }
 
 template <class TRecord>
 void WriteRecordList(IByteStream& out, const std::vector<const TRecord*>& records) {
-    CArchive ar(out, CArchive::store);
+    CArchive ar(out, CArchive::EMode::store);
     WriteObjectList(ar, std::vector<const CSerializable*>(records.begin(), records.end()));
     ar.Close();
 }

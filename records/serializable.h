@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 class CArchive;
 class CSerializable;
@@ -14,17 +13,12 @@ struct CRuntimeClass {
     // A versionable class reads records of other schemas itself; any other
     // class rejects them.
     bool versionable;
-    std::unique_ptr<CSerializable> (*create)();
 };
 
 class CSerializable {
 public:
     virtual ~CSerializable() = default;
     virtual const CRuntimeClass& GetRuntimeClass() const = 0;
-
-    // Writes the record's fields when the archive is storing, reads them
-    // when it is loading, in the same order.
-    void Serialize(CArchive& ar);
 
 protected:
     virtual void Store(CArchive& ar) const = 0;

@@ -3,13 +3,7 @@
 #include "records/archive.h"
 #include "records/record_fields.h"
 
-namespace {
-
-std::unique_ptr<CSerializable> CreateStyle() { return std::make_unique<CStyle>(); }
-
-}  // namespace
-
-const CRuntimeClass CStyle::runtimeClass = {"CStyle", CStyle::kSchema, true, CreateStyle};
+const CRuntimeClass CStyle::runtimeClass = {"CStyle", CStyle::kSchema, true};
 
 bool CStyle::operator==(const CStyle& o) const {
     return textColor == o.textColor && backColor == o.backColor && font == o.font && marginX == o.marginX &&
@@ -32,7 +26,7 @@ void CStyle::Store(CArchive& ar) const {
 
 void CStyle::Load(CArchive& ar) {
     uint32_t schema = ar.GetObjectSchema();
-    if (schema < 1 || schema > kSchema) throw CArchiveException(ArchiveError::unsupportedSchema);
+    if (schema < 1 || schema > kSchema) throw CArchiveException(EArchiveError::unsupportedSchema);
 
     textColor = ar.ReadDword();
     backColor = ar.ReadDword();

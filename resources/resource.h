@@ -100,7 +100,7 @@
 #define ID_OPTIONS             32796
 #define ID_NEW_CAPTURE         32798
 #define ID_HIDE_ALL            32823
-#define ID_ARRANGE_POS_LEFT    32834  // also "SortAuto" + 32834
+#define ID_ARRANGE_POS_LEFT    32834  // also "SortAuto" + ID_ARRANGE_POS_LEFT
 #define ID_ARRANGE_POS_RIGHT   32835
 #define ID_ARRANGE_TEXT_LEFT   32836
 #define ID_ARRANGE_TEXT_RIGHT  32837

@@ -35,7 +35,7 @@ CSettingDef Text(const char* section, const char* key, const char* def, std::str
     CSettingDef d;
     d.section = section;
     d.key = key;
-    d.kind = SettingKind::text;
+    d.kind = ESettingKind::text;
     d.textDefault = def;
     d.emptyIsDefault = emptyIsDefault;
     d.textField = field;
@@ -47,26 +47,26 @@ CSettingDef Rect(const char* section, const char* key, CRect CSettings::*field) 
     CSettingDef d;
     d.section = section;
     d.key = key;
-    d.kind = SettingKind::rectangle;
+    d.kind = ESettingKind::rectangle;
     d.rectField = field;
     return d;
 }
 
 // Where the options sheet edits a setting.
-const CSheetUse kInitialValues{OptionPage::initialValues};
-const CSheetUse kSwitches{OptionPage::switches};
-const CSheetUse kArrange{OptionPage::arrange};
-const CSheetUse kCountdowns{OptionPage::countdowns};
-const CSheetUse kInputAssist{OptionPage::inputAssist};
-const CSheetUse kChimes{OptionPage::chimes};
+const CSheetUse kInitialValues{EOptionPage::initialValues};
+const CSheetUse kSwitches{EOptionPage::switches};
+const CSheetUse kArrange{EOptionPage::arrange};
+const CSheetUse kCountdowns{EOptionPage::countdowns};
+const CSheetUse kInputAssist{EOptionPage::inputAssist};
+const CSheetUse kChimes{EOptionPage::chimes};
 // The memos show their texts up to the comment mark.
-const CSheetUse kCommentMark{OptionPage::initialValues, OptionEffect::relayoutMemos};
+const CSheetUse kCommentMark{EOptionPage::initialValues, EOptionEffect::relayoutMemos};
 // The chime timer follows the hourly chime and the chimes at set times.
-const CSheetUse kChimeTimes{OptionPage::chimes, OptionEffect::restartSignalTimer};
+const CSheetUse kChimeTimes{EOptionPage::chimes, EOptionEffect::restartSignalTimer};
 // The page offers two choices; any other stored value is put right.
-const CSheetUse kArrangeOnGrid{OptionPage::arrange, OptionEffect::none, OptionTakeOver::asFlag};
+const CSheetUse kArrangeOnGrid{EOptionPage::arrange, EOptionEffect::none, EOptionTakeOver::asFlag};
 // Stored all together as they are registered again.
-const CSheetUse kHotkeyPage{OptionPage::hotkeys, OptionEffect::registerHotkeys, OptionTakeOver::inMemory};
+const CSheetUse kHotkeyPage{EOptionPage::hotkeys, EOptionEffect::registerHotkeys, EOptionTakeOver::inMemory};
 
 // The modifiers ("Flag"n) or the key ("VKey"n) of action n's hotkey.
 CSettingDef HotkeyPart(const char* key, int action, int32_t CHotkey::*part) {
@@ -167,17 +167,17 @@ std::string TextInMemory(const CSettingDef& def, const std::string& stored) {
 // value is missing.
 void LoadOne(const CSettingDef& def, const ISettingsStore* store, CSettings& s) {
     switch (def.kind) {
-        case SettingKind::integer: {
+        case ESettingKind::integer: {
             std::optional<int32_t> v = store ? store->GetInt(def.section, def.key) : std::nullopt;
             def.IntIn(s) = AddWrapping(v.value_or(def.intDefault), def.memoryOffset);
             break;
         }
-        case SettingKind::text: {
+        case ESettingKind::text: {
             std::optional<std::string> v = store ? store->GetString(def.section, def.key) : std::nullopt;
             s.*def.textField = TextInMemory(def, v.value_or(def.textDefault));
             break;
         }
-        case SettingKind::rectangle: {
+        case ESettingKind::rectangle: {
             std::optional<std::string> v = store ? store->GetString(def.section, def.key) : std::nullopt;
             s.*def.rectField = ParseRectText(v.value_or(def.textDefault));
             break;

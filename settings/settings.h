@@ -31,7 +31,7 @@ public:
     CSettings();  // every setting at its default
 
     // Section "Common".
-    int32_t taskIcon;   // tray-click action: command 32802 + value
+    int32_t taskIcon;   // tray-click action: command ID_ACTION_FIRST + value
     CRect editWndRect;  // stored as "left top right bottom"; empty = none
     std::string outFile;
     int32_t displayGrp;  // 0 all, 1 secret, 2..4 group 1..3 (settings/display_group.h)
@@ -60,7 +60,7 @@ public:
     int32_t sortMod;
     int32_t sortDel;
     int32_t sortGrid;
-    int32_t sortAuto;  // held as command id 32834 + stored value
+    int32_t sortAuto;  // held as a command id, ID_ARRANGE_POS_LEFT + stored value
     int32_t sortGap;
 
     // Section "Format": countdown wording ("@" days, "#" hours, "$"
@@ -107,12 +107,12 @@ public:
     bool SetHotkey(ISettingsStore& store, int action, const CHotkey& hotkey);  // false outside 0..7
 };
 
-enum class SettingKind { integer, text, rectangle };
+enum class ESettingKind { integer, text, rectangle };
 
 struct CSettingDef {
     const char* section = "";
     const char* key = "";
-    SettingKind kind = SettingKind::integer;
+    ESettingKind kind = ESettingKind::integer;
     int32_t intDefault = 0;                  // stored form
     const char* textDefault = "";            // texts; rectangles are stored as text
     int32_t memoryOffset = 0;                // integers: in memory = stored + offset

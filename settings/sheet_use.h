@@ -4,7 +4,7 @@
 #pragma once
 
 // The pages of the options sheet, in the sheet's order.
-enum class OptionPage {
+enum class EOptionPage {
     none,           // not on the sheet: the program keeps it itself, and OK leaves it alone
     initialValues,  // "初期値"
     switches,       // "設定"
@@ -16,17 +16,17 @@ enum class OptionPage {
 };
 
 // What the running program does once OK on the sheet has changed the setting.
-enum class OptionEffect { none, relayoutMemos, registerHotkeys, restartSignalTimer };
+enum class EOptionEffect { none, relayoutMemos, registerHotkeys, restartSignalTimer };
 
 // How OK takes a changed value over from the pages' copy.
-enum class OptionTakeOver {
+enum class EOptionTakeOver {
     write,     // into memory and the profile
     asFlag,    // likewise, any value but 0 as 1
     inMemory,  // integers, into memory only: storing them belongs to the effect
 };
 
 struct CSheetUse {
-    OptionPage page = OptionPage::none;
-    OptionEffect effect = OptionEffect::none;
-    OptionTakeOver takeOver = OptionTakeOver::write;
+    EOptionPage page = EOptionPage::none;
+    EOptionEffect effect = EOptionEffect::none;
+    EOptionTakeOver takeOver = EOptionTakeOver::write;
 };

@@ -1,5 +1,5 @@
 // The eight standard actions that the tray click, the hotkeys and
-// notetrigger start, each by its command id 32802 + n, and the decisions
+// notetrigger start, each by its command id ID_ACTION_FIRST + n, and the decisions
 // behind the three that act on all memos.
 #pragma once
 

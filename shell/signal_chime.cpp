@@ -2,9 +2,9 @@
 
 #include "base/datetime.h"
 
-ChimeKind CSignalChime::OnSignalTimer() {
+EChimeKind CSignalChime::OnSignalTimer() {
     const CChimeDecision decision = DecideChime(settings_, clock_.Now(), last_);
     last_ = decision.last;
-    if (decision.kind != ChimeKind::none) player_.Play(decision.waveFile);
+    if (decision.kind != EChimeKind::none) player_.Play(decision.waveFile);
     return decision.kind;
 }

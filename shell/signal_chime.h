@@ -25,7 +25,7 @@ public:
     bool TimerNeeded() const { return SignalTimerNeeded(settings_); }
 
     // One tick: the kind of chime that sounded, none most of the time.
-    ChimeKind OnSignalTimer();
+    EChimeKind OnSignalTimer();
 
 private:
     const IClock& clock_;

@@ -34,10 +34,10 @@ CChimeDecision DecideChime(const CSettings& settings, const CDateTime& now, cons
 
     const std::string hhmm = HourMinute(now);
     if (IsListed(settings.reserveTime, hhmm)) {
-        decision.kind = ChimeKind::listed;
+        decision.kind = EChimeKind::listed;
         decision.waveFile = settings.waveFile1;
     } else if (settings.timeSignal != 0 && now.GetMinute() == 0) {
-        decision.kind = ChimeKind::hourly;
+        decision.kind = EChimeKind::hourly;
         decision.waveFile = settings.waveFile0;
     } else {
         return decision;

@@ -18,10 +18,10 @@ struct CChimeMark {
     bool operator==(const CChimeMark& o) const { return set == o.set && (!set || minute == o.minute); }
 };
 
-enum class ChimeKind { none, hourly, listed };
+enum class EChimeKind { none, hourly, listed };
 
 struct CChimeDecision {
-    ChimeKind kind = ChimeKind::none;
+    EChimeKind kind = EChimeKind::none;
     std::string waveFile;  // the sound setting to play when kind is not none
     CChimeMark last;       // the mark to remember from now on
 };

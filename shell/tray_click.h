@@ -1,4 +1,4 @@
-// The tray icon's click action ("TaskIcon", the action 32802 + value): its
+// The tray icon's click action ("TaskIcon", the action ID_ACTION_FIRST + value): its
 // tooltip, what a mouse message on the icon does, and choosing it from the
 // tray submenu.
 #pragma once

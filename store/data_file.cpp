@@ -17,13 +17,14 @@ constexpr uint64_t kReadLimit = uint64_t{1} << 31;
 constexpr size_t kWriteChunk = 4096;
 
 // Reads one opened file; the outcome on success is given by the caller.
-CLoadResult ReadOpened(IByteStream& file, CLoadResult::Outcome success, const std::function<void(IByteStream&)>& read) {
+CLoadResult ReadOpened(IByteStream& file, CLoadResult::EOutcome success,
+                       const std::function<void(IByteStream&)>& read) {
     CLoadResult result;
     try {
         read(file);
         result.outcome = success;
     } catch (const CArchiveException& e) {
-        result.outcome = CLoadResult::unreadable;
+        result.outcome = CLoadResult::EOutcome::unreadable;
         result.cause = e.Cause();
     }
     return result;
@@ -31,7 +32,7 @@ CLoadResult ReadOpened(IByteStream& file, CLoadResult::Outcome success, const st
 
 CFsError WriteFailure() {
     CFsError e;
-    e.kind = CFsError::other;
+    e.kind = CFsError::EKind::other;
     return e;
 }
 
@@ -58,7 +59,7 @@ CFsError CDataFile::OpenRead(const std::string& path, bool retry, std::unique_pt
     // Backup, sync and virus-scan programs hold a file for moments at a time.
     for (int attempt = 1;; ++attempt) {
         CFsError e = fs_.OpenRead(path, file);
-        if (!e.Failed() || e.kind == CFsError::notFound || !retry || !retry_ || !retry_(attempt)) return e;
+        if (!e.Failed() || e.kind == CFsError::EKind::notFound || !retry || !retry_ || !retry_(attempt)) return e;
     }
 }
 
@@ -97,14 +98,14 @@ CLoadResult CDataFile::Load(const std::function<void(IByteStream&)>& read) {
         known_ = stamp;
         remembered_ = true;
         CMemoryStream in(std::move(content));
-        CLoadResult result = ReadOpened(in, CLoadResult::loaded, read);
-        mustSetAside_ = result.outcome == CLoadResult::unreadable;
+        CLoadResult result = ReadOpened(in, CLoadResult::EOutcome::loaded, read);
+        mustSetAside_ = result.outcome == CLoadResult::EOutcome::unreadable;
         return result;
     }
-    if (e.kind != CFsError::notFound) {
+    if (e.kind != CFsError::EKind::notFound) {
         unread_ = true;
         CLoadResult result;
-        result.outcome = CLoadResult::notOpened;
+        result.outcome = CLoadResult::EOutcome::notOpened;
         result.openError = e;
         return result;
     }
@@ -113,14 +114,14 @@ CLoadResult CDataFile::Load(const std::function<void(IByteStream&)>& read) {
     // First run: the sample is only ever read.
     std::unique_ptr<IByteStream> file;
     if (fs_.OpenRead(samplePath_, file).Failed()) return CLoadResult();
-    return ReadOpened(*file, CLoadResult::loadedSample, read);
+    return ReadOpened(*file, CLoadResult::EOutcome::loadedSample, read);
 }
 
 bool CDataFile::MayHaveChanged() {
     if (!remembered_) return false;
     CFileInfo info;
     const CFsError e = fs_.Info(path_, info);
-    if (e.Failed() && e.kind != CFsError::notFound) return true;  // cannot tell without a look
+    if (e.Failed() && e.kind != CFsError::EKind::notFound) return true;  // cannot tell without a look
     return MayDiffer(known_, !e.Failed(), info);
 }
 
@@ -152,7 +153,7 @@ bool CDataFile::Follow(const std::function<void(IByteStream&)>& read) {
 
 CFsError CDataFile::LookAtDisk(std::string& content, CFileStamp& stamp) {
     const CFsError e = ReadWhole(path_, false, content, stamp);
-    if (e.kind == CFsError::notFound) {
+    if (e.kind == CFsError::EKind::notFound) {
         stamp = CFileStamp();
         return CFsError::Ok();
     }
@@ -170,7 +171,7 @@ CFsError CDataFile::KeepConflictCopy(const std::string& content) {
     for (int n = 1; n <= kMaxAsideNames; ++n) {
         const std::string name = ConflictCopyName(path_, now, n);
         e = fs_.RenameNew(temp, name);
-        if (e.kind == CFsError::exists) continue;
+        if (e.kind == CFsError::EKind::exists) continue;
         if (e.Failed()) {
             fs_.Remove(temp);
             return e;
@@ -179,7 +180,7 @@ CFsError CDataFile::KeepConflictCopy(const std::string& content) {
         return e;
     }
     fs_.Remove(temp);
-    e.kind = CFsError::exists;
+    e.kind = CFsError::EKind::exists;
     return e;
 }
 
@@ -193,15 +194,15 @@ CFsError CDataFile::SetAside() {
     for (int n = 1; n <= kMaxAsideNames; ++n) {
         std::string aside = AsideName(n);
         CFsError e = fs_.RenameNew(path_, aside);
-        if (e.kind == CFsError::exists) continue;
-        if (e.kind == CFsError::notFound && !fs_.FileExists(path_) && !fs_.FolderExists(path_)) {
+        if (e.kind == CFsError::EKind::exists) continue;
+        if (e.kind == CFsError::EKind::notFound && !fs_.FileExists(path_) && !fs_.FolderExists(path_)) {
             return CFsError::Ok();  // gone meanwhile: nothing to keep
         }
         if (!e.Failed()) setAsidePath_ = aside;
         return e;
     }
     CFsError e;
-    e.kind = CFsError::exists;
+    e.kind = CFsError::EKind::exists;
     return e;
 }
 

@@ -27,19 +27,19 @@
 #include "store/file_system.h"
 
 struct CLoadResult {
-    enum Outcome {
+    enum class EOutcome {
         loaded,        // from the data file
         loadedSample,  // the data file does not exist; the sample was read
         noFile,        // neither file exists, or the sample cannot be opened
         notOpened,     // the data file is there but could not be opened
         unreadable,    // the chosen file was opened but its content could not be read
     };
-    Outcome outcome = noFile;
-    CFsError openError;                            // notOpened: why
-    ArchiveError cause = ArchiveError::endOfFile;  // unreadable: why
+    EOutcome outcome = EOutcome::noFile;
+    CFsError openError;                              // notOpened: why
+    EArchiveError cause = EArchiveError::endOfFile;  // unreadable: why
 
     // The one content failure the user is told about at load time.
-    bool UnknownSchema() const { return outcome == unreadable && cause == ArchiveError::unsupportedSchema; }
+    bool UnknownSchema() const { return outcome == EOutcome::unreadable && cause == EArchiveError::unsupportedSchema; }
 };
 
 // Pauses before another attempt at opening a data file that is there but

@@ -13,18 +13,7 @@ const char kExeDir[] = "%EXEDIR%";
 
 }  // namespace
 
-std::string DataFolderFromCommandLine(const std::string& commandLine) {
-    std::string program = commandLine;
-    size_t open = program.find('"');
-    if (open != std::string::npos) {
-        program = program.substr(open + 1);
-        size_t close = program.find('"');
-        if (close != std::string::npos) program = program.substr(0, close);
-    }
-    return cp932::FolderOf(cp932::Trim(program));
-}
-
-std::string CDataFolder::DataPath(DataKind kind) const { return folder_ + kNames[static_cast<int>(kind)]; }
+std::string CDataFolder::DataPath(EDataKind kind) const { return folder_ + kNames[static_cast<int>(kind)]; }
 
 std::string CDataFolder::ExpandExeDir(const std::string& path) const {
     std::string trimmed = cp932::TrimRight(path);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-enum class DataKind {
+enum class EDataKind {
     memoFile = 0,
     styleFile = 1,
     assistFile = 2,
@@ -16,21 +16,16 @@ enum class DataKind {
     sampleAssistFile = 7,
 };
 
-enum class MediaKind { picture = 0, sound = 1 };
-
-// The folder of the program named at the start of a command line: the text
-// inside the first pair of double quotes, or the whole line without them,
-// trimmed and split into drive and directory.
-std::string DataFolderFromCommandLine(const std::string& commandLine);
+enum class EMediaKind { picture = 0, sound = 1 };
 
 class CDataFolder {
 public:
     explicit CDataFolder(std::string folder) : folder_(std::move(folder)) {}
 
     const std::string& DataFolder() const { return folder_; }
-    std::string DataPath(DataKind kind) const;
-    std::string MediaFolder(MediaKind kind) const {
-        return DataPath(kind == MediaKind::picture ? DataKind::pictureFolder : DataKind::soundFolder);
+    std::string DataPath(EDataKind kind) const;
+    std::string MediaFolder(EMediaKind kind) const {
+        return DataPath(kind == EMediaKind::picture ? EDataKind::pictureFolder : EDataKind::soundFolder);
     }
     // A stored path that begins with "%EXEDIR%" (exactly so) names a file in
     // the data folder. Trailing white space is dropped.

@@ -31,7 +31,7 @@ struct CDisplayGroupChange {
     std::vector<bool> show;    // per memo: show (true) or hide its window
 };
 
-// The display-group command id (32878..32882). Every memo's visibility is
+// The display-group command id (ID_SHOW_GROUP_ALL..ID_SHOW_GROUP_3). Every memo's visibility is
 // decided again even when the group stays, which brings back memos hidden
 // one by one.
 CDisplayGroupChange SetDisplayGroup(int id, int32_t currentDisplayGroup, const std::vector<CMemoSummary>& memos);
@@ -57,7 +57,7 @@ struct CHiddenMemoRef {
 };
 
 // The hidden memos in list order, at most 500 of them, so that their
-// items' ids 35000 upward stay inside the range the main window handles.
+// items' ids ID_HIDDEN_FIRST upward stay inside the range the main window handles.
 std::vector<size_t> HiddenMemos(const std::vector<CMemoSummary>& memos);
 
 // The memo to show for a hidden-memo command: the one the item was made

@@ -12,11 +12,11 @@
 #include "records/byte_stream.h"
 
 struct CFsError {
-    enum Kind { none, notFound, exists, other };
-    Kind kind = none;
+    enum class EKind { none, notFound, exists, other };
+    EKind kind = EKind::none;
     uint32_t code = 0;  // the platform's error number, for the system's message
 
-    bool Failed() const { return kind != none; }
+    bool Failed() const { return kind != EKind::none; }
     static CFsError Ok() { return CFsError(); }
 };
 

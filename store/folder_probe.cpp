@@ -15,7 +15,7 @@ CFsError ProbeNewFile(IFileSystem& fs, const std::string& folder, const std::str
         const std::string path = folder + name + (n == 1 ? std::string() : "-" + std::to_string(n)) + kProbeExtension;
         std::unique_ptr<IWriteFile> file;
         CFsError e = fs.CreateNew(path, file);
-        if (e.kind == CFsError::exists) continue;
+        if (e.kind == CFsError::EKind::exists) continue;
         if (e.Failed()) return e;
         e = file->Close();
         file.reset();
@@ -23,6 +23,6 @@ CFsError ProbeNewFile(IFileSystem& fs, const std::string& folder, const std::str
         return e;
     }
     CFsError e;
-    e.kind = CFsError::exists;
+    e.kind = CFsError::EKind::exists;
     return e;
 }

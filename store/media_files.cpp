@@ -13,15 +13,15 @@ constexpr int kMaxNumber = 999999;
 // Another program may take a name between the scan and the creation.
 constexpr int kCreateAttempts = 8;
 
-const char* Extension(MediaKind kind) { return kind == MediaKind::picture ? ".bmp" : ".wav"; }
+const char* Extension(EMediaKind kind) { return kind == EMediaKind::picture ? ".bmp" : ".wav"; }
 
-std::string MediaName(MediaKind kind, int number) {
+std::string MediaName(EMediaKind kind, int number) {
     char name[32];
     std::snprintf(name, sizeof name, "ms%06d%s", number, Extension(kind));
     return name;
 }
 
-bool MatchesPattern(const std::string& name, MediaKind kind) {
+bool MatchesPattern(const std::string& name, EMediaKind kind) {
     const std::string ext = Extension(kind);
     return name.size() >= 2 + ext.size() && cp932::EqualNoCase(name.substr(0, 2), "ms") &&
            cp932::EqualNoCase(name.substr(name.size() - ext.size()), ext);
@@ -37,12 +37,12 @@ int NumberOf(const std::string& name) {
 
 // Creates a new numbered file through create, retrying with the next name
 // when another file took it first.
-CFsError CreateNumbered(IFileSystem& fs, const CDataFolder& data, MediaKind kind, std::string& newPath,
+CFsError CreateNumbered(IFileSystem& fs, const CDataFolder& data, EMediaKind kind, std::string& newPath,
                         const std::function<CFsError(const std::string&)>& create) {
     EnsureMediaFolder(fs, data, kind);
     CFsError e;
-    e.kind = CFsError::exists;
-    for (int attempt = 0; attempt < kCreateAttempts && e.kind == CFsError::exists; ++attempt) {
+    e.kind = CFsError::EKind::exists;
+    for (int attempt = 0; attempt < kCreateAttempts && e.kind == CFsError::EKind::exists; ++attempt) {
         std::string path = NextMediaFileName(fs, data, kind);
         if (path.empty()) break;
         e = create(path);
@@ -53,12 +53,12 @@ CFsError CreateNumbered(IFileSystem& fs, const CDataFolder& data, MediaKind kind
 
 }  // namespace
 
-void EnsureMediaFolder(IFileSystem& fs, const CDataFolder& data, MediaKind kind) {
+void EnsureMediaFolder(IFileSystem& fs, const CDataFolder& data, EMediaKind kind) {
     std::string folder = data.MediaFolder(kind);
     if (!fs.FolderExists(folder)) fs.CreateFolder(folder);
 }
 
-std::string NextMediaFileName(IFileSystem& fs, const CDataFolder& data, MediaKind kind) {
+std::string NextMediaFileName(IFileSystem& fs, const CDataFolder& data, EMediaKind kind) {
     std::vector<CFolderEntry> entries;
     fs.ListFolder(data.MediaFolder(kind), entries);
     std::vector<bool> used(kMaxNumber + 1, false);
@@ -78,7 +78,7 @@ std::string NextMediaFileName(IFileSystem& fs, const CDataFolder& data, MediaKin
     return data.MediaFolder(kind) + MediaName(kind, next);
 }
 
-bool IsInMediaFolder(const CDataFolder& data, MediaKind kind, const std::string& path) {
+bool IsInMediaFolder(const CDataFolder& data, EMediaKind kind, const std::string& path) {
     const std::string folder = data.MediaFolder(kind);
     if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) return false;
     const std::string name = path.substr(folder.size());
@@ -86,13 +86,13 @@ bool IsInMediaFolder(const CDataFolder& data, MediaKind kind, const std::string&
     return cp932::FindLastOf(name, "\\/:") == std::string::npos;
 }
 
-CFsError CopyToNewMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& source,
+CFsError CopyToNewMediaFile(IFileSystem& fs, const CDataFolder& data, EMediaKind kind, const std::string& source,
                             std::string& newPath) {
     return CreateNumbered(fs, data, kind, newPath,
                           [&](const std::string& path) { return fs.CopyNew(source, path); });
 }
 
-CFsError WriteNewMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& bytes,
+CFsError WriteNewMediaFile(IFileSystem& fs, const CDataFolder& data, EMediaKind kind, const std::string& bytes,
                            std::string& newPath) {
     return CreateNumbered(fs, data, kind, newPath, [&](const std::string& path) {
         std::unique_ptr<IWriteFile> file;
@@ -129,7 +129,7 @@ bool IsNamedByOthers(IFileSystem& fs, const CDataFolder& data, const std::string
     return users.clipboard && names(users.clipboard->imageFile);
 }
 
-bool ReleaseMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& path,
+bool ReleaseMediaFile(IFileSystem& fs, const CDataFolder& data, EMediaKind kind, const std::string& path,
                       const CMediaUsers& users) {
     if (!IsInMediaFolder(data, kind, path) || IsNamedByOthers(fs, data, path, users)) return false;
     // A link in the folder (a sync service copies links as links) is not

@@ -15,22 +15,22 @@
 
 // Creates the folder (one level) when it is missing. A failure shows later,
 // when the file in it cannot be made.
-void EnsureMediaFolder(IFileSystem& fs, const CDataFolder& data, MediaKind kind);
+void EnsureMediaFolder(IFileSystem& fs, const CDataFolder& data, EMediaKind kind);
 
 // One above the highest number in use; when that passes 999999, the lowest
 // free number. Empty when every number is taken. Does not create the file.
-std::string NextMediaFileName(IFileSystem& fs, const CDataFolder& data, MediaKind kind);
+std::string NextMediaFileName(IFileSystem& fs, const CDataFolder& data, EMediaKind kind);
 
 // The path names a file directly inside the picture or sound folder: the
 // folder's bytes exactly, then a plain file name.
-bool IsInMediaFolder(const CDataFolder& data, MediaKind kind, const std::string& path);
+bool IsInMediaFolder(const CDataFolder& data, EMediaKind kind, const std::string& path);
 
 // Copies source to a new numbered file of the folder, never over another
 // file. On failure nothing is left behind.
-CFsError CopyToNewMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& source,
+CFsError CopyToNewMediaFile(IFileSystem& fs, const CDataFolder& data, EMediaKind kind, const std::string& source,
                             std::string& newPath);
 // Writes bytes as a new numbered file; a partly written file is removed.
-CFsError WriteNewMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& bytes,
+CFsError WriteNewMediaFile(IFileSystem& fs, const CDataFolder& data, EMediaKind kind, const std::string& bytes,
                            std::string& newPath);
 
 // Everything that may name a memo's picture or sound besides the memo
@@ -48,5 +48,5 @@ bool IsNamedByOthers(IFileSystem& fs, const CDataFolder& data, const std::string
 
 // The memo drops path: an owned file nothing else names is deleted, when
 // it is a plain file of the folder and no link. True when it was deleted.
-bool ReleaseMediaFile(IFileSystem& fs, const CDataFolder& data, MediaKind kind, const std::string& path,
+bool ReleaseMediaFile(IFileSystem& fs, const CDataFolder& data, EMediaKind kind, const std::string& path,
                       const CMediaUsers& users);

@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
-PictureWrite WritePictureFile(IFileSystem& fs, const std::string& path, const CDib& picture) {
+EPictureWrite WritePictureFile(IFileSystem& fs, const std::string& path, const CDib& picture) {
     const std::vector<uint8_t> bytes = picture.FileBytes();
-    if (bytes.empty()) return PictureWrite::writeFailed;
+    if (bytes.empty()) return EPictureWrite::writeFailed;
     std::unique_ptr<IWriteFile> file;
-    if (fs.CreateNew(path, file).Failed()) return PictureWrite::openFailed;
+    if (fs.CreateNew(path, file).Failed()) return EPictureWrite::openFailed;
     file->Write(bytes.data(), bytes.size());
     const bool written = !file->LastError().Failed() && !file->Flush().Failed();
     const bool closed = !file->Close().Failed();
-    if (written && closed) return PictureWrite::ok;
+    if (written && closed) return EPictureWrite::ok;
     fs.Remove(path);
-    return PictureWrite::writeFailed;
+    return EPictureWrite::writeFailed;
 }

@@ -8,8 +8,8 @@
 #include "media/dib.h"
 #include "store/file_system.h"
 
-enum class PictureWrite { ok, openFailed, writeFailed };
+enum class EPictureWrite { ok, openFailed, writeFailed };
 
 // An empty picture (clipboard data that did not hold together) cannot be
 // written: writeFailed, and no file is made.
-PictureWrite WritePictureFile(IFileSystem& fs, const std::string& path, const CDib& picture);
+EPictureWrite WritePictureFile(IFileSystem& fs, const std::string& path, const CDib& picture);

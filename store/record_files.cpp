@@ -8,7 +8,7 @@ template <class TRecord>
 CLoadResult ReadList(CDataFile& file, std::vector<TRecord>& records) {
     records.clear();
     CLoadResult result = file.Load([&](IByteStream& in) { records = ReadRecordList<TRecord>(in); });
-    if (result.outcome != CLoadResult::loaded && result.outcome != CLoadResult::loadedSample) records.clear();
+    if (result.outcome != CLoadResult::EOutcome::loaded && result.outcome != CLoadResult::EOutcome::loadedSample) records.clear();
     return result;
 }
 
@@ -20,11 +20,11 @@ CFsError WriteList(CDataFile& file, const std::vector<const TRecord*>& records) 
 }  // namespace
 
 CDataFile MemoFile(IFileSystem& fs, const CDataFolder& data) {
-    return CDataFile(fs, data.DataPath(DataKind::memoFile), data.DataPath(DataKind::sampleMemoFile));
+    return CDataFile(fs, data.DataPath(EDataKind::memoFile), data.DataPath(EDataKind::sampleMemoFile));
 }
 
 CDataFile StyleFile(IFileSystem& fs, const CDataFolder& data) {
-    return CDataFile(fs, data.DataPath(DataKind::styleFile), data.DataPath(DataKind::sampleStyleFile));
+    return CDataFile(fs, data.DataPath(EDataKind::styleFile), data.DataPath(EDataKind::sampleStyleFile));
 }
 
 CLoadResult ReadMemoFile(CDataFile& file, std::vector<CMemoData>& memos) { return ReadList(file, memos); }

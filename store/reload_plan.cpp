@@ -56,14 +56,14 @@ CReloadPlan PlanReload(const std::vector<const CMemoData*>& shown, const std::ve
     for (size_t i = 0; i < read.size(); ++i) {
         size_t window = 0;
         if (!exact.Take(StoredBytes(read[i]), taken, window)) continue;
-        plan.steps[i] = CReloadStep{CReloadStep::keep, window};
+        plan.steps[i] = CReloadStep{CReloadStep::EKind::keep, window};
         taken[window] = true;
     }
     for (size_t i = 0; i < read.size(); ++i) {
-        if (plan.steps[i].kind == CReloadStep::keep) continue;
+        if (plan.steps[i].kind == CReloadStep::EKind::keep) continue;
         size_t window = 0;
         if (!moved.Take(BytesWherever(read[i]), taken, window)) continue;
-        plan.steps[i] = CReloadStep{CReloadStep::move, window};
+        plan.steps[i] = CReloadStep{CReloadStep::EKind::move, window};
         taken[window] = true;
     }
     for (size_t i = 0; i < shown.size(); ++i)

@@ -12,8 +12,8 @@
 #include "records/memo_record.h"
 
 struct CReloadStep {
-    enum Kind { keep, move, create };
-    Kind kind = create;
+    enum class EKind { keep, move, create };
+    EKind kind = EKind::create;
     size_t shown = 0;  // keep, move: the window's place in the shown list
 };
 

@@ -3,12 +3,12 @@
 #include "store/media_files.h"
 
 std::string CSoundClips::Folder() {
-    return data_.MediaFolder(MediaKind::sound);
+    return data_.MediaFolder(EMediaKind::sound);
 }
 
 std::string CSoundClips::NewClipPath() {
-    EnsureMediaFolder(fs_, data_, MediaKind::sound);
-    return NextMediaFileName(fs_, data_, MediaKind::sound);
+    EnsureMediaFolder(fs_, data_, EMediaKind::sound);
+    return NextMediaFileName(fs_, data_, EMediaKind::sound);
 }
 
 bool CSoundClips::KeepTake(const std::string& take, const std::string& clip) {

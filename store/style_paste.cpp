@@ -5,9 +5,9 @@
 
 bool PasteStyle(IFileSystem& fs, const CDataFolder& data, const CStyle& style, CMemoData& memo) {
     std::string picture = style.imageFile;
-    if (!picture.empty() && IsInMediaFolder(data, MediaKind::picture, picture)) {
+    if (!picture.empty() && IsInMediaFolder(data, EMediaKind::picture, picture)) {
         std::string copy;
-        if (CopyToNewMediaFile(fs, data, MediaKind::picture, picture, copy).Failed()) return false;
+        if (CopyToNewMediaFile(fs, data, EMediaKind::picture, picture, copy).Failed()) return false;
         picture = copy;
     }
     ApplyPastedStyle(style, picture, memo);

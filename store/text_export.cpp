@@ -22,11 +22,11 @@ std::string FormatAppend(const CMemoData& memo, const std::string& nowStamp, con
            kCrLf + memo.text + kCrLf + kCrLf;
 }
 
-TextWrite AppendToTextFile(IFileSystem& fs, const std::string& path, const std::string& bytes) {
+ETextWrite AppendToTextFile(IFileSystem& fs, const std::string& path, const std::string& bytes) {
     std::unique_ptr<IWriteFile> file;
-    if (fs.OpenAppend(path, file).Failed()) return TextWrite::openFailed;
+    if (fs.OpenAppend(path, file).Failed()) return ETextWrite::openFailed;
     file->Write(bytes.data(), bytes.size());
     bool failed = file->LastError().Failed();
     failed = file->Close().Failed() || failed;
-    return failed ? TextWrite::writeFailed : TextWrite::ok;
+    return failed ? ETextWrite::writeFailed : ETextWrite::ok;
 }

@@ -18,8 +18,8 @@ std::string FormatExport(const std::vector<const CMemoData*>& memos, const std::
 // the memo's stored text and CR LF CR LF.
 std::string FormatAppend(const CMemoData& memo, const std::string& nowStamp, const std::string& updatedStamp);
 
-enum class TextWrite { ok, openFailed, writeFailed };
+enum class ETextWrite { ok, openFailed, writeFailed };
 
 // Appends bytes to path, creating the file when missing. Every write and
 // the close are checked.
-TextWrite AppendToTextFile(IFileSystem& fs, const std::string& path, const std::string& bytes);
+ETextWrite AppendToTextFile(IFileSystem& fs, const std::string& path, const std::string& bytes);

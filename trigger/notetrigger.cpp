@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "resource.h"
 #include "window_identity.h"
 
 namespace {
@@ -27,14 +28,16 @@ const char* ArgumentText(const char* line) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // One argument per action, in the order of their command ids.
     static const char* const arguments[] = {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"};
-    const int firstAction = 32802;
+    constexpr int kArgumentCount = static_cast<int>(sizeof arguments / sizeof arguments[0]);
+    static_assert(kArgumentCount == ID_ACTION_LAST - ID_ACTION_FIRST + 1, "one argument per action");
 
     const char* argument = ArgumentText(::GetCommandLineA());
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < kArgumentCount; ++i) {
         if (std::strcmp(argument, arguments[i]) != 0) continue;
         HWND target = ::FindWindowA(TN_MAIN_WINDOW_CLASS, TN_MAIN_WINDOW_TITLE);
-        if (target) ::SendMessageA(target, WM_HOTKEY, static_cast<WPARAM>(firstAction + i), 0);
+        if (target) ::SendMessageA(target, WM_HOTKEY, static_cast<WPARAM>(ID_ACTION_FIRST + i), 0);
         break;
     }
     return 0;

@@ -10,7 +10,7 @@ COption::COption(const CSettings& current, const CDataFolder& data, const IClock
       format_(context_),
       waveFile_(context_),
       sheet_("オプション") {
-    // In the order of OptionPage (settings/sheet_use.h).
+    // In the order of EOptionPage (settings/sheet_use.h).
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&common_, &common2_, &sort_, &hotkey_, &countdown_,
                                                                      &format_, &waveFile_})
         sheet_.AddPage(page);

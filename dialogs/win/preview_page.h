@@ -10,5 +10,5 @@ public:
     using CPropertyPage::CPropertyPage;
 
 protected:
-    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+    bool OnPaint() override;
 };

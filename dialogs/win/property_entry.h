@@ -1,5 +1,5 @@
 // The three ways into the property sheet, each with its pages, caption,
-// owner and first page: a memo's commands 32840 to 32844, the same commands
+// owner and first page: a memo's commands ID_MEMO_PROP_COLOR to ID_MEMO_PROP_ALARM, the same commands
 // in the editor, and the style-modify dialog's "プロパティ(&P)". Each fills
 // the working state from what it edits and hands the result back only when
 // the sheet ends with OK.
@@ -41,7 +41,7 @@ struct CMemoProperties {
 // cleared and its next moment worked out); true when the alarm changed.
 bool ApplyLookAndAlarm(const CMemoProperties& result, CMemoData& record, const CDateTime& now);
 
-// The first page of a command 32840 to 32844 (0 to 4).
+// The first page of a command ID_MEMO_PROP_COLOR to ID_MEMO_PROP_ALARM (0 to 4).
 int FirstPageOf(int commandId);
 
 // A memo: its look, shown (its text as it shows it, the preview's sample),

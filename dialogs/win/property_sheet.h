@@ -27,7 +27,6 @@ public:
 
     CPropertyState& State() { return state_; }
     const CPropertyState& State() const { return state_; }
-    HFONT PreviewFont() const { return previewFont_.Get(); }
     // The memo drawing over a page's paint context (the frame page).
     IPreviewCanvas& Canvas() { return canvas_; }
     // Makes the preview font again from State().font (the font page).

@@ -35,17 +35,17 @@ HPALETTE CreateStandardPalette() {
 
 bool IsSwatch(int id) { return id >= IDC_COLOR_SWATCH_FIRST && id <= IDC_COLOR_SWATCH_LAST; }
 
-COLORREF ToneColor(color_page::SwatchTone tone, COLORREF swatch) {
+COLORREF ToneColor(color_page::ESwatchTone tone, COLORREF swatch) {
     switch (tone) {
-        case color_page::SwatchTone::color:
+        case color_page::ESwatchTone::color:
             return swatch;
-        case color_page::SwatchTone::highlight:
+        case color_page::ESwatchTone::highlight:
             return ::GetSysColor(COLOR_BTNHIGHLIGHT);
-        case color_page::SwatchTone::shadow:
+        case color_page::ESwatchTone::shadow:
             return ::GetSysColor(COLOR_BTNSHADOW);
-        case color_page::SwatchTone::face:
+        case color_page::ESwatchTone::face:
             return ::GetSysColor(COLOR_BTNFACE);
-        case color_page::SwatchTone::frame:
+        case color_page::ESwatchTone::frame:
             return ::GetSysColor(COLOR_WINDOWFRAME);
     }
     return swatch;
@@ -94,27 +94,21 @@ bool CPrpColor::OnCommand(int id, int code, HWND) {
     return true;
 }
 
-bool CPrpColor::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
-    switch (msg) {
-        case WM_HSCROLL:
-            OnSliders();
-            result = 0;
-            return true;
-        case WM_DRAWITEM: {
-            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (!item || item->CtlType != ODT_BUTTON || !IsSwatch(static_cast<int>(item->CtlID))) break;
-            DrawSwatch(*item);
-            result = TRUE;
-            return true;
-        }
-    }
-    return CPreviewPage::OnMessage(msg, wParam, lParam, result);
+bool CPrpColor::OnHScroll(HWND) {
+    OnSliders();
+    return true;
+}
+
+bool CPrpColor::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    if (item.CtlType != ODT_BUTTON || !IsSwatch(static_cast<int>(item.CtlID))) return false;
+    DrawSwatch(item);
+    return true;
 }
 
 void CPrpColor::ShowTarget() {
     ClearSystemColor();
-    edit_.target = ::IsDlgButtonChecked(hwnd_, IDC_COLOR_BACK) == BST_CHECKED ? color_page::Target::back
-                                                                               : color_page::Target::text;
+    edit_.target = ::IsDlgButtonChecked(hwnd_, IDC_COLOR_BACK) == BST_CHECKED ? color_page::EColorTarget::back
+                                                                               : color_page::EColorTarget::text;
     SetColor(color_page::EditedColor(edit_, State().backColor, State().textColor));
 }
 

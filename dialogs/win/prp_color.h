@@ -15,7 +15,8 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;
-    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+    bool OnHScroll(HWND control) override;
+    bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
 
 private:
     void FillSystemColors();

@@ -1,7 +1,5 @@
 #include "dialogs/win/prp_edge.h"
 
-#include <windowsx.h>
-
 #include <memory>
 
 #include "dialogs/frame_grid.h"
@@ -24,22 +22,7 @@ frame_page::CFrameGrid GridOf(HWND page) {
 
 CPrpEdge::CPrpEdge() : CPropertyPage(IDD_PRP_EDGE) {}
 
-bool CPrpEdge::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
-    switch (msg) {
-        case WM_PAINT:
-            Paint();
-            result = 0;
-            return true;
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-            OnClick(lParam);
-            result = 0;
-            return true;
-    }
-    return CPropertyPage::OnMessage(msg, wParam, lParam, result);
-}
-
-void CPrpEdge::Paint() {
+bool CPrpEdge::OnPaint() {
     CPaintDc dc(hwnd_);
     CProperty* sheet = CProperty::Current();
     const CPropertyState& state = sheet->State();
@@ -50,14 +33,16 @@ void CPrpEdge::Paint() {
     frame_page::PaintFrameGrid(*canvas, GridOf(hwnd_), state.frameKind, state.backColor, state.textColor,
                                kNoFrameLabel, sheet->Canvas().FrameColors());
     ::SetBkMode(dc.Get(), oldMode);
+    return true;
 }
 
-void CPrpEdge::OnClick(LPARAM lParam) {
+bool CPrpEdge::OnButtonDown(POINT point) {
     const frame_page::CFrameGrid grid = GridOf(hwnd_);
-    const int32_t kind = grid.HitTest(CPoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    if (kind == frame_page::kNoKind) return;
+    const int32_t kind = grid.HitTest(CPoint{point.x, point.y});
+    if (kind == frame_page::kNoKind) return true;
     CProperty::Current()->State().frameKind = kind;
     const CRect& area = grid.Area();
     const RECT r{area.left, area.top, area.right, area.bottom};
     ::InvalidateRect(hwnd_, &r, TRUE);
+    return true;
 }

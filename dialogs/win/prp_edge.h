@@ -9,9 +9,8 @@ public:
     CPrpEdge();
 
 protected:
-    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+    bool OnPaint() override;
+    bool OnButtonDown(POINT point) override;
 
 private:
-    void Paint();
-    void OnClick(LPARAM lParam);
 };

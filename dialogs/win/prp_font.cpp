@@ -384,24 +384,16 @@ const CPrpFont::CFamily* CPrpFont::FamilyAt(int index) const {
     return reinterpret_cast<const CFamily*>(data);
 }
 
-bool CPrpFont::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
-    switch (msg) {
-        case WM_DRAWITEM: {
-            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (!item || item->CtlID != IDC_FONT_FACE) break;
-            DrawFamily(*item);
-            result = TRUE;
-            return true;
-        }
-        case WM_MEASUREITEM: {
-            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-            if (!item || item->CtlID != IDC_FONT_FACE || itemHeight_ <= 0) break;
-            item->itemHeight = static_cast<UINT>(itemHeight_);
-            result = TRUE;
-            return true;
-        }
-    }
-    return CPreviewPage::OnMessage(msg, wParam, lParam, result);
+bool CPrpFont::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    if (item.CtlID != IDC_FONT_FACE) return false;
+    DrawFamily(item);
+    return true;
+}
+
+bool CPrpFont::OnMeasureItem(MEASUREITEMSTRUCT& item) {
+    if (item.CtlID != IDC_FONT_FACE || itemHeight_ <= 0) return false;
+    item.itemHeight = static_cast<UINT>(itemHeight_);
+    return true;
 }
 
 void CPrpFont::DrawFamily(const DRAWITEMSTRUCT& item) {

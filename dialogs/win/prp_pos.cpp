@@ -32,20 +32,12 @@ bool CPrpPos::OnInitDialog() {
     return true;
 }
 
-bool CPrpPos::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
-    switch (msg) {
-    case WM_HSCROLL: {
-        HWND from = reinterpret_cast<HWND>(lParam);
-        for (const CSlider& slider : kSliders) {
-            if (from && from == Item(slider.id)) {
-                CProperty::Current()->State().*slider.member =
-                    static_cast<int32_t>(::SendMessageA(from, TBM_GETPOS, 0, 0));
-            }
+bool CPrpPos::OnHScroll(HWND from) {
+    for (const CSlider& slider : kSliders) {
+        if (from && from == Item(slider.id)) {
+            CProperty::Current()->State().*slider.member = static_cast<int32_t>(::SendMessageA(from, TBM_GETPOS, 0, 0));
         }
-        CProperty::PreviewChanged(hwnd_);
-        result = 0;
-        return true;
     }
-    }
-    return CPreviewPage::OnMessage(msg, wParam, lParam, result);
+    CProperty::PreviewChanged(hwnd_);
+    return true;
 }

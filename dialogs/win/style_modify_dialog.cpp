@@ -135,16 +135,13 @@ void CStyleModifyDialog::Draw(const DRAWITEMSTRUCT& item) const {
                       WindowScale(hwnd_).ToDevice(kTextOffset));
 }
 
-bool CStyleModifyDialog::OnMessage(UINT msg, WPARAM, LPARAM lParam, INT_PTR& result) {
-    if (msg == WM_MEASUREITEM) {
-        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(WindowScale(hwnd_).ToDevice(kEntryHeight));
-        result = TRUE;
-        return true;
-    }
-    if (msg == WM_DRAWITEM && reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->CtlID == IDC_STYLE_LIST) {
-        Draw(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-        result = TRUE;
-        return true;
-    }
-    return false;
+bool CStyleModifyDialog::OnMeasureItem(MEASUREITEMSTRUCT& item) {
+    item.itemHeight = static_cast<UINT>(WindowScale(hwnd_).ToDevice(kEntryHeight));
+    return true;
+}
+
+bool CStyleModifyDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    if (item.CtlID != IDC_STYLE_LIST) return false;
+    Draw(item);
+    return true;
 }

@@ -17,12 +17,11 @@ class CStyleModifyDialog : public CDialog {
 public:
     CStyleModifyDialog(CStyleList& styles, CStyleEditor editStyle);
 
-    int Selected() const { return selected_; }
-
 protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;
-    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+    bool OnMeasureItem(MEASUREITEMSTRUCT& item) override;
+    bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
 
 private:
     // The list filled from the style list; the number of entries.

@@ -1,5 +1,5 @@
 // CEditViewEX: the editor's text view, a multi-line edit control that
-// fills the frame between its bars (id 59648). It is a Unicode control,
+// fills the frame between its bars (id IDC_EDITOR_TEXT). It is a Unicode control,
 // so that text pasted from other programs keeps every character while it
 // is written; the editor speaks CP932 with it: the memo's text is shown a
 // character at a time (NUL and bad bytes as stand-ins), and text taken

@@ -37,9 +37,9 @@ std::vector<CRect> MonitorRects() {
 }
 
 bool RegisterEditorClass(HINSTANCE instance) {
-    return CWindow::RegisterClass(instance, TN_EDITOR_WINDOW_CLASS, 0, ::LoadCursorA(nullptr, IDC_ARROW),
-                                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                                  ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM)));
+    return CWindow::RegisterWindowClass(instance, TN_EDITOR_WINDOW_CLASS, 0, ::LoadCursorA(nullptr, IDC_ARROW),
+                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                                        ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM)));
 }
 
 }  // namespace
@@ -220,29 +220,28 @@ void CEditWnd::Discard() {
     Destroy();
 }
 
-LRESULT CEditWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    switch (msg) {
-        case WM_CLOSE:
-            Close();
-            return 0;
-        case WM_QUERYENDSESSION:
-            // Before the program's shutdown stops all saving.
-            SaveForSessionEnd();
-            return TRUE;
-        case WM_MEASUREITEM: {
-            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-            if (item->CtlID != IDC_EDITOR_STYLES) break;
-            selector_.Measure(*item);
-            return TRUE;
-        }
-        case WM_DRAWITEM: {
-            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (item->CtlID != IDC_EDITOR_STYLES) break;
-            selector_.Draw(*item);
-            return TRUE;
-        }
-    }
-    return CFrameWnd::OnMessage(msg, wParam, lParam);
+bool CEditWnd::OnClose() {
+    Close();
+    return true;
+}
+
+bool CEditWnd::OnQueryEndSession(bool& answer) {
+    // Before the program's shutdown stops all saving.
+    SaveForSessionEnd();
+    answer = true;
+    return true;
+}
+
+bool CEditWnd::OnMeasureItem(MEASUREITEMSTRUCT& item) {
+    if (item.CtlID != IDC_EDITOR_STYLES) return false;
+    selector_.Measure(item);
+    return true;
+}
+
+bool CEditWnd::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    if (item.CtlID != IDC_EDITOR_STYLES) return false;
+    selector_.Draw(item);
+    return true;
 }
 
 void CEditWnd::OnFinalDestroy() {

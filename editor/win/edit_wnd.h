@@ -62,7 +62,10 @@ protected:
     CStatusBar* StatusBar() override { return &status_; }
     bool OnCreate(CREATESTRUCTA* cs) override;
     bool OnCommand(int id, int code, HWND control) override;
-    LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    bool OnClose() override;
+    bool OnQueryEndSession(bool& answer) override;
+    bool OnMeasureItem(MEASUREITEMSTRUCT& item) override;
+    bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
     void OnFinalDestroy() override;
 
 private:
@@ -76,7 +79,7 @@ private:
     CControlBar& Bar(EEditorBar bar);
     const CControlBar& Bar(EEditorBar bar) const;
     void ApplyFont();
-    // The property sheet on the working record (32840 to 32844).
+    // The property sheet on the working record (ID_MEMO_PROP_COLOR to ID_MEMO_PROP_ALARM).
     void OnProperties(int id);
     void SetInputMethod(bool open);
 

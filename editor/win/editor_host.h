@@ -24,7 +24,7 @@ public:
     // "バージョン情報", owned by the editor.
     virtual void ShowAboutBox(HWND owner) = 0;
     // The property sheet owned by the editor, on the page of a command
-    // 32840 to 32844, for its record; text is what the editor holds. On OK
+    // ID_MEMO_PROP_COLOR to ID_MEMO_PROP_ALARM, for its record; text is what the editor holds. On OK
     // the record takes the new look and alarm and true returns.
     virtual bool EditProperties(HWND editor, CMemoData& record, const std::string& text, int commandId) = 0;
     // "スタイルの修正", owned by the editor; the style list changes at once.

@@ -64,6 +64,12 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;
+    bool OnNotify(const NMHDR& header, INT_PTR& result) override;
+    HBRUSH OnCtlColor(HDC dc, HWND control) override;
+    bool OnSetCursor(HWND window) override;
+    bool OnTimer(UINT_PTR id) override;
+    void OnDestroy() override;
+    // The calendar's clicks, which have no named handler.
     bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
 private:
@@ -199,40 +205,39 @@ bool CInputAssistBar::CImpl::OnCommand(int id, int code, HWND) {
 }
 
 bool CInputAssistBar::CImpl::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
-    switch (msg) {
-        case TNM_CALENDAR_CLICK:
-            OnDayClick(static_cast<int>(wParam), lParam == 0 ? EDayButton::left : EDayButton::right);
-            return true;
-        case WM_NOTIFY: {
-            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header->idFrom != IDC_ASSIST_SPIN || header->code != UDN_DELTAPOS) return false;
-            ShowMonth(StepMonth(shown_, reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta));
-            target_.FocusText();
-            // The control's own position never moves, so it never reaches
-            // the end of its range.
-            result = TRUE;
-            return true;
-        }
-        case WM_CTLCOLORSTATIC: {
-            const CCalendarCell* cell = CellOf(reinterpret_cast<HWND>(lParam));
-            if (!cell) return false;
-            HBRUSH ground = cell->OnCtlColor(reinterpret_cast<HDC>(wParam));
-            if (!ground) return false;
-            result = reinterpret_cast<INT_PTR>(ground);
-            return true;
-        }
-        case WM_SETCURSOR:
-            OnCursorOver(reinterpret_cast<HWND>(wParam));
-            return false;  // the cursor itself is the default one
-        case WM_TIMER:
-            if (wParam != kPromptTimer) return false;
-            CheckPromptStillWanted();
-            return true;
-        case WM_DESTROY:
-            ::KillTimer(hwnd_, kPromptTimer);
-            return false;
-    }
-    return false;
+    if (msg != TNM_CALENDAR_CLICK) return CChildDialog::OnMessage(msg, wParam, lParam, result);
+    OnDayClick(static_cast<int>(wParam), lParam == 0 ? EDayButton::left : EDayButton::right);
+    return true;
+}
+
+bool CInputAssistBar::CImpl::OnNotify(const NMHDR& header, INT_PTR& result) {
+    if (header.idFrom != IDC_ASSIST_SPIN || header.code != UDN_DELTAPOS) return false;
+    ShowMonth(StepMonth(shown_, reinterpret_cast<const NMUPDOWN&>(header).iDelta));
+    target_.FocusText();
+    // The control's own position never moves, so it never reaches the end
+    // of its range.
+    result = TRUE;
+    return true;
+}
+
+HBRUSH CInputAssistBar::CImpl::OnCtlColor(HDC dc, HWND control) {
+    const CCalendarCell* cell = CellOf(control);
+    return cell ? cell->OnCtlColor(dc) : nullptr;
+}
+
+bool CInputAssistBar::CImpl::OnSetCursor(HWND window) {
+    OnCursorOver(window);
+    return false;  // the cursor itself is the default one
+}
+
+bool CInputAssistBar::CImpl::OnTimer(UINT_PTR id) {
+    if (id != kPromptTimer) return false;
+    CheckPromptStillWanted();
+    return true;
+}
+
+void CInputAssistBar::CImpl::OnDestroy() {
+    ::KillTimer(hwnd_, kPromptTimer);
 }
 
 CInputAssistBar::CInputAssistBar() = default;

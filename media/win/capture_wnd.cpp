@@ -1,7 +1,5 @@
 #include "media/win/capture_wnd.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 
 #include "framework/display_dpi.h"
@@ -59,7 +57,8 @@ public:
     bool Start(HINSTANCE instance) {
         instance_ = instance;
         if (!snapshot_.Take()) return false;
-        if (!RegisterClass(instance, TN_CAPTURE_WINDOW_CLASS, 0, ::LoadCursorA(nullptr, IDC_CROSS), nullptr, nullptr))
+        if (!RegisterWindowClass(instance, TN_CAPTURE_WINDOW_CLASS, 0, ::LoadCursorA(nullptr, IDC_CROSS), nullptr,
+                                 nullptr))
             return false;
         const RECT& a = snapshot_.Area();
         // A window that fails once it exists is destroyed inside Create; the
@@ -96,36 +95,45 @@ protected:
         return true;
     }
 
-    LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        switch (msg) {
-            case WM_ERASEBKGND:
-                return 1;  // the snapshot covers everything
-            case WM_KEYDOWN:
-                if (wParam == VK_ESCAPE) Destroy();
-                return 0;
-            case WM_RBUTTONDOWN:
-                Destroy();
-                return 0;
-            case WM_LBUTTONDOWN:
-                OnLeftDown(ScreenPoint(lParam));
-                return 0;
-            case WM_MOUSEMOVE:
-                OnMouseMove(ScreenPoint(lParam));
-                return 0;
-            case WM_LBUTTONUP:
-                OnLeftUp(ScreenPoint(lParam));
-                return 0;
-            case WM_CAPTURECHANGED:
-                mouseCaptured_ = false;  // taken again at the next move
-                return 0;
-        }
-        return CWindow::OnMessage(msg, wParam, lParam);
+    bool OnEraseBackground(HDC, bool& erased) override {
+        erased = true;  // the snapshot covers everything
+        return true;
+    }
+
+    bool OnKeyDown(UINT vKey) override {
+        if (vKey == VK_ESCAPE) Destroy();
+        return true;
+    }
+
+    bool OnRButtonDown(POINT) override {
+        Destroy();
+        return true;
+    }
+
+    bool OnLButtonDown(POINT point) override {
+        OnLeftDown(ScreenPoint(point));
+        return true;
+    }
+
+    bool OnMouseMove(POINT point) override {
+        OnMoved(ScreenPoint(point));
+        return true;
+    }
+
+    bool OnLButtonUp(POINT point) override {
+        OnLeftUp(ScreenPoint(point));
+        return true;
+    }
+
+    bool OnCaptureChanged() override {
+        mouseCaptured_ = false;  // taken again at the next move
+        return true;
     }
 
 private:
-    CPoint ScreenPoint(LPARAM lParam) const {
+    CPoint ScreenPoint(POINT client) const {
         const RECT& a = snapshot_.Area();
-        return CPoint{GET_X_LPARAM(lParam) + a.left, GET_Y_LPARAM(lParam) + a.top};
+        return CPoint{client.x + a.left, client.y + a.top};
     }
 
     // A rectangle of screen coordinates in the window's (and the
@@ -152,7 +160,7 @@ private:
         dragging_ = true;
     }
 
-    void OnMouseMove(CPoint p) {
+    void OnMoved(CPoint p) {
         if (!mouseCaptured_) {
             ::SetCapture(Handle());
             mouseCaptured_ = true;

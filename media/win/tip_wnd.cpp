@@ -16,8 +16,8 @@ constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
 }  // namespace
 
 bool CTipWnd::CreateTip(HINSTANCE instance, HWND owner) {
-    if (!RegisterClass(instance, TN_TIP_WINDOW_CLASS, CS_SAVEBITS, ::LoadCursorA(nullptr, IDC_ARROW),
-                       reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1), nullptr))
+    if (!RegisterWindowClass(instance, TN_TIP_WINDOW_CLASS, CS_SAVEBITS, ::LoadCursorA(nullptr, IDC_ARROW),
+                             reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1), nullptr))
         return false;
     LOGFONTA font{};
     if (::SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof font, &font, 0))
@@ -66,23 +66,28 @@ bool CTipWnd::OnPaint() {
     return true;
 }
 
-LRESULT CTipWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    switch (msg) {
-        case WM_MOUSEACTIVATE:
-            return MA_NOACTIVATE;
-        case WM_NCHITTEST:
-            // The capture below takes the mouse, even under the tip.
-            return HTTRANSPARENT;
-        case WM_GETTEXTLENGTH:
-            return static_cast<LRESULT>(text_.size());
-        case WM_GETTEXT: {
-            if (wParam == 0) return 0;
-            const size_t n = cp932::BoundaryAtOrBefore(text_, static_cast<size_t>(wParam) - 1);
-            char* out = reinterpret_cast<char*>(lParam);
-            std::memcpy(out, text_.data(), n);
-            out[n] = '\0';
-            return static_cast<LRESULT>(n);
-        }
-    }
-    return CWindow::OnMessage(msg, wParam, lParam);
+bool CTipWnd::OnMouseActivate(LRESULT& answer) {
+    answer = MA_NOACTIVATE;
+    return true;
+}
+
+bool CTipWnd::OnNcHitTest(POINT, LRESULT& answer) {
+    // The capture below takes the mouse, even under the tip.
+    answer = HTTRANSPARENT;
+    return true;
+}
+
+bool CTipWnd::OnGetTextLength(LRESULT& length) {
+    length = static_cast<LRESULT>(text_.size());
+    return true;
+}
+
+bool CTipWnd::OnGetText(char* buffer, size_t size, LRESULT& copied) {
+    copied = 0;
+    if (size == 0) return true;
+    const size_t n = cp932::BoundaryAtOrBefore(text_, size - 1);
+    std::memcpy(buffer, text_.data(), n);
+    buffer[n] = '\0';
+    copied = static_cast<LRESULT>(n);
+    return true;
 }

@@ -21,8 +21,11 @@ public:
     SIZE Size() const;
 
 protected:
-    LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool OnPaint() override;
+    bool OnMouseActivate(LRESULT& answer) override;
+    bool OnNcHitTest(POINT screen, LRESULT& answer) override;
+    bool OnGetTextLength(LRESULT& length) override;
+    bool OnGetText(char* buffer, size_t size, LRESULT& copied) override;
 
 private:
     std::string text_;

@@ -37,23 +37,23 @@ void CVoiceDialog::OnCancel() {
     session_->OnClose();
 }
 
-bool CVoiceDialog::OnMessage(UINT msg, WPARAM wParam, LPARAM, INT_PTR&) {
-    switch (msg) {
-        case WM_TIMER:
-            if (wParam != IDT_VOICE_PROGRESS) return false;
-            session_->OnTick();
-            return true;
-        case MM_MCINOTIFY:
-            session_->OnRecordingEnded(RecordingEndOf(wParam));
-            return true;
-        case WM_DESTROY:
-            // Destroyed from outside (the end of the session): the device
-            // is closed and nothing is saved.
-            windowGoing_ = true;
-            if (session_) session_->OnClose();
-            return false;
-    }
-    return false;
+bool CVoiceDialog::OnTimer(UINT_PTR id) {
+    if (id != IDT_VOICE_PROGRESS) return false;
+    session_->OnTick();
+    return true;
+}
+
+void CVoiceDialog::OnDestroy() {
+    // Destroyed from outside (the end of the session): the device is
+    // closed and nothing is saved.
+    windowGoing_ = true;
+    if (session_) session_->OnClose();
+}
+
+bool CVoiceDialog::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+    if (msg != MM_MCINOTIFY) return CDialog::OnMessage(msg, wParam, lParam, result);
+    session_->OnRecordingEnded(RecordingEndOf(wParam));
+    return true;
 }
 
 void CVoiceDialog::ShowRecording(bool recording) {

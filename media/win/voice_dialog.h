@@ -29,6 +29,9 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, HWND control) override;
+    bool OnTimer(UINT_PTR id) override;
+    void OnDestroy() override;
+    // The device's notification, which has no named handler.
     bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
     void OnOK() override {}
     void OnCancel() override;

@@ -27,8 +27,8 @@ void CMemoCommands::OnClipboardToMemo(int) {
     // The new file first: the memo changes to it only once it is written,
     // and a picture that could not be saved leaves the memo as it was.
     IFileSystem& files = host_.files.Files();
-    EnsureMediaFolder(files, host_.files.Data(), MediaKind::picture);
-    const std::string path = NextMediaFileName(files, host_.files.Data(), MediaKind::picture);
+    EnsureMediaFolder(files, host_.files.Data(), EMediaKind::picture);
+    const std::string path = NextMediaFileName(files, host_.files.Data(), EMediaKind::picture);
     if (path.empty()) return;
     CDialogOpenScope open(host_.ui.DialogOpen());
     if (!SaveClipboardPicture(host_.ui.MainHandle(), files, path)) return;

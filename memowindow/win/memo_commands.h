@@ -48,7 +48,7 @@ private:
     void OnAddress(int id);
     void OnStyleCommand(int id);
     void OnAlarmCommand(int id);
-    // The property sheet, on the page of command id (32840 to 32844).
+    // The property sheet, on the page of command id (ID_MEMO_PROP_COLOR to ID_MEMO_PROP_ALARM).
     void OnProperties(int id);
 
     // The clipboard.

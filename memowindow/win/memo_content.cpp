@@ -10,11 +10,11 @@ void CMemoWnd::AppendText(const std::string& s) {
     if (!data_.text.empty()) data_.text += "\r\n";
     data_.text = cp932::TrimRight(data_.text + s);
     data_.updatedAt = host_.program.Now();
-    Changed(CMemoChange::text | CMemoChange::edited);
+    Changed(CMemoChange::kText | CMemoChange::kEdited);
 }
 
 bool CMemoWnd::FilesChanged(const CMemoFields& old, const CPictureRename& rename) {
-    Changed(CMemoChange::files);
+    Changed(CMemoChange::kFiles);
     icons_.FilesChanged(old, data_, host_.files.Data());
     return picture_.Renamed(old.imageFile, old.transparent != 0, rename);
 }
@@ -31,7 +31,7 @@ bool CMemoWnd::ShowNewPicture(const std::string& path, bool made) {
     data_.imageFile = path;
     CPictureRename rename;
     rename.releaseOld = true;
-    rename.unread = made ? CPictureRename::removeFile : CPictureRename::dropName;
+    rename.unread = made ? CPictureRename::EUnread::removeFile : CPictureRename::EUnread::dropName;
     return FilesChanged(old, rename);
 }
 
@@ -40,14 +40,14 @@ void CMemoWnd::ApplyEdit(const CMemoData& record) {
     const CMemoData old = data_;
     CopyMemoRecord(data_, record, host_.program.Now());
     if (data_.placement != old.placement) ApplyPlacement();
-    Changed(CMemoChange::text | CMemoChange::edited | CMemoChange::look);
+    Changed(CMemoChange::kText | CMemoChange::kEdited | CMemoChange::kLook);
     // The editor's record owns its pictures: the old one goes unless
     // something still names it, and the new picture and its size mode stay;
     // the editor only names files, so one that cannot be read stays where
     // it is.
     CPictureRename rename;
     rename.releaseOld = true;
-    rename.unread = CPictureRename::dropName;
+    rename.unread = CPictureRename::EUnread::dropName;
     FilesChanged(old, rename);
 }
 
@@ -55,7 +55,7 @@ void CMemoWnd::ApplyProperties(const CMemoData& record) {
     CHandlerScope scope(*this);
     const CMemoData old = data_;
     data_ = record;
-    Changed(CMemoChange::look);
+    Changed(CMemoChange::kLook);
     // The reference-files page only names files: the old picture stays
     // where it is, so that a name mistyped there loses nothing and typing
     // it back brings it back; the name stays as typed, and a file that

@@ -10,8 +10,8 @@ class IMemoDialogs {
 public:
     // The memo editor on memo; its saves come back through ApplyEdit.
     virtual void OpenEditor(IDesktopMemo& memo) = 0;
-    // The property sheet on memo, on the page of command id (32840 to
-    // 32844); OK hands the result to ApplyProperties, Cancel nothing.
+    // The property sheet on memo, on the page of command id
+    // (ID_MEMO_PROP_COLOR to ID_MEMO_PROP_ALARM); OK hands the result to ApplyProperties, Cancel nothing.
     virtual void OpenProperties(IDesktopMemo& memo, int commandId) = 0;
     // "スタイルの保存": the memo's look as a new named style of the style
     // list, and the style file saved.

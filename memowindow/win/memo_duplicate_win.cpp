@@ -16,10 +16,10 @@ const char kCannotCopy[] = "%1 をコピーできません";
 
 bool CMemoCommands::CopyOwnedFiles(CMemoData& copy, std::vector<std::string>& made) {
     struct COwned {
-        MediaKind kind;
+        EMediaKind kind;
         std::string CMemoData::*field;
     };
-    const COwned owned[] = {{MediaKind::picture, &CMemoData::imageFile}, {MediaKind::sound, &CMemoData::voiceFile}};
+    const COwned owned[] = {{EMediaKind::picture, &CMemoData::imageFile}, {EMediaKind::sound, &CMemoData::voiceFile}};
     for (const COwned& file : owned) {
         const std::string& source = memo_.Data().*file.field;
         if (!IsInMediaFolder(host_.files.Data(), file.kind, source)) continue;

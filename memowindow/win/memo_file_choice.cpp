@@ -59,7 +59,7 @@ void CMemoCommands::OnChooseVoice(int) {
     if (!data.voiceFile.empty()) {
         data.voiceFile.clear();
         // The clip goes only once the memo file no longer names it.
-        memo_.ReleaseWhenSaved(MediaKind::sound, old.voiceFile);
+        memo_.ReleaseWhenSaved(EMediaKind::sound, old.voiceFile);
         memo_.FilesChanged(old, CPictureRename{});
         return;
     }

@@ -1,8 +1,6 @@
 // The memo window's geometry: the move and size loop's messages (the loop
 // itself is CMemoMoveLoop), the size modes, the desktop limits and the
 // z-order placements.
-#include <windowsx.h>
-
 #include <cstdio>
 
 #include "base/int_math.h"
@@ -65,12 +63,19 @@ void CMemoWnd::FitToMonitors(const std::vector<memo::CMonitor>& monitors) {
     if (shown != live) SetWindowRect(shown, SWP_NOSIZE);
 }
 
-LRESULT CMemoWnd::OnNcHitTest(LPARAM lParam) {
-    const CPoint at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    return static_cast<LRESULT>(moveLoop_.HitTest(at, WindowRect(), data_.pinned != 0, data_.sizeMode));
+bool CMemoWnd::OnNcHitTest(POINT screen, LRESULT& answer) {
+    const CPoint at{screen.x, screen.y};
+    answer = static_cast<LRESULT>(moveLoop_.HitTest(at, WindowRect(), data_.pinned != 0, data_.sizeMode));
+    return true;
 }
 
-void CMemoWnd::OnEnterSizeMove() {
+bool CMemoWnd::OnGetMinMaxInfo(MINMAXINFO& info) {
+    const int32_t least = scale_.ToDevice(memo::kMinWindowSize);
+    info.ptMinTrackSize = POINT{least, least};
+    return true;
+}
+
+bool CMemoWnd::OnEnterSizeMove() {
     moveLoop_.Begin(WindowRect(), host_.program.Settings().insideDTP != 0);
     if (data_.transparent) {
         // While it moves the memo shows its plain background: the snapshot
@@ -78,17 +83,24 @@ void CMemoWnd::OnEnterSizeMove() {
         picture_.LeaveSnapshot();
         ::InvalidateRect(Handle(), nullptr, TRUE);
     }
+    return true;
 }
 
-void CMemoWnd::OnSizing(WPARAM side, RECT* proposed) {
+bool CMemoWnd::OnMoving(RECT& proposed) {
+    moveLoop_.Moving(&proposed, GridOnDisplay());
+    return true;
+}
+
+bool CMemoWnd::OnSizing(UINT side, RECT& proposed) {
     memo::CAspect aspect;
     aspect.keep = !data_.imageFile.empty() && CtrlDown();
     aspect.pictureWidth = picture_.Size().cx;
     aspect.pictureHeight = picture_.Size().cy;
-    moveLoop_.Sizing(side, proposed, GridOnDisplay(), aspect);
+    moveLoop_.Sizing(side, &proposed, GridOnDisplay(), aspect);
+    return true;
 }
 
-void CMemoWnd::OnExitSizeMove() {
+bool CMemoWnd::OnExitSizeMove() {
     moveLoop_.End();
     // Moved or resized by the user, a memo shown elsewhere takes the new
     // place as its own; a mere click leaves it waiting for its monitor.
@@ -96,32 +108,42 @@ void CMemoWnd::OnExitSizeMove() {
     {
         // The new place is saved before a merge is offered.
         CHandlerScope moved(*this);
-        Changed(CMemoChange::place);
+        Changed(CMemoChange::kPlace);
     }
     // Dropped with Ctrl held onto other memos: the merge may remove this
     // memo, and nothing may follow it here.
     if (CtrlDown()) Perform(MemoMouseAction(EMemoMouse::dragEnd, InputState()));
+    return true;
 }
 
-void CMemoWnd::OnMoved() {
-    if (InMoveLoop()) return;
+bool CMemoWnd::OnSize(UINT type, int, int) {
+    if (type != SIZE_MINIMIZED) Changed(CMemoChange::kLayout);
+    return true;
+}
+
+bool CMemoWnd::OnMove() {
+    if (InMoveLoop()) return true;
     // A shift back inside comes here again and takes the snapshot there.
-    if (KeepInsideDesktop()) return;
+    if (KeepInsideDesktop()) return true;
     if (data_.transparent) CaptureBackground();
+    return true;
 }
 
-void CMemoWnd::OnWindowPosChanging(WINDOWPOS* pos) {
+bool CMemoWnd::OnWindowPosChanging(WINDOWPOS& pos) {
     // A memo stuck to the desktop stays at the bottom, even when it is
     // clicked; only its own placement request may restack it.
-    if (data_.placement == placement_kind::kDesktop && !zOrderPass_) pos->flags |= SWP_NOZORDER;
+    if (data_.placement == placement_kind::kDesktop && !zOrderPass_) pos.flags |= SWP_NOZORDER;
     zOrderPass_ = false;
+    return false;
 }
 
-void CMemoWnd::OnActivated() {
+bool CMemoWnd::OnActivate(UINT state, bool) {
     // Some window systems raise the window they activate without asking it
     // (Wine does, once the activation is over): a memo stuck to the
     // desktop goes back down after that.
-    if (data_.placement == placement_kind::kDesktop) ::PostMessageA(Handle(), TNM_MEMO_TO_BOTTOM, 0, 0);
+    if (state != WA_INACTIVE && data_.placement == placement_kind::kDesktop)
+        ::PostMessageA(Handle(), TNM_MEMO_TO_BOTTOM, 0, 0);
+    return false;
 }
 
 void CMemoWnd::Relayout(bool forced) {

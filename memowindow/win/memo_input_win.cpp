@@ -2,8 +2,6 @@
 // means from the memo's state; here the messages are read and the decision
 // carried out. An unpinned memo answers as caption and border, so its
 // clicks come as non-client messages; a pinned one gets client messages.
-#include <windowsx.h>
-
 #include "memowindow/check_rows.h"
 #include "memowindow/win/memo_wnd.h"
 #include "store/win/arrange_commands.h"
@@ -13,10 +11,6 @@ namespace {
 
 bool KeyDown(int vKey) {
     return (::GetAsyncKeyState(vKey) & 0x8000) != 0;
-}
-
-CPoint PointOf(LPARAM lParam) {
-    return CPoint{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
 }  // namespace
@@ -35,34 +29,59 @@ CMemoInputState CMemoWnd::InputState() {
     return state;
 }
 
-bool CMemoWnd::OnInput(UINT msg, WPARAM wParam, LPARAM lParam) {
-    switch (msg) {
-        case WM_KEYDOWN:
-            Perform(MemoKeyAction(static_cast<int32_t>(wParam), InputState()));
-            return true;
-        case WM_NCRBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-            Perform(MemoMouseAction(EMemoMouse::rightDown, InputState()));
-            return true;
-        case WM_NCRBUTTONUP:
-        case WM_RBUTTONUP:
-        case WM_CONTEXTMENU:
-            // The menu came with the press; no system menu follows.
-            return true;
-        case WM_NCLBUTTONDOWN:
-            return OnLeftDown(PointOf(lParam));
-        case WM_LBUTTONDOWN: {
-            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            ::ClientToScreen(Handle(), &p);
-            return OnLeftDown(CPoint{p.x, p.y});
-        }
-        case WM_NCLBUTTONDBLCLK:
-        case WM_LBUTTONDBLCLK:
-            // Never the default: on a caption it would maximise the memo.
-            Perform(MemoMouseAction(EMemoMouse::doubleClick, InputState()));
-            return true;
-    }
-    return false;
+bool CMemoWnd::OnKeyDown(UINT vKey) {
+    Perform(MemoKeyAction(static_cast<int32_t>(vKey), InputState()));
+    return true;
+}
+
+bool CMemoWnd::OnRightDown() {
+    Perform(MemoMouseAction(EMemoMouse::rightDown, InputState()));
+    return true;
+}
+
+bool CMemoWnd::OnRButtonDown(POINT) {
+    return OnRightDown();
+}
+
+bool CMemoWnd::OnNcRButtonDown(POINT) {
+    return OnRightDown();
+}
+
+// The menu came with the press; no system menu follows.
+bool CMemoWnd::OnRButtonUp(POINT) {
+    return true;
+}
+
+bool CMemoWnd::OnNcRButtonUp(POINT) {
+    return true;
+}
+
+bool CMemoWnd::OnContextMenu(HWND, POINT) {
+    return true;
+}
+
+bool CMemoWnd::OnNcLButtonDown(POINT screen) {
+    return OnLeftDown(CPoint{screen.x, screen.y});
+}
+
+bool CMemoWnd::OnLButtonDown(POINT client) {
+    POINT p = client;
+    ::ClientToScreen(Handle(), &p);
+    return OnLeftDown(CPoint{p.x, p.y});
+}
+
+bool CMemoWnd::OnDoubleClick() {
+    // Never the default: on a caption it would maximise the memo.
+    Perform(MemoMouseAction(EMemoMouse::doubleClick, InputState()));
+    return true;
+}
+
+bool CMemoWnd::OnLButtonDblClk(POINT) {
+    return OnDoubleClick();
+}
+
+bool CMemoWnd::OnNcLButtonDblClk(POINT) {
+    return OnDoubleClick();
 }
 
 bool CMemoWnd::OnLeftDown(CPoint screen) {
@@ -100,7 +119,7 @@ void CMemoWnd::ToggleCheckBox(int32_t row) {
     // Only the box is drawn again.
     const CRect box{corner.x, corner.y, corner.x + memo::kCheckBoxSize, corner.y + memo::kCheckBoxSize};
     RepaintOverSnapshot(&box, ErasesOnRepaint());
-    Changed(CMemoChange::stored);
+    Changed(CMemoChange::kStored);
 }
 
 void CMemoWnd::Perform(const CMemoAction& action) {

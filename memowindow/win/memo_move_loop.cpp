@@ -12,7 +12,7 @@ CPoint CursorPos() {
 
 }  // namespace
 
-memo::HitArea CMemoMoveLoop::HitTest(CPoint screen, const CRect& window, bool pinned, int32_t sizeMode) {
+memo::EHitArea CMemoMoveLoop::HitTest(CPoint screen, const CRect& window, bool pinned, int32_t sizeMode) {
     lastHit_ = screen;
     lastHitArea_ = memo::HitTest(screen, window, BorderMetrics(), pinned, sizeMode);
     return lastHitArea_;
@@ -26,7 +26,7 @@ void CMemoMoveLoop::Begin(const CRect& window, bool confine) {
     // A resize is never touched: taking a confinement back in the middle
     // of a drag also ends the display's hold on the pointer, and the
     // button's release would go astray.
-    if (confine && lastHitArea_ == memo::HitArea::caption) {
+    if (confine && lastHitArea_ == memo::EHitArea::caption) {
         const CRect work = MonitorAround(window).workArea;
         const RECT clip = ToRECT(memo::MoveConfinement(work, grab_, window.Width(), window.Height()));
         cursorConfined_ = ::ClipCursor(&clip) != FALSE;
@@ -41,7 +41,7 @@ void CMemoMoveLoop::Moving(RECT* proposed, int32_t gridSize) const {
 void CMemoMoveLoop::Sizing(WPARAM side, RECT* proposed, int32_t gridSize, const memo::CAspect& aspect) {
     ReleaseCursor();
     if (!proposed) return;
-    *proposed = ToRECT(memo::SnapSize(ToCRect(*proposed), static_cast<memo::SizeSide>(side), gridSize, aspect));
+    *proposed = ToRECT(memo::SnapSize(ToCRect(*proposed), static_cast<memo::ESizeSide>(side), gridSize, aspect));
 }
 
 void CMemoMoveLoop::End() {

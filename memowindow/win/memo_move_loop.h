@@ -16,7 +16,7 @@ class CMemoMoveLoop {
 public:
     // WM_NCHITTEST at a screen point; the place is kept for a loop that
     // may follow.
-    memo::HitArea HitTest(CPoint screen, const CRect& window, bool pinned, int32_t sizeMode);
+    memo::EHitArea HitTest(CPoint screen, const CRect& window, bool pinned, int32_t sizeMode);
     // WM_ENTERSIZEMOVE of the window at window. With confine, a move keeps
     // the cursor inside the work area of the monitor the window is on.
     void Begin(const CRect& window, bool confine);
@@ -35,7 +35,7 @@ private:
     void ReleaseCursor();
 
     CPoint lastHit_;  // screen point of the last hit test
-    memo::HitArea lastHitArea_ = memo::HitArea::client;
+    memo::EHitArea lastHitArea_ = memo::EHitArea::client;
     CPoint grab_;  // cursor less the window's top-left when the loop began
     CRect start_;
     bool cursorConfined_ = false;

@@ -31,12 +31,13 @@ void CMemoWnd::RepaintOverSnapshot(const CRect* area, bool erase) {
     ::InvalidateRect(Handle(), &rc, erase ? TRUE : FALSE);
 }
 
-bool CMemoWnd::OnEraseBackground(HDC dc) {
+bool CMemoWnd::OnEraseBackground(HDC dc, bool& erased) {
     // The memo's own brush, not the class background: all memos share the
     // class, each has its own colour.
     RECT r;
     ::GetClientRect(Handle(), &r);
     ::FillRect(dc, &r, look_.Brush());
+    erased = true;
     return true;
 }
 

@@ -98,13 +98,13 @@ void CMemoPicture::Remove() {
     if (data.imageFile.empty() && !data.transparent && image_.IsEmpty()) return;
     const bool named = !data.imageFile.empty();
     if (named)
-        ReleaseMediaFile(host_.files.Files(), host_.files.Data(), MediaKind::picture, data.imageFile,
+        ReleaseMediaFile(host_.files.Files(), host_.files.Data(), EMediaKind::picture, data.imageFile,
                          host_.list.MediaUsers(&memo_));
     data.imageFile.clear();
     if (data.sizeMode == size_mode::kFitPicture) data.sizeMode = size_mode::kManual;
     Forget();
     // A snapshot given up for the transparent background is no change of the record.
-    memo_.Changed(named ? CMemoChange::files : CMemoChange::layout);
+    memo_.Changed(named ? CMemoChange::kFiles : CMemoChange::kLayout);
 }
 
 void CMemoPicture::Forget() {
@@ -118,7 +118,7 @@ void CMemoPicture::DropUnread() {
     data.imageFile.clear();
     if (data.sizeMode == size_mode::kFitPicture) data.sizeMode = size_mode::kManual;
     Forget();
-    memo_.Changed(CMemoChange::files);
+    memo_.Changed(CMemoChange::kFiles);
 }
 
 bool CMemoPicture::Renamed(const std::string& oldPicture, bool wasTransparent, const CPictureRename& rename) {
@@ -129,7 +129,7 @@ bool CMemoPicture::Renamed(const std::string& oldPicture, bool wasTransparent, c
         // still names it.
         CMediaUsers users = host_.list.MediaUsers(&memo_);
         users.memos.push_back(&data);
-        ReleaseMediaFile(host_.files.Files(), host_.files.Data(), MediaKind::picture, oldPicture, users);
+        ReleaseMediaFile(host_.files.Files(), host_.files.Data(), EMediaKind::picture, oldPicture, users);
     }
     if (changed || wasTransparent != (data.transparent != 0)) Forget();
     if (!changed || data.imageFile.empty()) return true;
@@ -137,13 +137,13 @@ bool CMemoPicture::Renamed(const std::string& oldPicture, bool wasTransparent, c
     if (!memo_.Alive()) return false;
     if (loaded) return true;
     switch (rename.unread) {
-        case CPictureRename::dropName:
+        case CPictureRename::EUnread::dropName:
             DropUnread();
             break;
-        case CPictureRename::removeFile:
+        case CPictureRename::EUnread::removeFile:
             Remove();
             break;
-        case CPictureRename::keepName:
+        case CPictureRename::EUnread::keepName:
             break;
     }
     return true;

@@ -17,13 +17,13 @@ struct CMemoHost;
 
 // What a new name of the memo's picture does with the files.
 struct CPictureRename {
-    enum EUnread {
+    enum class EUnread {
         keepName,    // a file that cannot be read stays named, and shows nothing
         dropName,    // the memo goes on without a picture; the file stays where it is
         removeFile,  // the file, the memo's own, goes with the picture
     };
     bool releaseOld = false;  // the old file goes unless something else names it
-    EUnread unread = keepName;
+    EUnread unread = EUnread::keepName;
 };
 
 class CMemoPicture {

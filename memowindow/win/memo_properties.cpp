@@ -1,57 +1,57 @@
 // The memo's toggles and settings from its menu and keys: each says what
 // it changed, and the memo is drawn, laid out and saved once it is done.
+#include "memowindow/memo_choices.h"
 #include "memowindow/win/memo_commands.h"
 #include "memowindow/win/memo_host.h"
 #include "memowindow/win/memo_wnd.h"
-#include "resource.h"
 #include "store/display_groups.h"
 
 void CMemoCommands::OnPin(int) {
     CMemoData& data = memo_.Data();
     data.pinned = data.pinned ? 0 : 1;
     // Only the mouse's answer and the pin mark change.
-    memo_.Changed(CMemoChange::shown);
+    memo_.Changed(CMemoChange::kShown);
 }
 
 void CMemoCommands::OnTransparent(int) {
     memo_.SetTransparent(memo_.Data().transparent == 0);
-    memo_.Changed(CMemoChange::shown);
+    memo_.Changed(CMemoChange::kShown);
 }
 
 void CMemoCommands::OnTextEffect(int id) {
-    memo_.Data().textEffect = id - ID_MEMO_EFFECT_PLAIN;
-    memo_.Changed(CMemoChange::shown);
+    if (!kTextEffectChoices.ValueOf(id, memo_.Data().textEffect)) return;
+    memo_.Changed(CMemoChange::kShown);
 }
 
 void CMemoCommands::OnShowComment(int) {
     CMemoData& data = memo_.Data();
     data.showComment = data.showComment ? 0 : 1;
-    memo_.Changed(CMemoChange::text);
+    memo_.Changed(CMemoChange::kText);
 }
 
 void CMemoCommands::OnCheckBoxes(int) {
     CMemoData& data = memo_.Data();
     data.checkMarks = data.checkMarks.empty() ? "1" : "";
-    memo_.Changed(CMemoChange::text);
+    memo_.Changed(CMemoChange::kText);
 }
 
 void CMemoCommands::OnSizeMode(int id) {
     CMemoData& data = memo_.Data();
-    data.sizeMode = id - ID_MEMO_SIZE_MANUAL;
+    if (!kSizeModeChoices.ValueOf(id, data.sizeMode)) return;
     // Manual keeps the size the memo has.
-    memo_.Changed(data.sizeMode == size_mode::kManual ? CMemoChange::stored
-                                                      : CMemoChange::stored | CMemoChange::layout);
+    memo_.Changed(data.sizeMode == size_mode::kManual ? CMemoChange::kStored
+                                                      : CMemoChange::kStored | CMemoChange::kLayout);
 }
 
 void CMemoCommands::OnPlacement(int id) {
-    memo_.Data().placement = id - ID_MEMO_PLACE_NORMAL;
+    if (!kPlacementChoices.ValueOf(id, memo_.Data().placement)) return;
     memo_.ApplyPlacement();
-    memo_.Changed(CMemoChange::stored);
+    memo_.Changed(CMemoChange::kStored);
 }
 
 void CMemoCommands::OnGroup(int id) {
     CMemoData& data = memo_.Data();
-    data.group = id - ID_MEMO_GROUP_COMMON;
-    memo_.Changed(CMemoChange::stored);
+    if (!kGroupChoices.ValueOf(id, data.group)) return;
+    memo_.Changed(CMemoChange::kStored);
     if (HidesAfterGroupChange(data.group, host_.program.Settings().displayGrp)) memo_.Show(false);
 }

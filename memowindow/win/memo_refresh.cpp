@@ -36,7 +36,7 @@ bool CMemoWnd::MakeDisplayText() {
 }
 
 void CMemoWnd::CommentMarkChanged() {
-    Changed(CMemoChange::layout);
+    Changed(CMemoChange::kLayout);
 }
 
 void CMemoWnd::FitCheckMarksSoon() {
@@ -63,7 +63,7 @@ void CMemoWnd::RefreshTick() {
     // session may have ended meanwhile.
     if (!Alive()) return;
     if (MakeDisplayText())
-        Changed(CMemoChange::layout);
+        Changed(CMemoChange::kLayout);
     else if (Ringing())
         // Each tick repaints, and every second paint is inverted.
         RepaintOverSnapshot(nullptr, true);
@@ -82,7 +82,7 @@ void CMemoWnd::ConfirmAlarm() {
         CHandlerScope confirmed(*this);
         offerToHide = ringing_.Confirm();
         // The next occurrence may read differently in the text.
-        if (Alive() && MakeDisplayText()) Changed(CMemoChange::layout);
+        if (Alive() && MakeDisplayText()) Changed(CMemoChange::kLayout);
     }
     if (offerToHide && Alive()) ringing_.OfferToHide();
 }
@@ -90,5 +90,5 @@ void CMemoWnd::ConfirmAlarm() {
 void CMemoWnd::RemindAgain() {
     CHandlerScope scope(*this);
     ringing_.Remind();
-    if (Alive() && MakeDisplayText()) Changed(CMemoChange::layout);
+    if (Alive() && MakeDisplayText()) Changed(CMemoChange::kLayout);
 }

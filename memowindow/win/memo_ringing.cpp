@@ -35,7 +35,7 @@ void CMemoRinging::Start() {
 bool CMemoRinging::Confirm() {
     const CAlarmReply reply = ConfirmAlarm(memo_.Data(), host_.program.Now(), host_.program.Settings());
     memo_.SetRinging(false);
-    if (reply.save) memo_.Changed(CMemoChange::stored);
+    if (reply.save) memo_.Changed(CMemoChange::kStored);
     return reply.askToHide;
 }
 

@@ -30,6 +30,11 @@ void CMemoWnd::TakeWindowScale() {
     Rescale(WindowScale(Handle()));
 }
 
+bool CMemoWnd::OnDpiChanged(UINT dpi) {
+    Rescale(CDisplayScale(static_cast<int32_t>(dpi)));
+    return true;
+}
+
 void CMemoWnd::Rescale(const CDisplayScale& scale) {
     if (scale == scale_ || !Handle()) return;
     const CRect stored = data_.windowRect;

@@ -31,12 +31,12 @@ void CMemoCommands::PasteStyle() {
         ShowMessage1(memo_.Handle(), kCannotCopy, style.imageFile, nullptr, MB_OK | MB_ICONSTOP);
         return;
     }
-    memo_.Changed(CMemoChange::look);
+    memo_.Changed(CMemoChange::kLook);
     if (data.imageFile.empty() && data.sizeMode == size_mode::kFitPicture) data.sizeMode = size_mode::kManual;
     // The copy of the style's picture is the memo's own: one that cannot be
     // read goes with the picture.
     CDialogOpenScope open(host_.ui.DialogOpen());
     CPictureRename rename;
-    rename.unread = CPictureRename::removeFile;
+    rename.unread = CPictureRename::EUnread::removeFile;
     memo_.FilesChanged(old, rename);
 }

@@ -25,9 +25,9 @@ CMemoWnd::CMemoWnd(const CMemoHost& host, const CMemoData& record)
 CMemoWnd::~CMemoWnd() = default;
 
 bool CMemoWnd::RegisterWindowClass(HINSTANCE instance) {
-    return CWindow::RegisterClass(instance, TN_MEMO_WINDOW_CLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                                  ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
-                                  nullptr);
+    return CWindow::RegisterWindowClass(instance, TN_MEMO_WINDOW_CLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                        ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                                        nullptr);
 }
 
 bool CMemoWnd::CreateMemo(HWND owner) {
@@ -137,7 +137,7 @@ void CMemoWnd::Changed(unsigned what) {
     scope.change.Add(what);
 }
 
-void CMemoWnd::ReleaseWhenSaved(MediaKind kind, const std::string& path) {
+void CMemoWnd::ReleaseWhenSaved(EMediaKind kind, const std::string& path) {
     if (scope_) {
         scope_->change.ReleaseWhenSaved(kind, path);
         return;
@@ -148,17 +148,17 @@ void CMemoWnd::ReleaseWhenSaved(MediaKind kind, const std::string& path) {
 
 void CMemoWnd::Carry(const CMemoChange& change) {
     if (change.Empty() || !Alive()) return;
-    if (change.Has(CMemoChange::look)) RebuildBrushAndFont();
-    if (change.Has(CMemoChange::text | CMemoChange::look)) UpdateRefreshTimer();
-    if (change.Has(CMemoChange::text | CMemoChange::look | CMemoChange::files | CMemoChange::layout))
-        Relayout(change.Has(CMemoChange::look));
-    if (change.Has(CMemoChange::place)) {
+    if (change.Has(CMemoChange::kLook)) RebuildBrushAndFont();
+    if (change.Has(CMemoChange::kText | CMemoChange::kLook)) UpdateRefreshTimer();
+    if (change.Has(CMemoChange::kText | CMemoChange::kLook | CMemoChange::kFiles | CMemoChange::kLayout))
+        Relayout(change.Has(CMemoChange::kLook));
+    if (change.Has(CMemoChange::kPlace)) {
         RecordPlace();
         if (data_.transparent) CaptureBackground();
     }
     // Only how it is drawn changed; the desktop under the memo stays.
-    if (change.Has(CMemoChange::shown)) RepaintOverSnapshot(nullptr, true);
-    if (change.Has(CMemoChange::edited)) ArrangeAfterChange(host_.list, host_.program.Settings(), EMemoChange::edited);
+    if (change.Has(CMemoChange::kShown)) RepaintOverSnapshot(nullptr, true);
+    if (change.Has(CMemoChange::kEdited)) ArrangeAfterChange(host_.list, host_.program.Settings(), EMemoChange::edited);
     // A file the memo let go goes only once the memo file no longer names
     // it: a failed save leaves it named there.
     if (!change.Saved() || !host_.list.SaveMemos()) return;
@@ -169,59 +169,9 @@ void CMemoWnd::Carry(const CMemoChange& change) {
 
 LRESULT CMemoWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     CHandlerScope scope(*this);
-    return Dispatch(msg, wParam, lParam);
-}
-
-LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (OnInput(msg, wParam, lParam)) return 0;
+    // The memo's own messages, posted to itself; the rest go to the named
+    // handlers.
     switch (msg) {
-        case WM_CLOSE:
-            // A memo is removed only by its own delete commands: a window
-            // manager or another program closing it must not lose it.
-            return 0;
-        case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == SC_CLOSE) return 0;
-            break;
-        case WM_ERASEBKGND:
-            return OnEraseBackground(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            // The active dot follows the focus; the desktop under the memo
-            // has not changed, so the snapshot stays.
-            RepaintOverSnapshot(nullptr, ErasesOnRepaint());
-            return 0;
-        case WM_NCHITTEST:
-            return OnNcHitTest(lParam);
-        case WM_GETMINMAXINFO: {
-            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            const int32_t least = scale_.ToDevice(memo::kMinWindowSize);
-            info->ptMinTrackSize = POINT{least, least};
-            return 0;
-        }
-        case WM_ENTERSIZEMOVE:
-            OnEnterSizeMove();
-            return 0;
-        case WM_MOVING:
-            moveLoop_.Moving(reinterpret_cast<RECT*>(lParam), GridOnDisplay());
-            return TRUE;
-        case WM_SIZING:
-            OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
-            return TRUE;
-        case WM_EXITSIZEMOVE:
-            OnExitSizeMove();
-            return 0;
-        case WM_SIZE:
-            if (wParam != SIZE_MINIMIZED) Changed(CMemoChange::layout);
-            return 0;
-        case WM_MOVE:
-            OnMoved();
-            return 0;
-        case WM_WINDOWPOSCHANGING:
-            OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
-            break;
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) != WA_INACTIVE) OnActivated();
-            break;
         case TNM_MEMO_TO_BOTTOM:
             if (data_.placement == placement_kind::kDesktop) ApplyPlacement();
             return 0;
@@ -232,14 +182,30 @@ LRESULT CMemoWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
             fitPending_ = false;
             FitCheckMarks();
             return 0;
-        case WM_DPICHANGED:
-            Rescale(ScaleOfDpiChange(wParam));
-            return 0;
-        case WM_INITMENUPOPUP:
-            if (!HIWORD(lParam)) contextMenu_.InitPopup(reinterpret_cast<HMENU>(wParam));
-            return 0;
     }
     return CWindow::OnMessage(msg, wParam, lParam);
+}
+
+bool CMemoWnd::OnClose() {
+    // A memo is removed only by its own delete commands: a window manager
+    // or another program closing it must not lose it.
+    return true;
+}
+
+bool CMemoWnd::OnSysCommand(UINT command) {
+    return command == SC_CLOSE;
+}
+
+bool CMemoWnd::OnFocus(bool) {
+    // The active dot follows the focus; the desktop under the memo has not
+    // changed, so the snapshot stays.
+    RepaintOverSnapshot(nullptr, ErasesOnRepaint());
+    return true;
+}
+
+bool CMemoWnd::OnInitMenuPopup(HMENU popup, UINT, bool systemMenu) {
+    if (!systemMenu) contextMenu_.InitPopup(popup);
+    return true;
 }
 
 bool CMemoWnd::OnCommand(int id, int, HWND) {

@@ -112,7 +112,7 @@ public:
     void Changed(unsigned what);
     // A file the memo no longer names, released once the memo file is
     // saved without it.
-    void ReleaseWhenSaved(MediaKind kind, const std::string& path);
+    void ReleaseWhenSaved(EMediaKind kind, const std::string& path);
 
     // Brush and font taken again for backColor and font.
     void RebuildBrushAndFont() { look_.Take(host_.shared.drawingObjects, data_, scale_); }
@@ -199,9 +199,39 @@ protected:
     LRESULT OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool OnCreate(CREATESTRUCTA* cs) override;
     void OnDestroy() override;
-    bool OnCommand(int id, int code, HWND control) override;
-    bool OnPaint() override;
     void OnFinalDestroy() override;
+    bool OnClose() override;
+    bool OnSysCommand(UINT command) override;
+    bool OnCommand(int id, int code, HWND control) override;
+    bool OnInitMenuPopup(HMENU popup, UINT position, bool systemMenu) override;
+    bool OnPaint() override;
+    bool OnEraseBackground(HDC dc, bool& erased) override;
+    bool OnFocus(bool gained) override;
+
+    // Keys and mouse (memo_input_win).
+    bool OnKeyDown(UINT vKey) override;
+    bool OnLButtonDown(POINT client) override;
+    bool OnNcLButtonDown(POINT screen) override;
+    bool OnLButtonDblClk(POINT client) override;
+    bool OnNcLButtonDblClk(POINT screen) override;
+    bool OnRButtonDown(POINT client) override;
+    bool OnNcRButtonDown(POINT screen) override;
+    bool OnRButtonUp(POINT client) override;
+    bool OnNcRButtonUp(POINT screen) override;
+    bool OnContextMenu(HWND window, POINT screen) override;
+
+    // The move and size loop, and position changes (memo_geometry).
+    bool OnNcHitTest(POINT screen, LRESULT& answer) override;
+    bool OnGetMinMaxInfo(MINMAXINFO& info) override;
+    bool OnEnterSizeMove() override;
+    bool OnMoving(RECT& proposed) override;
+    bool OnSizing(UINT side, RECT& proposed) override;
+    bool OnExitSizeMove() override;
+    bool OnSize(UINT type, int width, int height) override;
+    bool OnMove() override;
+    bool OnWindowPosChanging(WINDOWPOS& pos) override;
+    bool OnActivate(UINT state, bool minimised) override;
+    bool OnDpiChanged(UINT dpi) override;
 
 private:
     // Held by each message handler and by each operation that comes from
@@ -224,25 +254,17 @@ private:
     // The one place a change is carried out.
     void Carry(const CMemoChange& change);
 
-    LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
-
     // Keys and mouse.
-    bool OnInput(UINT msg, WPARAM wParam, LPARAM lParam);
     CMemoInputState InputState();
+    bool OnRightDown();
+    bool OnDoubleClick();
     // A left button press at a screen point: true when an icon or a check
     // box took it, false to go on as a press elsewhere.
     bool OnLeftDown(CPoint screen);
     void Perform(const CMemoAction& action);
     void ToggleCheckBox(int32_t row);
 
-    // The move and size loop, and position changes.
-    LRESULT OnNcHitTest(LPARAM lParam);
-    void OnEnterSizeMove();
-    void OnSizing(WPARAM side, RECT* proposed);
-    void OnExitSizeMove();
-    void OnMoved();
-    void OnWindowPosChanging(WINDOWPOS* pos);
-    void OnActivated();
+    // Position changes.
     void SetWindowRect(const CRect& r, UINT flags);
     // Where the memo belongs: the window's rectangle, or, while it is
     // shown elsewhere, windowRect's corner at the window's size.
@@ -282,7 +304,6 @@ private:
     void FitCheckMarks();
 
     // Painting.
-    bool OnEraseBackground(HDC dc);
     CMemoArt Art() const;
     // A repaint from the program itself erases first, except where the
     // picture or the snapshot covers the background anyway.

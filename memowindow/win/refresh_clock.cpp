@@ -15,7 +15,7 @@ const int kPastTheSecondMs = 20;
 }  // namespace
 
 bool CRefreshClock::RegisterWindowClass(HINSTANCE instance) {
-    return CWindow::RegisterClass(instance, kClockClass, 0, nullptr, nullptr, nullptr);
+    return CWindow::RegisterWindowClass(instance, kClockClass, 0, nullptr, nullptr, nullptr);
 }
 
 UINT CRefreshClock::DelayAfter(int ms) {

@@ -83,8 +83,8 @@ void CTacknoteApp::RemoveMemo(const IMemoWindow& memo, const CMemoData& stored) 
     // them: a failed save leaves the memo in the file, and its files with it.
     if (!SaveMemos()) return;
     const CMediaUsers users = MediaUsers(&memo);
-    ReleaseMediaFile(files_, data_, MediaKind::sound, voice, users);
-    ReleaseMediaFile(files_, data_, MediaKind::picture, picture, users);
+    ReleaseMediaFile(files_, data_, EMediaKind::sound, voice, users);
+    ReleaseMediaFile(files_, data_, EMediaKind::picture, picture, users);
 }
 
 bool CTacknoteApp::HasMemo(const IMemoWindow* memo) const {
@@ -281,11 +281,11 @@ void CTacknoteApp::MakeMemosRead(std::vector<CMemoData>& read) {
     const IDesktopMemo* previous = nullptr;
     for (size_t i = 0; i < read.size(); ++i) {
         const CReloadStep& step = plan.steps[i];
-        IDesktopMemo* memo = step.kind == CReloadStep::create ? nullptr : before[step.shown];
-        if (step.kind == CReloadStep::move) {
+        IDesktopMemo* memo = step.kind == CReloadStep::EKind::create ? nullptr : before[step.shown];
+        if (step.kind == CReloadStep::EKind::move) {
             memo->MoveTo(CPoint{read[i].windowRect.left, read[i].windowRect.top});
             memo->FitToMonitors(monitors);
-        } else if (step.kind == CReloadStep::create) {
+        } else if (step.kind == CReloadStep::EKind::create) {
             const CMemoData asRead = read[i];
             SetAlarm(read[i], read[i].alarmTime, now);
             memo = MakeMemoWindow(read[i], EPictureHold::evenMissing);
@@ -325,10 +325,10 @@ void CTacknoteApp::DestroyMemos() {
 
 void CTacknoteApp::UseDataFolder(const std::string& folder) {
     data_ = CDataFolder(folder);
-    memoFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::memoFile),
-                                            data_.DataPath(DataKind::sampleMemoFile), StartupOpenRetry(), &clock_);
-    styleFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(DataKind::styleFile),
-                                             data_.DataPath(DataKind::sampleStyleFile), StartupOpenRetry(), &clock_);
+    memoFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(EDataKind::memoFile),
+                                            data_.DataPath(EDataKind::sampleMemoFile), StartupOpenRetry(), &clock_);
+    styleFile_ = std::make_unique<CDataFile>(files_, data_.DataPath(EDataKind::styleFile),
+                                             data_.DataPath(EDataKind::sampleStyleFile), StartupOpenRetry(), &clock_);
     folderWatch_.Watch(data_.DataFolder());
 }
 
@@ -340,8 +340,7 @@ void CTacknoteApp::PrepareMemoWindows() {
 int CTacknoteApp::Run() {
     if (!AcquireInstance()) return 0;
 
-    const char* locale = std::setlocale(LC_ALL, "Japanese");
-    localeName_ = locale ? locale : "";
+    std::setlocale(LC_ALL, "Japanese");
 
     if (FAILED(::OleInitialize(nullptr))) {
         ShowMessage(nullptr,
@@ -354,11 +353,11 @@ int CTacknoteApp::Run() {
     settings_ = LoadSettings(profile_);
     UseDataFolder(FindDataFolder());
     PrepareMemoWindows();
-    CWindow::RegisterClass(instance_, TN_MAIN_WINDOW_CLASS, 0, nullptr, nullptr, nullptr);
+    CWindow::RegisterWindowClass(instance_, TN_MAIN_WINDOW_CLASS, 0, nullptr, nullptr, nullptr);
 
-    mainWnd_ = new CMainWnd(*this);
+    mainWnd_ = std::make_unique<CMainWnd>(*this);
     if (!mainWnd_->CreateMain()) {
-        delete mainWnd_;
+        mainWnd_.reset();
         return 0;
     }
 
@@ -370,6 +369,8 @@ int CTacknoteApp::Run() {
     // An editor still open ends with the program, as the shutdown leaves it.
     editors_.CloseAll();
     // The main window, its object and the memo windows it owns end with
-    // the process (CMainWnd::FinishShutdown).
+    // the process (CMainWnd::FinishShutdown): deleted here, the object would
+    // destroy its window, and that the memo windows one by one.
+    mainWnd_.release();
     return 0;
 }

@@ -49,10 +49,7 @@ public:
     int Run();
 
     HINSTANCE Instance() const override { return instance_; }
-    CMainWnd* MainWindow() const { return mainWnd_; }
-    void MainWindowGone(CMainWnd* wnd) {
-        if (mainWnd_ == wnd) mainWnd_ = nullptr;
-    }
+    CMainWnd* MainWindow() const { return mainWnd_.get(); }
     HWND MainHandle() const override;
 
     const CDataFolder& Data() const override { return data_; }
@@ -137,7 +134,6 @@ public:
     void FreeStyles() { styles_ = CStyleList(); }
 
     // The result of setting the C run-time locale at start-up.
-    const std::string& LocaleName() const { return localeName_; }
 
 private:
     bool AcquireInstance();
@@ -184,7 +180,6 @@ private:
     HINSTANCE instance_;
     CKernelHandle mutex_;
     bool oleInitialized_ = false;
-    std::string localeName_;
 
     CRegistryStore profile_;
     CSettings settings_;
@@ -202,7 +197,9 @@ private:
     CStyleClipboard styleClipboard_;
     CMemoWindowShared memoShared_;
     CDialogOpenFlag dialogOpen_;
-    CMainWnd* mainWnd_ = nullptr;  // deleted when the message loop has ended
+    // Let go, not deleted, once the message loop has ended: the window and
+    // the memo windows it owns end with the process (see Run).
+    std::unique_ptr<CMainWnd> mainWnd_;
     CMemoEditors editors_{*this};  // before the rest goes, the editors go
     bool shuttingDown_ = false;
     // While the memo file's memos are being made: a memo save waits.

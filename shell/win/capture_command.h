@@ -1,5 +1,5 @@
-// Command 32798 and action 2: the screen capture, whose picture reaches a
-// new memo through the clipboard (command 32773).
+// Command ID_NEW_CAPTURE and action 2: the screen capture, whose picture reaches a
+// new memo through the clipboard (command ID_NEW_CLIPBOARD).
 #pragma once
 
 class CTacknoteApp;

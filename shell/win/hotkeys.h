@@ -1,5 +1,5 @@
 // The eight system-wide hotkeys of the main window. The identifier of
-// action n's hotkey is its command id 32802 + n, so a WM_HOTKEY from the
+// action n's hotkey is its command id ID_ACTION_FIRST + n, so a WM_HOTKEY from the
 // system and one from notetrigger look the same.
 #pragma once
 

@@ -39,10 +39,6 @@ CMainWnd::CMainWnd(CTacknoteApp& app)
       player_(app.Data()),
       chime_(app.Clock(), app.Settings(), player_) {}
 
-CMainWnd::~CMainWnd() {
-    app_.MainWindowGone(this);
-}
-
 bool CMainWnd::CreateMain() {
     return Create(app_.Instance(), TN_MAIN_WINDOW_CLASS, TN_MAIN_WINDOW_TITLE, WS_OVERLAPPED, 0, 0, 0, 0, 0, nullptr);
 }
@@ -153,36 +149,49 @@ bool CMainWnd::OnTimer(UINT_PTR id) {
     return true;
 }
 
+bool CMainWnd::OnQueryEndSession(bool& answer) {
+    // What the editors hold is saved before the shutdown stops all saving.
+    app_.Editors().SaveForSessionEnd();
+    answer = Default() != FALSE;
+    if (answer) Shutdown(EShutdown::sessionEnd);
+    return true;
+}
+
+bool CMainWnd::OnClose() {
+    // Closing the hidden window from outside ends the program cleanly.
+    Shutdown();
+    return true;
+}
+
+bool CMainWnd::OnInitMenuPopup(HMENU popup, UINT, bool systemMenu) {
+    Default();
+    if (!systemMenu) UpdateApplicationMenu(popup);
+    return true;
+}
+
+bool CMainWnd::OnHotKey(int id) {
+    RunAction(id);
+    return true;
+}
+
+bool CMainWnd::OnDisplayChange() {
+    // A monitor came or went: every memo shows where the user can reach
+    // it, or goes back to its own place.
+    if (!app_.ShuttingDown()) app_.FitMemosToMonitors();
+    return true;
+}
+
+bool CMainWnd::OnSettingChange(UINT setting) {
+    if (setting == SPI_SETWORKAREA && !app_.ShuttingDown()) app_.FitMemosToMonitors();
+    return false;
+}
+
 LRESULT CMainWnd::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    switch (msg) {
-        case WM_QUERYENDSESSION:
-            // What the editors hold is saved before the shutdown stops all saving.
-            app_.Editors().SaveForSessionEnd();
-            if (!Default(msg, wParam, lParam)) return FALSE;
-            Shutdown(EShutdown::sessionEnd);
-            return TRUE;
-        case WM_CLOSE:
-            // Closing the hidden window from outside ends the program cleanly.
-            Shutdown();
-            return 0;
-        case WM_INITMENUPOPUP:
-            Default(msg, wParam, lParam);
-            if (!HIWORD(lParam)) UpdateApplicationMenu(reinterpret_cast<HMENU>(wParam));
-            return 0;
-        case TNM_TRAY_NOTIFY:
-            OnTrayNotify(static_cast<UINT>(lParam));
-            return 0;
-        case WM_HOTKEY:
-            RunAction(static_cast<int>(wParam));
-            return 0;
-        case WM_DISPLAYCHANGE:
-            // A monitor came or went: every memo shows where the user can
-            // reach it, or goes back to its own place.
-            if (!app_.ShuttingDown()) app_.FitMemosToMonitors();
-            return 0;
-        case WM_SETTINGCHANGE:
-            if (wParam == SPI_SETWORKAREA && !app_.ShuttingDown()) app_.FitMemosToMonitors();
-            break;
+    // The program's own message and the shell's, which have no named
+    // handler.
+    if (msg == TNM_TRAY_NOTIFY) {
+        OnTrayNotify(static_cast<UINT>(lParam));
+        return 0;
     }
     if (msg == taskbarCreated_ && taskbarCreated_ != 0) {
         // The shell has forgotten every icon; without ours the program

@@ -1,7 +1,7 @@
 // The hidden main window titled "Tacknote": the tray icon, the hotkeys,
 // the time-signal timer and the application command table live here.
-// Other programs find it by its title and class. Its object outlives the
-// window until the message loop has ended (the application deletes it).
+// Other programs find it by its title and class. The application holds its
+// object; at the end the object and its window are left to the process.
 #pragma once
 
 #include <vector>
@@ -19,7 +19,6 @@ class CTacknoteApp;
 class CMainWnd : public CWindow {
 public:
     explicit CMainWnd(CTacknoteApp& app);
-    ~CMainWnd() override;
 
     bool CreateMain();
     // The shutdown sequence; ends the message loop. A memo or style file
@@ -50,7 +49,7 @@ public:
     // memo's menu. False for an id it does not hold or one that cannot
     // run yet.
     bool RunCommand(int id);
-    // A tray click, a hotkey or a notetrigger message (32802..32809):
+    // A tray click, a hotkey or a notetrigger message (ID_ACTION_FIRST..ID_ACTION_LAST):
     // nothing while a dialog is open.
     void RunAction(int id);
     // WM_INITMENUPOPUP of the tray menu or of a memo's common submenu.
@@ -75,6 +74,12 @@ protected:
     bool OnCreate(CREATESTRUCTA* cs) override;
     bool OnCommand(int id, int code, HWND control) override;
     bool OnTimer(UINT_PTR id) override;
+    bool OnHotKey(int id) override;
+    bool OnClose() override;
+    bool OnQueryEndSession(bool& answer) override;
+    bool OnInitMenuPopup(HMENU popup, UINT position, bool systemMenu) override;
+    bool OnDisplayChange() override;
+    bool OnSettingChange(UINT setting) override;
     void OnFinalDestroy() override;
 
 private:

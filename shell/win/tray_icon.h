@@ -19,7 +19,6 @@ public:
     void Remove();
     // After the taskbar was recreated: the shell has forgotten us.
     bool Readd();
-    bool IsAdded() const { return added_; }
 
 private:
     bool Notify(DWORD message, UINT flags, const std::string& title = std::string(),

@@ -16,7 +16,7 @@ namespace {
 CFsError FromErrno(int err) {
     CFsError e;
     e.code = static_cast<uint32_t>(err);
-    e.kind = err == ENOENT || err == ENOTDIR ? CFsError::notFound : err == EEXIST ? CFsError::exists : CFsError::other;
+    e.kind = err == ENOENT || err == ENOTDIR ? CFsError::EKind::notFound : err == EEXIST ? CFsError::EKind::exists : CFsError::EKind::other;
     return e;
 }
 
@@ -216,7 +216,7 @@ CFsError CPosixFileSystem::RemoveOwned(const std::string& path, const std::strin
     struct stat st;
     if (::lstat(native.c_str(), &st) != 0) return LastErrno();
     CFsError leftAlone;
-    leftAlone.kind = CFsError::other;
+    leftAlone.kind = CFsError::EKind::other;
     if (!S_ISREG(st.st_mode)) return leftAlone;
     const size_t slash = native.rfind('/');
     char* in = ::realpath(slash == std::string::npos ? "." : native.substr(0, slash + 1).c_str(), nullptr);

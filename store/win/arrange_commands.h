@@ -6,7 +6,7 @@ class IMemoList;
 class IMemoWindow;
 class CSettings;
 
-// mode: one of the four arrange command ids (32834..32837); any other
+// mode: one of the four arrange command ids (ID_ARRANGE_POS_LEFT..ID_ARRANGE_TEXT_RIGHT); any other
 // value arranges right-aligned by position.
 void ArrangeMemos(IMemoList& list, const CSettings& settings, int mode);
 // Arrange in the mode of the "SortAuto" setting.

@@ -32,12 +32,12 @@ bool SaveClipboardPicture(HWND owner, IFileSystem& fs, const std::string& path) 
     CDib picture;
     if (!FetchClipboardPicture(owner, picture)) return false;
     switch (WritePictureFile(fs, path, picture)) {
-        case PictureWrite::ok:
+        case EPictureWrite::ok:
             return true;
-        case PictureWrite::openFailed:
+        case EPictureWrite::openFailed:
             ShowMessage1(owner, "%1 をオープンできません", path, kCaption, MB_OK | MB_ICONSTOP);
             return false;
-        case PictureWrite::writeFailed:
+        case EPictureWrite::writeFailed:
             ShowMessage1(owner, "%1 を書き込めません", path, kCaption, MB_OK | MB_ICONSTOP);
             return false;
     }

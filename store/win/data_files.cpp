@@ -15,7 +15,7 @@ const DWORD kOpenRetryStepMs = 100;
 
 void ReportLoad(HWND owner, const CDataFile& file, const CLoadResult& result) {
     if (result.UnknownSchema()) ShowMessage(owner, kUnknownSchema, nullptr, MB_OK | MB_ICONSTOP);
-    if (result.outcome == CLoadResult::notOpened) {
+    if (result.outcome == CLoadResult::EOutcome::notOpened) {
         const std::string text =
             FormatPercent1(kCannotRead, file.Path()) + "\n" + SystemErrorText(result.openError.code);
         ShowMessage(owner, text, nullptr, MB_OK | MB_ICONSTOP);

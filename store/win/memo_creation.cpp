@@ -79,8 +79,8 @@ void NewMemoFromClipboard(IMemoStore& store, CMemoData& record) {
         return;
     }
     if (!::IsClipboardFormatAvailable(CF_DIB)) return;
-    EnsureMediaFolder(store.Files(), store.Data(), MediaKind::picture);
-    const std::string path = NextMediaFileName(store.Files(), store.Data(), MediaKind::picture);
+    EnsureMediaFolder(store.Files(), store.Data(), EMediaKind::picture);
+    const std::string path = NextMediaFileName(store.Files(), store.Data(), EMediaKind::picture);
     if (path.empty() || !SaveClipboardPicture(store.MainHandle(), store.Files(), path)) return;
     PrepareNewMemo(store, record, true);
     record.imageFile = path;

@@ -21,10 +21,10 @@ void PrepareNewMemo(IMemoStore& store, CMemoData& record, bool picture);
 // or the shutdown has begun.
 IMemoWindow* CreateMemo(IMemoList& list, const IProgramSettings& program, CMemoData& record);
 
-// Command 32773: the clipboard's text, else its bitmap (written as the
+// Command ID_NEW_CLIPBOARD: the clipboard's text, else its bitmap (written as the
 // next picture file), becomes a new memo in record.
 void NewMemoFromClipboard(IMemoStore& store, CMemoData& record);
 
-// Command 32775: a bitmap file chosen in a file dialog becomes a new
+// Command ID_NEW_BITMAP: a bitmap file chosen in a file dialog becomes a new
 // picture memo that refers to the file where it is.
 void NewMemoFromBitmapFile(IMemoStore& store, CMemoData& record);

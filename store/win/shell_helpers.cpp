@@ -61,7 +61,3 @@ std::string SystemErrorText(DWORD code) {
     if (text) ::LocalFree(text);
     return cp932::TrimRight(out);
 }
-
-void ShowSystemError(HWND owner, DWORD code) {
-    ShowMessage(owner, SystemErrorText(code), nullptr, MB_OK | MB_ICONSTOP);
-}

@@ -27,5 +27,3 @@ CIconHandle GetFileIcon(const CDataFolder& data, const std::string& path);
 // The system's text for the code, as the system words it but without its
 // line end, or the number when the system has no text for it.
 std::string SystemErrorText(DWORD code);
-// That text in a stop-icon box.
-void ShowSystemError(HWND owner, DWORD code);

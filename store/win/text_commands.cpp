@@ -27,12 +27,12 @@ std::string AskForFile(const CTextCommandContext& context, const std::string& in
 
 bool WriteText(const CTextCommandContext& context, const std::string& path, const std::string& text) {
     switch (AppendToTextFile(context.fs, path, text)) {
-    case TextWrite::ok:
+    case ETextWrite::ok:
         return true;
-    case TextWrite::openFailed:
+    case ETextWrite::openFailed:
         ShowMessage1(context.owner, "%1 をオープンできません", path, nullptr, MB_OK | MB_ICONSTOP);
         return false;
-    case TextWrite::writeFailed:
+    case ETextWrite::writeFailed:
         ShowMessage1(context.owner, "%1 を書き込めません", path, nullptr, MB_OK | MB_ICONSTOP);
         return false;
     }

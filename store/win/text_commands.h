@@ -1,6 +1,6 @@
-// The text-file commands: export all memos (32872), append one memo to a
-// file (32786, also the first step of delete-with-log) and view a log
-// (32781). Each raises the dialog-open flag while its file dialog is up.
+// The text-file commands: export all memos (ID_EXPORT_ALL), append one memo to a
+// file (ID_MEMO_TEXT_TO_FILE, also the first step of delete-with-log) and view a log
+// (ID_VIEW_LOG). Each raises the dialog-open flag while its file dialog is up.
 #pragma once
 
 #include <windows.h>

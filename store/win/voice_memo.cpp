@@ -15,7 +15,7 @@
 bool RecordVoiceClip(const CVoiceRecording& recording, const std::string& clip, std::string& kept) {
     CSoundClips clips(recording.fs, recording.data);
     CVoiceDialog dialog([](HWND notify) { return std::make_unique<CMciRecorder>(notify); }, clips);
-    if (IsInMediaFolder(recording.data, MediaKind::sound, clip)) dialog.filePath = clip;
+    if (IsInMediaFolder(recording.data, EMediaKind::sound, clip)) dialog.filePath = clip;
     dialog.DoModal(recording.instance, recording.owner, &recording.dialogOpen);
     if (!dialog.saved) return false;
     kept = dialog.filePath;

@@ -1,5 +1,5 @@
 // Voice clips recorded into memos: the recording dialog run over a memo's
-// clip or for a new clip of the sound folder, and command 32864, which
+// clip or for a new clip of the sound folder, and command ID_NEW_VOICE, which
 // makes a new memo of a recording.
 #pragma once
 
@@ -28,6 +28,6 @@ struct CVoiceRecording {
 // old clip is then as it was).
 bool RecordVoiceClip(const CVoiceRecording& recording, const std::string& clip, std::string& kept);
 
-// Command 32864 and action 3: a recording becomes a new memo in record,
+// Command ID_NEW_VOICE and action 3: a recording becomes a new memo in record,
 // its text the time of its making.
 void NewVoiceMemo(IMemoStore& store, CMemoData& record);

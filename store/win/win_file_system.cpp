@@ -11,11 +11,11 @@ CFsError FromCode(DWORD code) {
     CFsError e;
     e.code = code;
     if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
-        e.kind = CFsError::notFound;
+        e.kind = CFsError::EKind::notFound;
     else if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS)
-        e.kind = CFsError::exists;
+        e.kind = CFsError::EKind::exists;
     else
-        e.kind = CFsError::other;
+        e.kind = CFsError::EKind::other;
     return e;
 }
 
@@ -187,7 +187,7 @@ CFsError CWinFileSystem::RemoveOwned(const std::string& path, const std::string&
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return LastSystemError();
     CFsError leftAlone;
-    leftAlone.kind = CFsError::other;
+    leftAlone.kind = CFsError::EKind::other;
     BY_HANDLE_FILE_INFORMATION info{};
     if (!::GetFileInformationByHandle(file.Get(), &info)) return LastSystemError();
     if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) return leftAlone;

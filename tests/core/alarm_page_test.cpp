@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "records/memo_record.h"
+#include "tests/support/moments.h"
 
 namespace alarm_page {
 namespace {
-
-CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return CDateTime::FromParts(y, mo, d, h, mi, s);
-}
 
 const CDateTime kNow = At(2026, 12, 18, 23, 27, 41);
 
@@ -33,7 +30,7 @@ TEST(AlarmPageLoad, EachKindComesWithItsFields) {
         {"weekday 土", At(9996, 1, 12, 18, 0), kWeekdays, 1, 11, "9996", "1", "12", "18", "0"},
         {"weekday 毎日", At(9996, 1, 1, 6, 45), kWeekdays, 1, 0, "9996", "1", "1", "6", "45"},
         // Not the no-alarm value: a null status is some other moment.
-        {"null status", CDateTime(CDateTime::NoAlarm().Value(), CDateTime::null), kOnce, 0, 0, "100", "1", "1", "0",
+        {"null status", CDateTime(CDateTime::NoAlarm().Value(), CDateTime::EStatus::null), kOnce, 0, 0, "100", "1", "1", "0",
          "0"},
     };
     for (const CLoadCase& c : cases) {
@@ -270,7 +267,7 @@ TEST(AlarmPageResult, AnUnchangedEntryKeepsTheStoredValueExactly) {
         At(2027, 3, 4, 0, 0, 59),
         At(9996, 1, 3, 7, 15, 12),
         CDateTime::NoAlarm(),
-        CDateTime(CDateTime::NoAlarm().Value(), CDateTime::null),
+        CDateTime(CDateTime::NoAlarm().Value(), CDateTime::EStatus::null),
         CDateTime(-1.0e9),  // a valid status far out of range
     };
     for (const CDateTime& v : stored) {

@@ -5,13 +5,11 @@
 #include "records/memo_record.h"
 #include "settings/settings.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/moments.h"
 #include "timekeeping/macros.h"
 
 namespace {
 
-CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return CDateTime::FromParts(y, mo, d, h, mi, s);
-}
 CDateTime Pattern(int pattern, int h, int mi) {
     return At(9996, 1, pattern, h, mi);
 }
@@ -87,7 +85,7 @@ TEST(NextOccurrence, Kinds) {
         {Pattern(13, 7, 0), r, true, At(2002, 12, 20, 7, 0)},       // no such pattern
         {Pattern(6, 7, 0), At(9999, 12, 31), true, CDateTime::NoAlarm()},
         {CDateTime::NoAlarm(), r, false, CDateTime::NoAlarm()},
-        {CDateTime(0.0, CDateTime::null), r, false, CDateTime::NoAlarm()},
+        {CDateTime(0.0, CDateTime::EStatus::null), r, false, CDateTime::NoAlarm()},
         {CDateTime(1e300), r, false, CDateTime::NoAlarm()},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
@@ -329,7 +327,7 @@ TEST(AlarmSummary, Texts) {
         {Pattern(2, 7, 15), "平日 07:15"},
         {At(2002, 12, 25, 18, 0), "2002/12/25 水 18:00"},
         {Pattern(13, 7, 15), "07:15"},
-        {CDateTime(0.0, CDateTime::null), ""},
+        {CDateTime(0.0, CDateTime::EStatus::null), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(AlarmSummary(c.alarm), c.expected);
     const char* labels[] = {"毎日 ", "平日 ", "休日 ", "月水金 ", "火木土 ", "日曜 ",

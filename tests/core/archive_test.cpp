@@ -13,21 +13,21 @@ namespace {
 
 std::string Stored(const std::function<void(CArchive&)>& write) {
     CMemoryStream out;
-    CArchive ar(out, CArchive::store);
+    CArchive ar(out, CArchive::EMode::store);
     write(ar);
     ar.Close();
     return out.Bytes();
 }
 
-ArchiveError LoadFailure(const std::string& bytes, const std::function<void(CArchive&)>& read) {
+EArchiveError LoadFailure(const std::string& bytes, const std::function<void(CArchive&)>& read) {
     CMemoryStream in(bytes);
-    CArchive ar(in, CArchive::load, RecordClasses());
+    CArchive ar(in, CArchive::EMode::load, RecordClasses());
     return ArchiveFailureOf([&] { read(ar); });
 }
 
 std::string ReadStringFrom(const std::string& bytes) {
     CMemoryStream in(bytes);
-    CArchive ar(in, CArchive::load);
+    CArchive ar(in, CArchive::EMode::load);
     std::string s = ar.ReadString();
     EXPECT_EQ(ar.RemainingBytes(), 0u);
     return s;
@@ -68,7 +68,7 @@ TEST(Archive, ReadsWideStringsAsCp932) {
     // Half a code unit short.
     EXPECT_EQ(LoadFailure(CBytes().U8(0xFF).U16(0xFFFE).U8(3).Raw(wide.substr(0, 5)),
                           [](CArchive& ar) { ar.ReadString(); }),
-              ArchiveError::endOfFile);
+              EArchiveError::endOfFile);
 }
 
 TEST(Archive, LengthsBeyondTheDataFailBeforeAllocating) {
@@ -81,7 +81,7 @@ TEST(Archive, LengthsBeyondTheDataFailBeforeAllocating) {
         "",
     };
     for (const std::string& bytes : cases)
-        EXPECT_EQ(LoadFailure(bytes, [](CArchive& ar) { ar.ReadString(); }), ArchiveError::endOfFile) << Hex(bytes);
+        EXPECT_EQ(LoadFailure(bytes, [](CArchive& ar) { ar.ReadString(); }), EArchiveError::endOfFile) << Hex(bytes);
 }
 
 TEST(Archive, CountBoundaries) {
@@ -92,7 +92,7 @@ TEST(Archive, CountBoundaries) {
         std::string bytes = Stored([&](CArchive& ar) { ar.WriteCount(c.count); });
         EXPECT_EQ(Hex(bytes), c.bytes);
         CMemoryStream in(bytes);
-        CArchive ar(in, CArchive::load);
+        CArchive ar(in, CArchive::EMode::load);
         EXPECT_EQ(ar.ReadCount(), c.count);
     }
 }
@@ -104,25 +104,25 @@ TEST(Archive, PrimitivesAreLittleEndianWithoutPadding) {
         ar.WriteLong(-2);
         ar.WriteDword(0x00336699);
         ar.WriteDouble(1.5);
-        ar.WriteDateTime(CDateTime(37615.75, CDateTime::null));
+        ar.WriteDateTime(CDateTime(37615.75, CDateTime::EStatus::null));
     });
     EXPECT_EQ(Hex(bytes),
               "AB 34 12 FE FF FF FF 99 66 33 00 00 00 00 00 00 00 F8 3F "
               "02 00 00 00 00 00 00 00 F8 5D E2 40");
     CMemoryStream in(bytes);
-    CArchive ar(in, CArchive::load);
+    CArchive ar(in, CArchive::EMode::load);
     EXPECT_EQ(ar.ReadByte(), 0xAB);
     EXPECT_EQ(ar.ReadWord(), 0x1234);
     EXPECT_EQ(ar.ReadLong(), -2);
     EXPECT_EQ(ar.ReadDword(), 0x00336699u);
     EXPECT_EQ(ar.ReadDouble(), 1.5);
     // A null date still takes its 12 bytes and comes back unchanged.
-    EXPECT_EQ(ar.ReadDateTime(), CDateTime(37615.75, CDateTime::null));
-    EXPECT_EQ(LoadFailure("", [](CArchive& a) { a.ReadByte(); }), ArchiveError::endOfFile);
-    EXPECT_EQ(LoadFailure("\x01\x02\x03", [](CArchive& a) { a.ReadLong(); }), ArchiveError::endOfFile);
-    EXPECT_EQ(LoadFailure(std::string(11, '\0'), [](CArchive& a) { a.ReadDateTime(); }), ArchiveError::endOfFile);
+    EXPECT_EQ(ar.ReadDateTime(), CDateTime(37615.75, CDateTime::EStatus::null));
+    EXPECT_EQ(LoadFailure("", [](CArchive& a) { a.ReadByte(); }), EArchiveError::endOfFile);
+    EXPECT_EQ(LoadFailure("\x01\x02\x03", [](CArchive& a) { a.ReadLong(); }), EArchiveError::endOfFile);
+    EXPECT_EQ(LoadFailure(std::string(11, '\0'), [](CArchive& a) { a.ReadDateTime(); }), EArchiveError::endOfFile);
     char raw[16];
-    EXPECT_EQ(LoadFailure(std::string(15, '\0'), [&](CArchive& a) { a.ReadRaw(raw, 16); }), ArchiveError::endOfFile);
+    EXPECT_EQ(LoadFailure(std::string(15, '\0'), [&](CArchive& a) { a.ReadRaw(raw, 16); }), EArchiveError::endOfFile);
 }
 
 TEST(Archive, ValuesStraddlingTheBufferEdge) {
@@ -142,7 +142,7 @@ TEST(Archive, ValuesStraddlingTheBufferEdge) {
         ASSERT_EQ(bytes.size(), lead + 2 + 8 + 3 + 300 + 12 + 4);
         ASSERT_EQ(bytes.substr(0, lead), filler);
         CMemoryStream in(bytes);
-        CArchive ar(in, CArchive::load);
+        CArchive ar(in, CArchive::EMode::load);
         std::string back(lead, '\0');
         ar.ReadRaw(&back[0], lead);
         EXPECT_EQ(ar.ReadWord(), 0xBEEF) << lead;
@@ -172,7 +172,7 @@ TEST(Archive, BlocksLargerThanTheBufferGoStraightThrough) {
         });
         ASSERT_EQ(bytes.size(), lead + bigPrefix + big.size() + raw.size() + 6) << lead;
         CMemoryStream in(bytes);
-        CArchive ar(in, CArchive::load);
+        CArchive ar(in, CArchive::EMode::load);
         std::string back(lead, '\0');
         ar.ReadRaw(&back[0], back.size());
         EXPECT_EQ(ar.ReadString(), big) << lead;
@@ -189,7 +189,7 @@ TEST(Archive, BlocksLargerThanTheBufferGoStraightThrough) {
                                       a.ReadString();
                                       a.ReadRaw(&rawBack[0], rawBack.size());
                                   }),
-                      ArchiveError::endOfFile)
+                      EArchiveError::endOfFile)
                 << lead << " " << cut;
         }
     }
@@ -212,22 +212,22 @@ protected:
         value = ar.ReadByte();
     }
 };
-const CRuntimeClass CProbe::runtimeClass = {"CProbe", 7, true, [] { return std::unique_ptr<CSerializable>(new CProbe); }};
+const CRuntimeClass CProbe::runtimeClass = {"CProbe", 7, true};
 
 class CStrict : public CProbe {
 public:
     static const CRuntimeClass runtimeClass;
     const CRuntimeClass& GetRuntimeClass() const override { return runtimeClass; }
 };
-const CRuntimeClass CStrict::runtimeClass = {"CStrict", 2, false, [] { return std::unique_ptr<CSerializable>(new CStrict); }};
+const CRuntimeClass CStrict::runtimeClass = {"CStrict", 2, false};
 
 std::vector<CProbe> ReadProbes(const std::string& bytes) {
     CMemoryStream in(bytes);
-    CArchive ar(in, CArchive::load, {&CProbe::runtimeClass, &CStrict::runtimeClass});
+    CArchive ar(in, CArchive::EMode::load, {&CProbe::runtimeClass, &CStrict::runtimeClass});
     return ReadObjectList<CProbe>(ar);
 }
 
-ArchiveError ProbeFailure(const std::string& bytes) {
+EArchiveError ProbeFailure(const std::string& bytes) {
     return ArchiveFailureOf([&] { ReadProbes(bytes); });
 }
 
@@ -261,22 +261,22 @@ TEST(Archive, WritesReferencesToObjectsAlreadyWritten) {
 }
 
 TEST(Archive, BadTagsClassesAndSchemas) {
-    struct Case { const char* what; std::string bytes; ArchiveError cause; } cases[] = {
-        {"null element", CBytes().U16(1).U16(0), ArchiveError::badIndex},
-        {"reference to an earlier object", CBytes().U16(2).NewClass(7, "CProbe").U8(1).U16(2), ArchiveError::badIndex},
-        {"reference beyond the last index", CBytes().U16(1).U16(5), ArchiveError::badIndex},
-        {"class index 0", CBytes().U16(1).U16(0x8000), ArchiveError::badIndex},
-        {"class index never assigned", CBytes().U16(1).U16(0x8001), ArchiveError::badIndex},
-        {"class index naming an object", CBytes().U16(2).NewClass(7, "CProbe").U8(1).U16(0x8002), ArchiveError::badIndex},
-        {"large object reference", CBytes().U16(1).U16(0x7FFF).U32(1), ArchiveError::badIndex},
-        {"unknown class", CBytes().U16(1).NewClass(7, "CMemo").U8(1), ArchiveError::badClass},
-        {"class name of 64 bytes", CBytes().U16(1).NewClass(7, std::string(64, 'C')).U8(1), ArchiveError::badClass},
-        {"class name cut short", CBytes().U16(1).U16(0xFFFF).U16(7).U16(6).Raw("CPro"), ArchiveError::badClass},
-        {"record of another class", CBytes().U16(1).NewClass(2, "CStrict").U8(1), ArchiveError::badClass},
-        {"strict class, other schema", CBytes().U16(1).NewClass(3, "CStrict").U8(1), ArchiveError::badSchema},
-        {"count beyond the data", CBytes().U16(3).NewClass(7, "CProbe").U8(1), ArchiveError::endOfFile},
-        {"huge count", CBytes().U16(0xFFFF).U32(0xFFFFFFFF), ArchiveError::endOfFile},
-        {"cut inside the tag", CBytes().U16(1).U8(0xFF), ArchiveError::endOfFile},
+    struct Case { const char* what; std::string bytes; EArchiveError cause; } cases[] = {
+        {"null element", CBytes().U16(1).U16(0), EArchiveError::badIndex},
+        {"reference to an earlier object", CBytes().U16(2).NewClass(7, "CProbe").U8(1).U16(2), EArchiveError::badIndex},
+        {"reference beyond the last index", CBytes().U16(1).U16(5), EArchiveError::badIndex},
+        {"class index 0", CBytes().U16(1).U16(0x8000), EArchiveError::badIndex},
+        {"class index never assigned", CBytes().U16(1).U16(0x8001), EArchiveError::badIndex},
+        {"class index naming an object", CBytes().U16(2).NewClass(7, "CProbe").U8(1).U16(0x8002), EArchiveError::badIndex},
+        {"large object reference", CBytes().U16(1).U16(0x7FFF).U32(1), EArchiveError::badIndex},
+        {"unknown class", CBytes().U16(1).NewClass(7, "CMemo").U8(1), EArchiveError::badClass},
+        {"class name of 64 bytes", CBytes().U16(1).NewClass(7, std::string(64, 'C')).U8(1), EArchiveError::badClass},
+        {"class name cut short", CBytes().U16(1).U16(0xFFFF).U16(7).U16(6).Raw("CPro"), EArchiveError::badClass},
+        {"record of another class", CBytes().U16(1).NewClass(2, "CStrict").U8(1), EArchiveError::badClass},
+        {"strict class, other schema", CBytes().U16(1).NewClass(3, "CStrict").U8(1), EArchiveError::badSchema},
+        {"count beyond the data", CBytes().U16(3).NewClass(7, "CProbe").U8(1), EArchiveError::endOfFile},
+        {"huge count", CBytes().U16(0xFFFF).U32(0xFFFFFFFF), EArchiveError::endOfFile},
+        {"cut inside the tag", CBytes().U16(1).U8(0xFF), EArchiveError::endOfFile},
     };
     for (const Case& c : cases) EXPECT_EQ(ProbeFailure(c.bytes), c.cause) << c.what;
 }
@@ -288,13 +288,13 @@ TEST(Archive, WriteFailureIsReported) {
         uint64_t Remaining() const override { return 0; }
         bool Write(const void*, size_t) override { return false; }
     } disk;
-    CArchive ar(disk, CArchive::store);
+    CArchive ar(disk, CArchive::EMode::store);
     ar.WriteWord(1);  // still buffered
     try {
         ar.Close();
         ADD_FAILURE() << "close did not fail";
     } catch (const CArchiveException& e) {
-        EXPECT_EQ(e.Cause(), ArchiveError::writeFault);
+        EXPECT_EQ(e.Cause(), EArchiveError::writeFault);
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(AssistFile, TheUsersFileWinsOverTheSample) {
 TEST_F(AssistFile, EditingCopiesTheSampleOnceAndNeverOverwrites) {
     WriteFileBytes(dir.File("SAMPLE/Sample.txt"), "見本\r\n");
     const std::string path = PrepareAssistFile(fs, data);
-    EXPECT_EQ(path, data.DataPath(DataKind::assistFile));
+    EXPECT_EQ(path, data.DataPath(EDataKind::assistFile));
     EXPECT_EQ(ReadFileBytes(dir.File("Tacknote.txt")), "見本\r\n");
 
     WriteFileBytes(dir.File("Tacknote.txt"), "書き換えた\r\n");
@@ -116,7 +116,7 @@ TEST_F(AssistFile, EditingCopiesTheSampleOnceAndNeverOverwrites) {
 }
 
 TEST_F(AssistFile, EditingWithoutASampleMakesNoFile) {
-    EXPECT_EQ(PrepareAssistFile(fs, data), data.DataPath(DataKind::assistFile));
+    EXPECT_EQ(PrepareAssistFile(fs, data), data.DataPath(EDataKind::assistFile));
     EXPECT_FALSE(PathExists(dir.File("Tacknote.txt")));
 }
 

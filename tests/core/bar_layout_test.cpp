@@ -36,7 +36,6 @@ TEST(BarLayout, EachBarHasItsShowCommand) {
                  {EEditorBar::inputAssist, 32859},
                  {EEditorBar::status, 59393}};
     for (const auto& c : cases) {
-        EXPECT_EQ(EditorBarCommand(c.bar), c.command);
         EEditorBar found = EEditorBar::main;
         EXPECT_TRUE(EditorBarOfCommand(c.command, found));
         EXPECT_EQ(found, c.bar);

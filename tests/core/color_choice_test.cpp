@@ -69,7 +69,7 @@ TEST(ColorPageSetColor, MarksTheMatchingSwatchAndWritesTheTarget) {
     EXPECT_EQ(back, Rgb(255, 254, 0));
 
     // The text target changes textColor only, and the mark moves.
-    edit.target = Target::text;
+    edit.target = EColorTarget::text;
     SetColor(edit, Rgb(0, 0, 0), back, text);
     change = SetColor(edit, Rgb(0, 0, 128), back, text);
     EXPECT_EQ(change.unmarked, 0);

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "tests/support/moments.h"
 #include "timekeeping/macros.h"
 
 namespace {
-
-CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return CDateTime::FromParts(y, mo, d, h, mi, s);
-}
 
 const CDateTime kRef = At(2002, 12, 25, 16, 0, 0);
 

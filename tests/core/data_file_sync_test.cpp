@@ -14,25 +14,10 @@
 #include "store/record_files.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/flaky_file_system.h"
+#include "tests/support/memo_texts.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-std::vector<CMemoData> Memos(std::initializer_list<const char*> texts) {
-    std::vector<CMemoData> memos;
-    for (const char* t : texts) {
-        CMemoData m;
-        m.text = t;
-        memos.push_back(m);
-    }
-    return memos;
-}
-
-std::string Texts(const std::vector<CMemoData>& memos) {
-    std::string s;
-    for (const CMemoData& m : memos) s += m.text + ";";
-    return s;
-}
 
 class SyncedDataFile : public ::testing::Test {
 protected:
@@ -40,7 +25,7 @@ protected:
         std::filesystem::create_directory(dir.File("SAMPLE"));
         WriteFileBytes(path, EncodeRecordList(Memos({"ours", "shared"})));
         file = std::make_unique<CDataFile>(fs, path, dir.File("SAMPLE/Sample.tnd"), nullptr, &clock);
-        ASSERT_EQ(ReadMemoFile(*file, memos).outcome, CLoadResult::loaded);
+        ASSERT_EQ(ReadMemoFile(*file, memos).outcome, CLoadResult::EOutcome::loaded);
     }
     // What the other PC's save leaves, as a sync service brings it: a new
     // file renamed over the old one.
@@ -188,7 +173,7 @@ TEST_F(SyncedDataFile, AFileCreatedWhileWeShowedTheSampleIsRead) {
     WriteFileBytes(dir.File("SAMPLE/Sample.tnd"), EncodeRecordList(Memos({"welcome"})));
     std::filesystem::remove(path);
     CDataFile fresh(fs, path, dir.File("SAMPLE/Sample.tnd"), nullptr, &clock);
-    ASSERT_EQ(ReadMemoFile(fresh, memos).outcome, CLoadResult::loadedSample);
+    ASSERT_EQ(ReadMemoFile(fresh, memos).outcome, CLoadResult::EOutcome::loadedSample);
     EXPECT_FALSE(fresh.MayHaveChanged());
     ASSERT_NO_FATAL_FAILURE(OtherPcSaves({"theirs"}));
     EXPECT_TRUE(fresh.MayHaveChanged());
@@ -209,7 +194,7 @@ TEST_F(SyncedDataFile, AHalfWrittenFileIsReadOnceItIsWhole) {
 TEST_F(SyncedDataFile, AfterAFailedSaveTheOutsideChangeWaitsForOurs) {
     CFlakyFileSystem failing(0);
     CDataFile flaky(failing, path, dir.File("SAMPLE/Sample.tnd"), nullptr, &clock);
-    ASSERT_EQ(ReadMemoFile(flaky, memos).outcome, CLoadResult::loaded);
+    ASSERT_EQ(ReadMemoFile(flaky, memos).outcome, CLoadResult::EOutcome::loaded);
     memos = Memos({"ours", "shared", "mine"});
     ASSERT_TRUE(WriteMemoFile(flaky, PointersTo(memos)).Failed());
     ASSERT_NO_FATAL_FAILURE(OtherPcSaves({"theirs"}));
@@ -223,7 +208,7 @@ TEST_F(SyncedDataFile, AConflictCopyThatCannotBeWrittenStopsTheSave) {
     // the conflict copy is the next file made, and fails.
     CFlakyFileSystem failing(4);
     CDataFile flaky(failing, path, dir.File("SAMPLE/Sample.tnd"), nullptr, &clock);
-    ASSERT_EQ(ReadMemoFile(flaky, memos).outcome, CLoadResult::loaded);
+    ASSERT_EQ(ReadMemoFile(flaky, memos).outcome, CLoadResult::EOutcome::loaded);
     ASSERT_NO_FATAL_FAILURE(OtherPcSaves({"theirs"}));
     const std::string theirs = ReadFileBytes(path);
     memos = Memos({"mine"});

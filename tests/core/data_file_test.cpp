@@ -9,6 +9,7 @@
 #include "store/record_files.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/flaky_file_system.h"
+#include "tests/support/memo_texts.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -17,15 +18,6 @@ class DataFiles : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::create_directory(dir.File("SAMPLE")); }
 
-    std::vector<CMemoData> Memos(std::initializer_list<const char*> texts) {
-        std::vector<CMemoData> memos;
-        for (const char* t : texts) {
-            CMemoData m;
-            m.text = t;
-            memos.push_back(m);
-        }
-        return memos;
-    }
     static std::vector<const CMemoData*> Pointers(const std::vector<CMemoData>& memos) { return PointersTo(memos); }
     // The bytes a save of these memos writes.
     std::string FileOf(const std::vector<CMemoData>& memos) {
@@ -34,11 +26,6 @@ protected:
         CDataFile file(posix, other.File("f"), other.File("s"));
         EXPECT_FALSE(WriteMemoFile(file, Pointers(memos)).Failed());
         return ReadFileBytes(other.File("f"));
-    }
-    std::string Texts(const std::vector<CMemoData>& memos) {
-        std::string s;
-        for (const CMemoData& m : memos) s += m.text + ";";
-        return s;
     }
     std::vector<std::string> FolderNames() {
         std::vector<std::string> names;
@@ -64,8 +51,8 @@ TEST_F(DataFiles, FirstRunReadsTheSamplesAndWritesNothingUntilTheFirstSave) {
     CDataFile styleFile = StyleFile(fs, data);
     std::vector<CMemoData> memos;
     CStyleList styles;
-    EXPECT_EQ(ReadMemoFile(memoFile, memos).outcome, CLoadResult::loadedSample);
-    EXPECT_EQ(ReadStyleFile(styleFile, styles).outcome, CLoadResult::loadedSample);
+    EXPECT_EQ(ReadMemoFile(memoFile, memos).outcome, CLoadResult::EOutcome::loadedSample);
+    EXPECT_EQ(ReadStyleFile(styleFile, styles).outcome, CLoadResult::EOutcome::loadedSample);
     EXPECT_EQ(Texts(memos), "ようこそ;二枚目;");
     ASSERT_EQ(styles.Count(), 1u);
     EXPECT_EQ(styles.At(0), DefaultStyle());
@@ -83,7 +70,7 @@ TEST_F(DataFiles, NoFilesAtAllGiveEmptyLists) {
     CDataFile memoFile = MemoFile(fs, data);
     std::vector<CMemoData> memos = Memos({"stale"});
     CLoadResult result = ReadMemoFile(memoFile, memos);
-    EXPECT_EQ(result.outcome, CLoadResult::noFile);
+    EXPECT_EQ(result.outcome, CLoadResult::EOutcome::noFile);
     EXPECT_FALSE(result.UnknownSchema());
     EXPECT_TRUE(memos.empty());
 }
@@ -96,7 +83,7 @@ TEST_F(DataFiles, AnEmptyListSavesAsTwoZeroBytesAndLoadsBackQuietly) {
     CDataFile again = MemoFile(fs, data);
     std::vector<CMemoData> memos;
     CLoadResult result = ReadMemoFile(again, memos);
-    EXPECT_EQ(result.outcome, CLoadResult::loaded);
+    EXPECT_EQ(result.outcome, CLoadResult::EOutcome::loaded);
     EXPECT_FALSE(result.UnknownSchema());
     EXPECT_TRUE(memos.empty());
 }
@@ -135,7 +122,7 @@ TEST_F(DataFiles, AReadOnlyDataFileIsNeverReplaced) {
     CPosixFileSystem fs;
     CDataFile file = MemoFile(fs, data);
     std::vector<CMemoData> memos;
-    ASSERT_EQ(ReadMemoFile(file, memos).outcome, CLoadResult::loaded);
+    ASSERT_EQ(ReadMemoFile(file, memos).outcome, CLoadResult::EOutcome::loaded);
     memos.push_back(Memos({"new"})[0]);
     const CFsError e = WriteMemoFile(file, Pointers(memos));
     EXPECT_TRUE(e.Failed());
@@ -151,7 +138,7 @@ TEST_F(DataFiles, ASaveCutOffLeavesTheOldFileAndTheNextSaveCleansUp) {
     CPosixFileSystem fs;
     CDataFile file = MemoFile(fs, data);
     std::vector<CMemoData> memos;
-    EXPECT_EQ(ReadMemoFile(file, memos).outcome, CLoadResult::loaded);
+    EXPECT_EQ(ReadMemoFile(file, memos).outcome, CLoadResult::EOutcome::loaded);
     EXPECT_EQ(Texts(memos), "old;");
     ASSERT_FALSE(WriteMemoFile(file, Pointers(memos)).Failed());
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"SAMPLE", "Tacknote.tnd"}));
@@ -173,7 +160,7 @@ TEST_F(DataFiles, AnUnreadableFileSurvivesTheNextSaveUnderItsAsideName) {
         CDataFile file = MemoFile(fs, where);
         std::vector<CMemoData> memos;
         CLoadResult result = ReadMemoFile(file, memos);
-        EXPECT_EQ(result.outcome, CLoadResult::unreadable);
+        EXPECT_EQ(result.outcome, CLoadResult::EOutcome::unreadable);
         EXPECT_EQ(result.UnknownSchema(), &bytes == &memoFiles[0]);
         EXPECT_TRUE(memos.empty());
         EXPECT_EQ(ReadFileBytes(folder.File("Tacknote.tnd")), bytes);  // nothing written on load
@@ -209,15 +196,15 @@ TEST_F(DataFiles, AFileThatStaysClosedIsNeitherAFirstRunNorReplaced) {
     WriteFileBytes(dir.File("Tacknote.tnd"), mine);
     WriteFileBytes(dir.File("SAMPLE/Sample.tnd"), FileOf(Memos({"sample"})));
     CFlakyFileSystem fs;
-    fs.deniedPath = data.DataPath(DataKind::memoFile);
+    fs.deniedPath = data.DataPath(EDataKind::memoFile);
     int attempts = 0;
-    CDataFile file(fs, data.DataPath(DataKind::memoFile), data.DataPath(DataKind::sampleMemoFile), [&](int attempt) {
+    CDataFile file(fs, data.DataPath(EDataKind::memoFile), data.DataPath(EDataKind::sampleMemoFile), [&](int attempt) {
         attempts = attempt;
         return attempt < 5;
     });
     std::vector<CMemoData> memos;
     CLoadResult result = ReadMemoFile(file, memos);
-    EXPECT_EQ(result.outcome, CLoadResult::notOpened);
+    EXPECT_EQ(result.outcome, CLoadResult::EOutcome::notOpened);
     EXPECT_EQ(result.openError.code, CFlakyFileSystem::Fault().code);
     EXPECT_FALSE(result.UnknownSchema());
     EXPECT_EQ(attempts, 5);
@@ -240,15 +227,16 @@ TEST_F(DataFiles, AFileHeldForAMomentIsReadOnceItIsLetGo) {
         ASSERT_FALSE(WriteStyleFile(writer, CStyleList({DefaultStyle()})).Failed());
     }
     CFlakyFileSystem fs;
-    fs.deniedPath = data.DataPath(DataKind::styleFile);
+    fs.deniedPath = data.DataPath(EDataKind::styleFile);
     std::vector<int> attempts;
-    CDataFile file(fs, data.DataPath(DataKind::styleFile), data.DataPath(DataKind::sampleStyleFile), [&](int attempt) {
-        attempts.push_back(attempt);
-        if (attempt == 3) fs.deniedPath.clear();  // the other program lets go
-        return true;
-    });
+    CDataFile file(fs, data.DataPath(EDataKind::styleFile), data.DataPath(EDataKind::sampleStyleFile),
+                   [&](int attempt) {
+                       attempts.push_back(attempt);
+                       if (attempt == 3) fs.deniedPath.clear();  // the other program lets go
+                       return true;
+                   });
     CStyleList styles;
-    EXPECT_EQ(ReadStyleFile(file, styles).outcome, CLoadResult::loaded);
+    EXPECT_EQ(ReadStyleFile(file, styles).outcome, CLoadResult::EOutcome::loaded);
     EXPECT_EQ(attempts, (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(styles.Count(), 1u);
     EXPECT_FALSE(file.Unread());
@@ -258,12 +246,12 @@ TEST_F(DataFiles, AFileHeldForAMomentIsReadOnceItIsLetGo) {
 TEST_F(DataFiles, AMissingFileIsNotWaitedFor) {
     CPosixFileSystem fs;
     int attempts = 0;
-    CDataFile file(fs, data.DataPath(DataKind::memoFile), data.DataPath(DataKind::sampleMemoFile), [&](int) {
+    CDataFile file(fs, data.DataPath(EDataKind::memoFile), data.DataPath(EDataKind::sampleMemoFile), [&](int) {
         ++attempts;
         return true;
     });
     std::vector<CMemoData> memos;
-    EXPECT_EQ(ReadMemoFile(file, memos).outcome, CLoadResult::noFile);
+    EXPECT_EQ(ReadMemoFile(file, memos).outcome, CLoadResult::EOutcome::noFile);
     EXPECT_EQ(attempts, 0);
     EXPECT_FALSE(file.Unread());
 }
@@ -288,7 +276,7 @@ TEST_F(DataFiles, AnUnreadableSampleIsNeverSetAside) {
     CPosixFileSystem fs;
     CDataFile file = StyleFile(fs, data);
     CStyleList styles;
-    EXPECT_EQ(ReadStyleFile(file, styles).outcome, CLoadResult::unreadable);
+    EXPECT_EQ(ReadStyleFile(file, styles).outcome, CLoadResult::EOutcome::unreadable);
     ASSERT_FALSE(WriteStyleFile(file, CStyleList({DefaultStyle()})).Failed());
     EXPECT_EQ(ReadFileBytes(dir.File("SAMPLE/Sample.stl")), "\x01");
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"SAMPLE", "Tacknote.stl"}));

@@ -4,27 +4,15 @@
 
 namespace {
 
-TEST(DataFolder, FromTheCommandLine) {
-    struct Case { const char* line; const char* folder; } cases[] = {
-        {"\"C:\\A B\\tacknote.exe\" /x", "C:\\A B\\"},
-        {"C:\\Tools\\tacknote.exe", "C:\\Tools\\"},
-        {"  C:\\Tools\\tacknote.exe  ", "C:\\Tools\\"},
-        {"\"D:\\メモ表\\tacknote.exe\"", "D:\\メモ表\\"},
-        {"\"D:\\ソ\\tacknote.exe", "D:\\ソ\\"},
-        {"tacknote.exe", ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(DataFolderFromCommandLine(c.line), c.folder) << c.line;
-}
-
 TEST(DataFolder, PathsOfEachKind) {
     CDataFolder data("C:\\T\\");
     const char* expected[] = {
         "C:\\T\\Tacknote.tnd", "C:\\T\\Tacknote.stl", "C:\\T\\Tacknote.txt", "C:\\T\\PICT\\",
         "C:\\T\\SOUND\\",      "C:\\T\\SAMPLE\\Sample.tnd", "C:\\T\\SAMPLE\\Sample.stl", "C:\\T\\SAMPLE\\Sample.txt",
     };
-    for (int kind = 0; kind < 8; ++kind) EXPECT_EQ(data.DataPath(static_cast<DataKind>(kind)), expected[kind]);
-    EXPECT_EQ(data.MediaFolder(MediaKind::picture), "C:\\T\\PICT\\");
-    EXPECT_EQ(data.MediaFolder(MediaKind::sound), "C:\\T\\SOUND\\");
+    for (int kind = 0; kind < 8; ++kind) EXPECT_EQ(data.DataPath(static_cast<EDataKind>(kind)), expected[kind]);
+    EXPECT_EQ(data.MediaFolder(EMediaKind::picture), "C:\\T\\PICT\\");
+    EXPECT_EQ(data.MediaFolder(EMediaKind::sound), "C:\\T\\SOUND\\");
 }
 
 TEST(DataFolder, ExpandExeDir) {

@@ -119,7 +119,7 @@ TEST(FormatDateTime, CutOnACharacterBoundary) {
 }
 
 TEST(FormatDateTime, UnusableMomentsGiveNothing) {
-    EXPECT_EQ(FormatDateTime("x%Y", CDateTime(0.0, CDateTime::null)), "");
+    EXPECT_EQ(FormatDateTime("x%Y", CDateTime(0.0, CDateTime::EStatus::null)), "");
     EXPECT_EQ(FormatDateTime("x%Y", CDateTime(1e300)), "");
     EXPECT_EQ(FormatDateTime("x%Y", CDateTime::FromParts(2003, 2, 29)), "");
 }

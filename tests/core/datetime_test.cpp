@@ -39,7 +39,7 @@ TEST(DateTime, InvalidParts) {
     EXPECT_FALSE(CDateTime::FromParts(99, 12, 31).IsValid());
     EXPECT_FALSE(CDateTime::FromParts(2023, 13, 1).IsValid());
     EXPECT_FALSE(CDateTime::FromParts(2023, 1, 1, 24, 0).IsValid());
-    EXPECT_EQ(CDateTime::FromParts(2023, 4, 31).GetStatus(), CDateTime::invalid);
+    EXPECT_EQ(CDateTime::FromParts(2023, 4, 31).GetStatus(), CDateTime::EStatus::invalid);
 }
 
 TEST(DateTime, OrderingIsLinearAcrossTheEpoch) {
@@ -65,7 +65,7 @@ TEST(DateTime, UsableOnlyWithinTheCalendar) {
     EXPECT_TRUE(CDateTime::FromParts(2002, 12, 25).IsUsable());
     EXPECT_TRUE(CDateTime::NoAlarm().IsUsable());
     EXPECT_FALSE(CDateTime::FromParts(2023, 2, 29).IsUsable());
-    EXPECT_FALSE(CDateTime(0.0, CDateTime::null).IsUsable());
+    EXPECT_FALSE(CDateTime(0.0, CDateTime::EStatus::null).IsUsable());
     EXPECT_FALSE(CDateTime(1e300).IsUsable());
     EXPECT_FALSE(CDateTime(-657435.0).IsUsable());  // 99-12-31
     EXPECT_FALSE(CDateTime(2958466.0).IsUsable());  // 10000-01-01

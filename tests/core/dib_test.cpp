@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -111,7 +109,6 @@ TEST(Dib, RoundTripsByteIdenticallyForEveryBitDepth) {
                 EXPECT_EQ(dib.FileBytes(), file);
                 EXPECT_EQ(dib.GetDimensions().cx, width);
                 EXPECT_EQ(dib.GetDimensions().cy, height < 0 ? -height : height);
-                EXPECT_EQ(dib.TopDown(), height < 0);
                 EXPECT_EQ(dib.ColorCount(), d.colors);
                 EXPECT_EQ(dib.Stride(), StrideOf(fields));
                 // The packed form is the file without its 14-byte header, and attaches back.
@@ -337,24 +334,6 @@ TEST(Dib, LargerSizeImageIsKept) {
     ASSERT_TRUE(dib.Read(file.data(), file.size()));
     EXPECT_EQ(dib.Bits().size(), fields.sizeImage);
     EXPECT_EQ(dib.FileBytes(), file);
-}
-
-TEST(Dib, StreamsReadAndWriteWholeFiles) {
-    CBmpFields fields;
-    fields.width = 201;
-    const Bytes file = BuildBmp(fields);
-    std::istringstream in(std::string(file.begin(), file.end()));
-    CDib dib;
-    ASSERT_TRUE(dib.Read(in));
-    std::ostringstream out;
-    ASSERT_TRUE(dib.Write(out));
-    EXPECT_EQ(out.str(), std::string(file.begin(), file.end()));
-
-    CDib empty;
-    std::ostringstream none;
-    EXPECT_FALSE(empty.Write(none));
-    std::istringstream junk("BM");
-    EXPECT_FALSE(empty.Read(junk));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(FolderProbe, AFolderThatRefusesFilesGivesTheSystemsError) {
     CTempDir dir;
     CFlakyFileSystem refusing(0);
     const CFsError e = ProbeNewFile(refusing, dir.Path(), "probe");
-    EXPECT_EQ(e.kind, CFsError::other);
+    EXPECT_EQ(e.kind, CFsError::EKind::other);
     EXPECT_EQ(e.code, CFlakyFileSystem::Fault().code);
     EXPECT_TRUE(NamesIn(dir).empty());
 

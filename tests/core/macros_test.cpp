@@ -124,7 +124,7 @@ TEST(ExpandText, AlarmCountdown) {
     const CSettings defaults;
     Check({"{{ALM}}", true, "あと 8時間 55分", true}, defaults, CDateTime::FromParts(2002, 12, 25, 18, 0));
     Check({"{{ALM}}", true, "当日", true}, defaults, CDateTime::FromParts(2002, 12, 25));
-    Check({"{{ALM}}", true, "アラーム未設定", true}, defaults, CDateTime(0.0, CDateTime::null));
+    Check({"{{ALM}}", true, "アラーム未設定", true}, defaults, CDateTime(0.0, CDateTime::EStatus::null));
 }
 
 // Countdown wordings that form macros again must not loop or grow without end.

@@ -15,7 +15,7 @@ class MediaFiles : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::create_directory(dir.File("PICT")); }
     void Put(const std::string& name, const std::string& bytes = "x") { WriteFileBytes(dir.File(name), bytes); }
-    std::string Picture(const std::string& name) const { return data.MediaFolder(MediaKind::picture) + name; }
+    std::string Picture(const std::string& name) const { return data.MediaFolder(EMediaKind::picture) + name; }
 
     CTempDir dir;
     CPosixFileSystem fs;
@@ -28,21 +28,21 @@ TEST_F(MediaFiles, NextNameIsOneAboveTheHighest) {
     Put("PICT/MS000009.BMP.txt");
     Put("PICT/readme.bmp");
     std::filesystem::create_directory(dir.File("PICT/ms000050.bmp"));
-    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::picture), Picture("ms000008.bmp"));
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture), Picture("ms000008.bmp"));
     Put("PICT/MS000012.BMP");  // the folder scan ignores case
-    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::picture), Picture("ms000013.bmp"));
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture), Picture("ms000013.bmp"));
     Put("PICT/ms123456.bmp");
-    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::picture), Picture("ms123457.bmp"));
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture), Picture("ms123457.bmp"));
     // A sound name is not a picture name.
     Put("PICT/ms200000.wav");
-    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::picture), Picture("ms123457.bmp"));
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture), Picture("ms123457.bmp"));
 }
 
 TEST_F(MediaFiles, EmptyOrMissingFolderStartsAtOne) {
-    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::picture), Picture("ms000001.bmp"));
-    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::sound), data.MediaFolder(MediaKind::sound) + "ms000001.wav");
-    EnsureMediaFolder(fs, data, MediaKind::sound);
-    EXPECT_TRUE(fs.FolderExists(data.MediaFolder(MediaKind::sound)));
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::picture), Picture("ms000001.bmp"));
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound), data.MediaFolder(EMediaKind::sound) + "ms000001.wav");
+    EnsureMediaFolder(fs, data, EMediaKind::sound);
+    EXPECT_TRUE(fs.FolderExists(data.MediaFolder(EMediaKind::sound)));
 }
 
 // A folder listing without the million files on disk.
@@ -59,17 +59,17 @@ TEST(MediaNames, WhenNumbersRunOutTheLowestFreeOneIsUsed) {
     CListedFileSystem fs;
     CDataFolder data("C:\\T\\");
     fs.listing = {{"ms999999.wav", false}};
-    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::sound), "C:\\T\\SOUND\\ms000000.wav");
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound), "C:\\T\\SOUND\\ms000000.wav");
     fs.listing.push_back({"ms000000.wav", false});
     fs.listing.push_back({"ms000001.wav", false});
-    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::sound), "C:\\T\\SOUND\\ms000002.wav");
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound), "C:\\T\\SOUND\\ms000002.wav");
     fs.listing.clear();
     for (int i = 0; i <= 999999; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "ms%06d.wav", i);
         fs.listing.push_back({name, false});
     }
-    EXPECT_EQ(NextMediaFileName(fs, data, MediaKind::sound), "");
+    EXPECT_EQ(NextMediaFileName(fs, data, EMediaKind::sound), "");
 }
 
 TEST(MediaNames, OwnershipTest) {
@@ -88,25 +88,25 @@ TEST(MediaNames, OwnershipTest) {
         {"C:\\T\\PICT\\表.bmp", true},  // its trail byte is no backslash
         {"%EXEDIR%PICT\\ms000003.bmp", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsInMediaFolder(data, MediaKind::picture, c.path), c.inside) << c.path;
-    EXPECT_TRUE(IsInMediaFolder(data, MediaKind::sound, "C:\\T\\SOUND\\ms000001.wav"));
-    EXPECT_FALSE(IsInMediaFolder(data, MediaKind::sound, "C:\\T\\PICT\\ms000001.wav"));
+    for (const Case& c : cases) EXPECT_EQ(IsInMediaFolder(data, EMediaKind::picture, c.path), c.inside) << c.path;
+    EXPECT_TRUE(IsInMediaFolder(data, EMediaKind::sound, "C:\\T\\SOUND\\ms000001.wav"));
+    EXPECT_FALSE(IsInMediaFolder(data, EMediaKind::sound, "C:\\T\\PICT\\ms000001.wav"));
 }
 
 TEST_F(MediaFiles, CopiesNeverOverwrite) {
     Put("src.bmp", "picture");
     Put("PICT/ms000004.bmp", "other");
     std::string copy;
-    ASSERT_FALSE(CopyToNewMediaFile(fs, data, MediaKind::picture, dir.File("src.bmp"), copy).Failed());
+    ASSERT_FALSE(CopyToNewMediaFile(fs, data, EMediaKind::picture, dir.File("src.bmp"), copy).Failed());
     EXPECT_EQ(copy, Picture("ms000005.bmp"));
     EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000005.bmp")), "picture");
     EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000004.bmp")), "other");
 
     std::string written;
-    ASSERT_FALSE(WriteNewMediaFile(fs, data, MediaKind::sound, "RIFF", written).Failed());
+    ASSERT_FALSE(WriteNewMediaFile(fs, data, EMediaKind::sound, "RIFF", written).Failed());
     EXPECT_EQ(ReadFileBytes(dir.File("SOUND/ms000001.wav")), "RIFF");
 
-    CFsError e = CopyToNewMediaFile(fs, data, MediaKind::picture, dir.File("missing.bmp"), copy);
+    CFsError e = CopyToNewMediaFile(fs, data, EMediaKind::picture, dir.File("missing.bmp"), copy);
     EXPECT_TRUE(e.Failed());
     EXPECT_FALSE(PathExists(dir.File("PICT/ms000006.bmp")));
 }
@@ -133,12 +133,12 @@ TEST_F(MediaFiles, ASharedPictureIsKeptUntilTheLastUserDropsIt) {
         c.share();
         CMediaUsers users{{&dropping, &other}, &dropping, styles.Pointers(),
                           clipboard.HasStyle() ? &clipboard.Style() : nullptr};
-        EXPECT_FALSE(ReleaseMediaFile(fs, data, MediaKind::picture, path, users)) << c.who;
+        EXPECT_FALSE(ReleaseMediaFile(fs, data, EMediaKind::picture, path, users)) << c.who;
         EXPECT_TRUE(fs.FileExists(path)) << c.who;
         c.unshare();
     }
     CMediaUsers users{{&dropping, &other}, &dropping, styles.Pointers(), &clipboard.Style()};
-    EXPECT_TRUE(ReleaseMediaFile(fs, data, MediaKind::picture, path, users));
+    EXPECT_TRUE(ReleaseMediaFile(fs, data, EMediaKind::picture, path, users));
     EXPECT_FALSE(fs.FileExists(path));
 }
 
@@ -156,7 +156,7 @@ TEST_F(MediaFiles, ASharedPictureIsKeptUnderAnyNameOfIt) {
         dropping.imageFile = path;
         other.imageFile = alias;
         CMediaUsers users{{&dropping, &other}, &dropping, {}, nullptr};
-        EXPECT_FALSE(ReleaseMediaFile(fs, data, MediaKind::picture, path, users)) << alias;
+        EXPECT_FALSE(ReleaseMediaFile(fs, data, EMediaKind::picture, path, users)) << alias;
         EXPECT_EQ(ReadFileBytes(dir.File("PICT/ms000001.bmp")), "shared") << alias;
     }
     // A name that only looks alike leads elsewhere.
@@ -164,14 +164,14 @@ TEST_F(MediaFiles, ASharedPictureIsKeptUnderAnyNameOfIt) {
     CMemoData dropping, other;
     dropping.imageFile = path;
     other.imageFile = path + ".bak";
-    EXPECT_TRUE(ReleaseMediaFile(fs, data, MediaKind::picture, path, {{&dropping, &other}, &dropping, {}, nullptr}));
+    EXPECT_TRUE(ReleaseMediaFile(fs, data, EMediaKind::picture, path, {{&dropping, &other}, &dropping, {}, nullptr}));
     EXPECT_FALSE(PathExists(dir.File("PICT/ms000001.bmp")));
 }
 
 TEST_F(MediaFiles, FilesOutsideTheFolderAreNeverDeleted) {
     Put("Tacknote.tnd", "memos");
-    const std::string path = data.MediaFolder(MediaKind::picture) + "..\\Tacknote.tnd";
-    EXPECT_FALSE(ReleaseMediaFile(fs, data, MediaKind::picture, path, CMediaUsers()));
+    const std::string path = data.MediaFolder(EMediaKind::picture) + "..\\Tacknote.tnd";
+    EXPECT_FALSE(ReleaseMediaFile(fs, data, EMediaKind::picture, path, CMediaUsers()));
     EXPECT_EQ(ReadFileBytes(dir.File("Tacknote.tnd")), "memos");
 }
 
@@ -198,7 +198,7 @@ TEST_F(MediaFiles, ALinkInTheFolderIsNeverFollowedByADelete) {
     for (const auto& c : cases) {
         CMemoData dropping;
         dropping.imageFile = Picture(c.name);
-        EXPECT_EQ(ReleaseMediaFile(fs, data, MediaKind::picture, dropping.imageFile, {{&dropping}, &dropping, {}, nullptr}),
+        EXPECT_EQ(ReleaseMediaFile(fs, data, EMediaKind::picture, dropping.imageFile, {{&dropping}, &dropping, {}, nullptr}),
                   c.deleted)
             << c.what;
         EXPECT_EQ(fsys::exists(fsys::symlink_status(dir.File(std::string("PICT/") + c.name))), !c.deleted) << c.what;
@@ -213,10 +213,10 @@ TEST_F(MediaFiles, AFolderReachedThroughALinkStillLosesItsOwnFiles) {
     std::filesystem::create_directory_symlink(dir.Path(), dir.File("linked"));
     const CDataFolder linked{dir.File("linked/")};
     Put("PICT/ms000001.bmp");
-    const std::string path = linked.MediaFolder(MediaKind::picture) + "ms000001.bmp";
+    const std::string path = linked.MediaFolder(EMediaKind::picture) + "ms000001.bmp";
     CMemoData dropping;
     dropping.imageFile = path;
-    EXPECT_TRUE(ReleaseMediaFile(fs, linked, MediaKind::picture, path, {{&dropping}, &dropping, {}, nullptr}));
+    EXPECT_TRUE(ReleaseMediaFile(fs, linked, EMediaKind::picture, path, {{&dropping}, &dropping, {}, nullptr}));
     EXPECT_FALSE(PathExists(dir.File("PICT/ms000001.bmp")));
 }
 

@@ -4,18 +4,26 @@
 
 namespace {
 
-enum Flag { ctrl = 1, shift = 2, ringing = 4, dialog = 8, voice = 16, link = 32, transparent = 64, noText = 128 };
+// The input state's flags, as bits of one number per row.
+constexpr int kCtrl = 1;
+constexpr int kShift = 2;
+constexpr int kRinging = 4;
+constexpr int kDialog = 8;
+constexpr int kVoice = 16;
+constexpr int kLink = 32;
+constexpr int kTransparent = 64;
+constexpr int kNoText = 128;
 
 CMemoInputState State(int flags) {
     CMemoInputState s;
-    s.ctrl = flags & ctrl;
-    s.shift = flags & shift;
-    s.ringing = flags & ringing;
-    s.dialogOpen = flags & dialog;
-    s.hasVoice = flags & voice;
-    s.hasLink = flags & link;
-    s.transparent = flags & transparent;
-    s.displayTextEmpty = flags & noText;
+    s.ctrl = flags & kCtrl;
+    s.shift = flags & kShift;
+    s.ringing = flags & kRinging;
+    s.dialogOpen = flags & kDialog;
+    s.hasVoice = flags & kVoice;
+    s.hasLink = flags & kLink;
+    s.transparent = flags & kTransparent;
+    s.displayTextEmpty = flags & kNoText;
     return s;
 }
 
@@ -34,29 +42,29 @@ TEST(MemoKeys, Bindings) {
     };
     const Row rows[] = {
         {0x0D, 0, {EMemoAction::command, 32776}},
-        {0x0D, link, {EMemoAction::command, 32870}},
-        {0x0D, link | ringing, kNone},
-        {0x0D, ctrl | link, {EMemoAction::command, 32776}},
-        {0x0D, ctrl | ringing, kNone},
-        {0x2E, noText, {EMemoAction::command, 32779}},
-        {0x2E, ringing, {EMemoAction::command, 32779}},
-        {0x2E, ctrl, {EMemoAction::command, 32780}},
-        {0x74, transparent, {EMemoAction::recapture, 0}},
+        {0x0D, kLink, {EMemoAction::command, 32870}},
+        {0x0D, kLink | kRinging, kNone},
+        {0x0D, kCtrl | kLink, {EMemoAction::command, 32776}},
+        {0x0D, kCtrl | kRinging, kNone},
+        {0x2E, kNoText, {EMemoAction::command, 32779}},
+        {0x2E, kRinging, {EMemoAction::command, 32779}},
+        {0x2E, kCtrl, {EMemoAction::command, 32780}},
+        {0x74, kTransparent, {EMemoAction::recapture, 0}},
         {0x74, 0, kNone},
-        {'B', ctrl, {EMemoAction::command, 32888}},
-        {'C', ctrl | shift, {EMemoAction::command, 32782}},
-        {'D', ctrl, {EMemoAction::command, 32832}},
-        {'H', ctrl, {EMemoAction::command, 32824}},
-        {'P', ctrl, {EMemoAction::command, 32885}},
-        {'P', ctrl | noText, kNone},
-        {'Q', ctrl, {EMemoAction::command, 32840}},
-        {'R', ctrl, {EMemoAction::command, 32810}},
-        {'V', ctrl, {EMemoAction::command, 32777}},
+        {'B', kCtrl, {EMemoAction::command, 32888}},
+        {'C', kCtrl | kShift, {EMemoAction::command, 32782}},
+        {'D', kCtrl, {EMemoAction::command, 32832}},
+        {'H', kCtrl, {EMemoAction::command, 32824}},
+        {'P', kCtrl, {EMemoAction::command, 32885}},
+        {'P', kCtrl | kNoText, kNone},
+        {'Q', kCtrl, {EMemoAction::command, 32840}},
+        {'R', kCtrl, {EMemoAction::command, 32810}},
+        {'V', kCtrl, {EMemoAction::command, 32777}},
         {'V', 0, kNone},
-        {'X', ctrl, kNone},
-        {0x0D, dialog, kNone},
-        {0x2E, dialog, kNone},
-        {'C', ctrl | dialog, kNone},
+        {'X', kCtrl, kNone},
+        {0x0D, kDialog, kNone},
+        {0x2E, kDialog, kNone},
+        {'C', kCtrl | kDialog, kNone},
     };
     for (const Row& row : rows) {
         CMemoAction action = MemoKeyAction(row.vKey, State(row.flags));
@@ -67,7 +75,7 @@ TEST(MemoKeys, Bindings) {
 
 TEST(MemoKeys, ArrowsMoveTheFocusTheirWay) {
     for (int32_t vKey = 0x25; vKey <= 0x28; ++vKey) {
-        CMemoAction action = MemoKeyAction(vKey, State(ctrl));
+        CMemoAction action = MemoKeyAction(vKey, State(kCtrl));
         EXPECT_EQ(action.kind, EMemoAction::moveFocus);
         EXPECT_EQ(action.vKey, vKey);
     }
@@ -82,26 +90,26 @@ TEST(MemoMouse, Bindings) {
         Expect expect;
     };
     const Row rows[] = {
-        {EMemoMouse::rightDown, ringing, {EMemoAction::showMenu, 0}},
-        {EMemoMouse::rightDown, dialog, kNone},
-        {EMemoMouse::leftDownVoiceIcon, voice, {EMemoAction::playVoice, 0}},
-        {EMemoMouse::leftDownVoiceIcon, link, kNone},
-        {EMemoMouse::leftDownLinkIcon, link, {EMemoAction::openLink, 0}},
-        {EMemoMouse::leftDownLinkIcon, voice, kNone},
+        {EMemoMouse::rightDown, kRinging, {EMemoAction::showMenu, 0}},
+        {EMemoMouse::rightDown, kDialog, kNone},
+        {EMemoMouse::leftDownVoiceIcon, kVoice, {EMemoAction::playVoice, 0}},
+        {EMemoMouse::leftDownVoiceIcon, kLink, kNone},
+        {EMemoMouse::leftDownLinkIcon, kLink, {EMemoAction::openLink, 0}},
+        {EMemoMouse::leftDownLinkIcon, kVoice, kNone},
         {EMemoMouse::leftDownCheckBox, 0, {EMemoAction::toggleCheckBox, 0}},
-        {EMemoMouse::leftDownElsewhere, dialog, {EMemoAction::startMoveOrSize, 0}},
+        {EMemoMouse::leftDownElsewhere, kDialog, {EMemoAction::startMoveOrSize, 0}},
         {EMemoMouse::doubleClick, 0, {EMemoAction::command, 32776}},
-        {EMemoMouse::doubleClick, shift, {EMemoAction::command, 32776}},
-        {EMemoMouse::doubleClick, ringing, kNone},
-        {EMemoMouse::doubleClick, ctrl, {EMemoAction::command, 32840}},
-        {EMemoMouse::doubleClick, ctrl | ringing, kNone},
-        {EMemoMouse::doubleClick, ctrl | shift, {EMemoAction::command, 32780}},
-        {EMemoMouse::doubleClick, ctrl | shift | ringing, {EMemoAction::command, 32780}},
-        {EMemoMouse::doubleClick, dialog, kNone},
-        {EMemoMouse::doubleClick, ctrl | shift | dialog, kNone},
-        {EMemoMouse::dragEnd, ctrl, {EMemoAction::offerMerge, 0}},
+        {EMemoMouse::doubleClick, kShift, {EMemoAction::command, 32776}},
+        {EMemoMouse::doubleClick, kRinging, kNone},
+        {EMemoMouse::doubleClick, kCtrl, {EMemoAction::command, 32840}},
+        {EMemoMouse::doubleClick, kCtrl | kRinging, kNone},
+        {EMemoMouse::doubleClick, kCtrl | kShift, {EMemoAction::command, 32780}},
+        {EMemoMouse::doubleClick, kCtrl | kShift | kRinging, {EMemoAction::command, 32780}},
+        {EMemoMouse::doubleClick, kDialog, kNone},
+        {EMemoMouse::doubleClick, kCtrl | kShift | kDialog, kNone},
+        {EMemoMouse::dragEnd, kCtrl, {EMemoAction::offerMerge, 0}},
         {EMemoMouse::dragEnd, 0, kNone},
-        {EMemoMouse::dragEnd, ctrl | dialog, kNone},
+        {EMemoMouse::dragEnd, kCtrl | kDialog, kNone},
     };
     for (const Row& row : rows) {
         CMemoAction action = MemoMouseAction(row.event, State(row.flags));

@@ -40,7 +40,7 @@ std::vector<CMemoData> Load(const std::string& bytes) {
 
 std::string Save(const std::vector<CMemoData>& memos) { return EncodeRecordList(memos); }
 
-ArchiveError LoadFailure(const std::string& bytes) {
+EArchiveError LoadFailure(const std::string& bytes) {
     return ArchiveFailureOf([&] { Load(bytes); });
 }
 
@@ -83,7 +83,7 @@ TEST(MemoRecord, TwoMemoSchema4FileLoadsAndSavesByteForByte) {
     EXPECT_EQ(m.textEffect, 2);
     EXPECT_EQ(m.alarmTime, CDateTime(37615.75));
     EXPECT_TRUE(m.alarmCheckedAt.IsNoAlarm());
-    EXPECT_EQ(m.updatedAt, CDateTime(0.0, CDateTime::null));
+    EXPECT_EQ(m.updatedAt, CDateTime(0.0, CDateTime::EStatus::null));
     EXPECT_EQ(memos[1].text, "");
     EXPECT_EQ(memos[1].group, 0);
 
@@ -122,7 +122,7 @@ TEST(MemoRecord, OlderSchemasLoadAndSaveAsSchema4) {
 TEST(MemoRecord, UnknownSchemasFailTheWholeFile) {
     for (int schema : {0, 5, 0xFFFF}) {
         std::string file = CBytes().U16(1).NewClass(schema, "CMemoWnd").Raw(MemoFields(4, "a", 0));
-        EXPECT_EQ(LoadFailure(file), ArchiveError::unsupportedSchema) << schema;
+        EXPECT_EQ(LoadFailure(file), EArchiveError::unsupportedSchema) << schema;
     }
     // A good record first does not save the file.
     std::string file = CBytes()
@@ -131,18 +131,18 @@ TEST(MemoRecord, UnknownSchemasFailTheWholeFile) {
                            .Raw(MemoFields(4, "a", 0))
                            .NewClass(5, "CMemoWnd")
                            .Raw(MemoFields(4, "b", 0));
-    EXPECT_EQ(LoadFailure(file), ArchiveError::unsupportedSchema);
+    EXPECT_EQ(LoadFailure(file), EArchiveError::unsupportedSchema);
 }
 
 TEST(MemoRecord, AStyleInTheMemoFileIsABadClass) {
-    EXPECT_EQ(LoadFailure(CBytes().U16(1).NewClass(3, "CStyle").Raw(std::string(200, '\0'))), ArchiveError::badClass);
+    EXPECT_EQ(LoadFailure(CBytes().U16(1).NewClass(3, "CStyle").Raw(std::string(200, '\0'))), EArchiveError::badClass);
 }
 
 TEST(MemoRecord, CutAtEveryOffsetFails) {
     const std::string file = TwoMemoFile();
     // Bytes 8 to 15 hold the class name; a name cut short is a bad class.
     for (size_t cut = 0; cut < file.size(); ++cut) {
-        ArchiveError expected = cut >= 8 && cut < 16 ? ArchiveError::badClass : ArchiveError::endOfFile;
+        EArchiveError expected = cut >= 8 && cut < 16 ? EArchiveError::badClass : EArchiveError::endOfFile;
         EXPECT_EQ(LoadFailure(file.substr(0, cut)), expected) << "cut at " << cut;
     }
 }

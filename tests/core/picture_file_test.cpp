@@ -23,7 +23,7 @@ TEST(PictureFile, WritesTheBitmapAsANewFile) {
     CTempDir dir;
     CPosixFileSystem fs;
     const CDib dib = Picture();
-    EXPECT_EQ(WritePictureFile(fs, dir.File("ms000001.bmp"), dib), PictureWrite::ok);
+    EXPECT_EQ(WritePictureFile(fs, dir.File("ms000001.bmp"), dib), EPictureWrite::ok);
     EXPECT_EQ(ReadFileBytes(dir.File("ms000001.bmp")), FileBytesOf(dib));
 
     CDib back;
@@ -36,14 +36,14 @@ TEST(PictureFile, NeverWritesOverAnotherFile) {
     CTempDir dir;
     CPosixFileSystem fs;
     WriteFileBytes(dir.File("ms000001.bmp"), "another memo's picture");
-    EXPECT_EQ(WritePictureFile(fs, dir.File("ms000001.bmp"), Picture()), PictureWrite::openFailed);
+    EXPECT_EQ(WritePictureFile(fs, dir.File("ms000001.bmp"), Picture()), EPictureWrite::openFailed);
     EXPECT_EQ(ReadFileBytes(dir.File("ms000001.bmp")), "another memo's picture");
 }
 
 TEST(PictureFile, AnEmptyPictureMakesNoFile) {
     CTempDir dir;
     CPosixFileSystem fs;
-    EXPECT_EQ(WritePictureFile(fs, dir.File("ms000001.bmp"), CDib()), PictureWrite::writeFailed);
+    EXPECT_EQ(WritePictureFile(fs, dir.File("ms000001.bmp"), CDib()), EPictureWrite::writeFailed);
     EXPECT_FALSE(PathExists(dir.File("ms000001.bmp")));
 }
 
@@ -52,13 +52,13 @@ TEST(PictureFile, AFailureAtAnyStepLeavesNoFile) {
     for (int steps = 0; steps < 4; ++steps) {
         CTempDir dir;
         CFlakyFileSystem fs(steps);
-        const PictureWrite result = WritePictureFile(fs, dir.File("ms000001.bmp"), Picture());
-        EXPECT_EQ(result, steps == 0 ? PictureWrite::openFailed : PictureWrite::writeFailed) << steps;
+        const EPictureWrite result = WritePictureFile(fs, dir.File("ms000001.bmp"), Picture());
+        EXPECT_EQ(result, steps == 0 ? EPictureWrite::openFailed : EPictureWrite::writeFailed) << steps;
         EXPECT_FALSE(PathExists(dir.File("ms000001.bmp"))) << steps;
     }
     CTempDir dir;
     CFlakyFileSystem fs(4);
-    EXPECT_EQ(WritePictureFile(fs, dir.File("ms000001.bmp"), Picture()), PictureWrite::ok);
+    EXPECT_EQ(WritePictureFile(fs, dir.File("ms000001.bmp"), Picture()), EPictureWrite::ok);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ std::vector<const CMemoData*> Pointers(const std::vector<CMemoData>& memos) {
 std::string Described(const CReloadPlan& plan) {
     std::string s;
     for (const CReloadStep& step : plan.steps) {
-        s += step.kind == CReloadStep::keep ? "k" : step.kind == CReloadStep::move ? "m" : "c";
-        if (step.kind != CReloadStep::create) s += std::to_string(step.shown);
+        s += step.kind == CReloadStep::EKind::keep ? "k" : step.kind == CReloadStep::EKind::move ? "m" : "c";
+        if (step.kind != CReloadStep::EKind::create) s += std::to_string(step.shown);
         s += " ";
     }
     s += "/";

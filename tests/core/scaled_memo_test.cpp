@@ -118,7 +118,8 @@ TEST(ScaledPaint, CheckBoxesAreDrawnAndHitAtTheirScaledSize) {
 TEST(ScaledDialogs, ThePreviewAndTheFrameGridScaleTheirLengths) {
     const CDisplayScale scale(192);
     EXPECT_EQ(PreviewBox(CRect{0, 0, 400, 300}, scale), (CRect{16, 196, 384, 284}));
-    EXPECT_EQ(PreviewTextRect(CRect{16, 196, 384, 284}, 3, 6, 4, scale), (CRect{16 + 20, 196 + 16, 384 - 20, 284 - 16}));
+    EXPECT_EQ(PreviewTextRect(CRect{16, 196, 384, 284}, 3, 6, 4, scale),
+              (CRect{16 + 20, 196 + 16, 384 - 20, 284 - 16}));
     const frame_page::CFrameGrid grid(CRect{0, 0, 800, 600}, scale);
     EXPECT_EQ(grid.Cell(0).left, 52);
     EXPECT_EQ(grid.MarkOuter(0), grid.Cell(0).Deflated(-20, -20));
@@ -136,13 +137,13 @@ TEST(ScaledDialogs, TheCaptureTipKeepsItsScaledGap) {
 namespace {
 
 TEST(ScaledDialogs, ASwatchDrawsEachOfItsLinesAPixelAt100PercentWide) {
-    using color_page::SwatchTone;
+    using color_page::ESwatchTone;
     const std::vector<color_page::CSwatchFill> fills =
         color_page::PaintSwatch(CRect{0, 0, 40, 30}, true, false, CDisplayScale(192));
     ASSERT_FALSE(fills.empty());
     // The raised mark of the current swatch, then the colour inside it.
-    EXPECT_EQ(fills[0], (color_page::CSwatchFill{CRect{4, 4, 34, 6}, SwatchTone::highlight}));
-    EXPECT_EQ(fills[4], (color_page::CSwatchFill{CRect{6, 6, 34, 24}, SwatchTone::color}));
+    EXPECT_EQ(fills[0], (color_page::CSwatchFill{CRect{4, 4, 34, 6}, ESwatchTone::highlight}));
+    EXPECT_EQ(fills[4], (color_page::CSwatchFill{CRect{6, 6, 34, 24}, ESwatchTone::color}));
     EXPECT_EQ(color_page::PaintSwatch(CRect{0, 0, 40, 30}, true, true),
               color_page::PaintSwatch(CRect{0, 0, 40, 30}, true, true, CDisplayScale(kBaseDpi)));
 }

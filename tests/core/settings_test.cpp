@@ -124,13 +124,13 @@ TEST(Settings, TableHoldsEverySetting) {
     for (const Expected& e : AllSettings()) {
         const CSettingDef* def = FindSetting(e.section, e.key);
         ASSERT_NE(def, nullptr) << e.key;
-        EXPECT_EQ(def->kind, e.isText ? SettingKind::text : SettingKind::integer) << e.key;
+        EXPECT_EQ(def->kind, e.isText ? ESettingKind::text : ESettingKind::integer) << e.key;
         if (e.isText)
             EXPECT_STREQ(def->textDefault, e.textDefault) << e.key;
         else
             EXPECT_EQ(def->intDefault, e.intDefault) << e.key;
     }
-    EXPECT_EQ(FindSetting("Common", "EditWndRect")->kind, SettingKind::rectangle);
+    EXPECT_EQ(FindSetting("Common", "EditWndRect")->kind, ESettingKind::rectangle);
     EXPECT_EQ(FindSetting("Sort", "SortAuto")->intDefault, 0);
     EXPECT_EQ(FindSetting("Common", "Nothing"), nullptr);
     // Sections load in the order Common, Sort, Format, Alarm, HotKey.

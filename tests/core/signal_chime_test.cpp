@@ -59,20 +59,20 @@ TEST(SignalChime, TellsWhatSoundedAndFollowsChangedSettings) {
     CRecordingPlayer player;
     CSignalChime chime(clock, settings, player);
     EXPECT_FALSE(chime.TimerNeeded());
-    EXPECT_EQ(chime.OnSignalTimer(), ChimeKind::none);
+    EXPECT_EQ(chime.OnSignalTimer(), EChimeKind::none);
 
     // The options sheet changes the settings the chime reads.
     settings.timeSignal = 1;
     EXPECT_TRUE(chime.TimerNeeded());
-    EXPECT_EQ(chime.OnSignalTimer(), ChimeKind::hourly);
-    EXPECT_EQ(chime.OnSignalTimer(), ChimeKind::none);  // the same minute again
+    EXPECT_EQ(chime.OnSignalTimer(), EChimeKind::hourly);
+    EXPECT_EQ(chime.OnSignalTimer(), EChimeKind::none);  // the same minute again
     EXPECT_EQ(player.played, std::vector<std::string>{"%EXEDIR%hour.wav"});
 
     settings.timeSignal = 0;
     settings.reserveTime = "1400/";
     EXPECT_TRUE(chime.TimerNeeded());
     clock.Set(At(14, 0, 59));
-    EXPECT_EQ(chime.OnSignalTimer(), ChimeKind::listed);
+    EXPECT_EQ(chime.OnSignalTimer(), EChimeKind::listed);
     EXPECT_EQ(player.played.back(), "");  // no sound chosen: the system's default sound
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using memo::CAspect;
-using memo::SizeSide;
+using memo::ESizeSide;
 using memo::SnapMove;
 using memo::SnapSize;
 
@@ -28,7 +28,7 @@ TEST(MemoSnapMove, RoundsTheTopLeftToTheNearestGridLine) {
 }
 
 struct CSizeCase {
-    SizeSide side;
+    ESizeSide side;
     CRect proposed;
     int32_t grid;
     CRect expected;
@@ -36,16 +36,16 @@ struct CSizeCase {
 
 TEST(MemoSnapSize, MovesOnlyTheDraggedEdges) {
     const CSizeCase cases[] = {
-        {SizeSide::right, {0, 0, 203, 50}, 10, {0, 0, 200, 50}},
-        {SizeSide::right, {0, 0, 205, 50}, 10, {0, 0, 210, 50}},
-        {SizeSide::left, {100, 0, 303, 50}, 10, {103, 0, 303, 50}},
-        {SizeSide::top, {0, 100, 50, 317}, 10, {0, 97, 50, 317}},
-        {SizeSide::bottom, {0, 0, 47, 44}, 10, {0, 0, 47, 40}},
-        {SizeSide::bottomRight, {10, 10, 57, 44}, 10, {10, 10, 60, 40}},
-        {SizeSide::topLeft, {10, 10, 57, 44}, 10, {7, 14, 57, 44}},
-        {SizeSide::topRight, {10, 10, 57, 44}, 10, {10, 14, 60, 44}},
-        {SizeSide::bottomLeft, {10, 10, 57, 44}, 10, {7, 10, 57, 40}},
-        {SizeSide::right, {0, 0, 203, 50}, 0, {0, 0, 203, 50}},
+        {ESizeSide::right, {0, 0, 203, 50}, 10, {0, 0, 200, 50}},
+        {ESizeSide::right, {0, 0, 205, 50}, 10, {0, 0, 210, 50}},
+        {ESizeSide::left, {100, 0, 303, 50}, 10, {103, 0, 303, 50}},
+        {ESizeSide::top, {0, 100, 50, 317}, 10, {0, 97, 50, 317}},
+        {ESizeSide::bottom, {0, 0, 47, 44}, 10, {0, 0, 47, 40}},
+        {ESizeSide::bottomRight, {10, 10, 57, 44}, 10, {10, 10, 60, 40}},
+        {ESizeSide::topLeft, {10, 10, 57, 44}, 10, {7, 14, 57, 44}},
+        {ESizeSide::topRight, {10, 10, 57, 44}, 10, {10, 14, 60, 44}},
+        {ESizeSide::bottomLeft, {10, 10, 57, 44}, 10, {7, 10, 57, 40}},
+        {ESizeSide::right, {0, 0, 203, 50}, 0, {0, 0, 203, 50}},
     };
     for (const CSizeCase& c : cases)
         EXPECT_EQ(SnapSize(c.proposed, c.side, c.grid, CAspect{}), c.expected) << static_cast<int>(c.side);
@@ -53,36 +53,37 @@ TEST(MemoSnapSize, MovesOnlyTheDraggedEdges) {
 
 TEST(MemoSnapSize, CtrlKeepsThePictureProportions) {
     struct {
-        SizeSide side;
+        ESizeSide side;
         CRect proposed;
         int32_t picW, picH;
         CRect expected;
     } cases[] = {
-        {SizeSide::bottomRight, {0, 0, 300, 100}, 100, 100, {0, 0, 300, 300}},
-        {SizeSide::bottomRight, {0, 0, 100, 300}, 100, 100, {0, 0, 300, 300}},
-        {SizeSide::bottomRight, {0, 0, 300, 300}, 200, 100, {0, 0, 600, 300}},
+        {ESizeSide::bottomRight, {0, 0, 300, 100}, 100, 100, {0, 0, 300, 300}},
+        {ESizeSide::bottomRight, {0, 0, 100, 300}, 100, 100, {0, 0, 300, 300}},
+        {ESizeSide::bottomRight, {0, 0, 300, 300}, 200, 100, {0, 0, 600, 300}},
         // too wide: the height follows the width, upwards for the top corners
-        {SizeSide::topLeft, {100, 100, 400, 200}, 100, 100, {100, -100, 400, 200}},
-        {SizeSide::topRight, {100, 100, 400, 200}, 100, 100, {100, -100, 400, 200}},
+        {ESizeSide::topLeft, {100, 100, 400, 200}, 100, 100, {100, -100, 400, 200}},
+        {ESizeSide::topRight, {100, 100, 400, 200}, 100, 100, {100, -100, 400, 200}},
         // too tall: the width follows the height, leftwards for the left corners
-        {SizeSide::bottomLeft, {100, 100, 200, 400}, 100, 100, {-100, 100, 200, 400}},
-        {SizeSide::left, {0, 0, 300, 40}, 200, 100, {0, 0, 300, 150}},
-        {SizeSide::bottom, {0, 0, 40, 300}, 200, 100, {0, 0, 600, 300}},
+        {ESizeSide::bottomLeft, {100, 100, 200, 400}, 100, 100, {-100, 100, 200, 400}},
+        {ESizeSide::left, {0, 0, 300, 40}, 200, 100, {0, 0, 300, 150}},
+        {ESizeSide::bottom, {0, 0, 40, 300}, 200, 100, {0, 0, 600, 300}},
         // no ratio can be taken: the snapped rectangle stays
-        {SizeSide::bottomRight, {0, 0, 300, 100}, 1, 150, {0, 0, 300, 100}},
-        {SizeSide::right, {0, 0, 300, 100}, 100, 0, {0, 0, 300, 100}},
+        {ESizeSide::bottomRight, {0, 0, 300, 100}, 1, 150, {0, 0, 300, 100}},
+        {ESizeSide::right, {0, 0, 300, 100}, 100, 0, {0, 0, 300, 100}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SnapSize(c.proposed, c.side, 1, CAspect{true, c.picW, c.picH}), c.expected)
             << c.picW << "x" << c.picH << " side " << static_cast<int>(c.side);
     // Without Ctrl the proportions are not kept.
-    EXPECT_EQ(SnapSize(CRect{0, 0, 300, 100}, SizeSide::bottomRight, 1, CAspect{false, 100, 100}),
+    EXPECT_EQ(SnapSize(CRect{0, 0, 300, 100}, ESizeSide::bottomRight, 1, CAspect{false, 100, 100}),
               (CRect{0, 0, 300, 100}));
 }
 
 TEST(MemoSnapSize, ACornerSnappedToZeroHeightKeepsItsSize) {
     // 300 x 2 snaps to 300 x 0 on a 10 grid; no ratio can be compared then.
-    EXPECT_EQ(SnapSize(CRect{0, 0, 300, 2}, SizeSide::bottomRight, 10, CAspect{true, 100, 100}), (CRect{0, 0, 300, 0}));
+    EXPECT_EQ(SnapSize(CRect{0, 0, 300, 2}, ESizeSide::bottomRight, 10, CAspect{true, 100, 100}),
+              (CRect{0, 0, 300, 0}));
 }
 
 TEST(MemoMoveConfinement, KeepsTheWholeWindowInsideTheWorkArea) {

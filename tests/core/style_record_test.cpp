@@ -59,10 +59,10 @@ TEST(StyleRecord, EachSchemaLoadsAndSavesAsSchema3) {
 }
 
 TEST(StyleRecord, UnknownSchemaAndForeignClassFail) {
-    struct Case { std::string file; ArchiveError cause; } cases[] = {
-        {CBytes().U16(1).NewClass(4, "CStyle").Raw(StyleFields(3)), ArchiveError::unsupportedSchema},
-        {CBytes().U16(1).NewClass(0, "CStyle").Raw(StyleFields(3)), ArchiveError::unsupportedSchema},
-        {CBytes().U16(1).NewClass(4, "CMemoWnd").Raw(std::string(300, '\0')), ArchiveError::badClass},
+    struct Case { std::string file; EArchiveError cause; } cases[] = {
+        {CBytes().U16(1).NewClass(4, "CStyle").Raw(StyleFields(3)), EArchiveError::unsupportedSchema},
+        {CBytes().U16(1).NewClass(0, "CStyle").Raw(StyleFields(3)), EArchiveError::unsupportedSchema},
+        {CBytes().U16(1).NewClass(4, "CMemoWnd").Raw(std::string(300, '\0')), EArchiveError::badClass},
     };
     for (const Case& c : cases) EXPECT_EQ(ArchiveFailureOf([&] { Load(c.file); }), c.cause);
 }

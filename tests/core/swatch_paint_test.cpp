@@ -59,7 +59,7 @@ TEST(ColorPageSwatch, TheCurrentSwatchIsRaisedAndTheFocusedOneDark) {
 TEST(ColorPageSwatch, AFocusChangeRedrawsOnlyTheBorder) {
     for (bool focused : {false, true}) {
         for (const CSwatchFill& f : PaintSwatchFocus(kButton, focused)) {
-            EXPECT_NE(f.tone, SwatchTone::color);
+            EXPECT_NE(f.tone, ESwatchTone::color);
             // Only the two outer rings.
             const bool onBorder = f.r.left < 2 || f.r.top < 2 || f.r.right > 8 || f.r.bottom > 8;
             EXPECT_TRUE(onBorder);

@@ -34,17 +34,17 @@ TEST(TextExport, AppendsCreateTheFileAndNeverTruncate) {
     CTempDir dir;
     CPosixFileSystem fs;
     const std::string path = dir.File("AllMemo.txt");
-    EXPECT_EQ(AppendToTextFile(fs, path, "first\r\n"), TextWrite::ok);
-    EXPECT_EQ(AppendToTextFile(fs, path, "second\r\n"), TextWrite::ok);
+    EXPECT_EQ(AppendToTextFile(fs, path, "first\r\n"), ETextWrite::ok);
+    EXPECT_EQ(AppendToTextFile(fs, path, "second\r\n"), ETextWrite::ok);
     EXPECT_EQ(ReadFileBytes(path), "first\r\nsecond\r\n");
-    EXPECT_EQ(AppendToTextFile(fs, dir.File("no/such/folder.txt"), "x"), TextWrite::openFailed);
+    EXPECT_EQ(AppendToTextFile(fs, dir.File("no/such/folder.txt"), "x"), ETextWrite::openFailed);
 }
 
 TEST(TextExport, FailedWritesAndClosesAreReported) {
     CTempDir dir;
     // Step 0 opens, 1 writes, 2 closes.
-    struct Case { int failAt; TextWrite result; } cases[] = {
-        {0, TextWrite::openFailed}, {1, TextWrite::writeFailed}, {2, TextWrite::writeFailed}, {-1, TextWrite::ok}};
+    struct Case { int failAt; ETextWrite result; } cases[] = {
+        {0, ETextWrite::openFailed}, {1, ETextWrite::writeFailed}, {2, ETextWrite::writeFailed}, {-1, ETextWrite::ok}};
     for (const Case& c : cases) {
         CFlakyFileSystem fs(c.failAt);
         EXPECT_EQ(AppendToTextFile(fs, dir.File("log.txt"), "block"), c.result) << c.failAt;

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "tests/support/moments.h"
 #include "timekeeping/date_format.h"
 
 namespace {
-
-CDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return CDateTime::FromParts(y, mo, d, h, mi, s);
-}
 
 // The main window's timer ticking once a second: each chime as "HHMM file".
 std::vector<std::string> Chimes(const CSettings& s, const CDateTime& from, const CDateTime& to) {
@@ -17,7 +14,7 @@ std::vector<std::string> Chimes(const CSettings& s, const CDateTime& from, const
     CChimeMark last;
     for (CDateTime t = from; t <= to; t = t.AddSeconds(1)) {
         CChimeDecision d = DecideChime(s, t, last);
-        if (d.kind != ChimeKind::none)
+        if (d.kind != EChimeKind::none)
             chimes.push_back(FormatDateTime("%d %H%M ", t) + d.waveFile);
         else
             EXPECT_TRUE(d.last == last);
@@ -78,10 +75,10 @@ TEST(TimeSignal, FirstTickOfTheHourChimes) {
     s.timeSignal = 1;
     // Started at 10:00:30: the remembered chime is empty.
     CChimeDecision d = DecideChime(s, At(2002, 12, 24, 10, 0, 30), CChimeMark{});
-    EXPECT_EQ(d.kind, ChimeKind::hourly);
+    EXPECT_EQ(d.kind, EChimeKind::hourly);
     EXPECT_EQ(d.waveFile, "hour.wav");
-    EXPECT_EQ(DecideChime(s, At(2002, 12, 24, 10, 0, 31), d.last).kind, ChimeKind::none);
-    EXPECT_EQ(DecideChime(s, At(2002, 12, 25, 10, 0, 31), d.last).kind, ChimeKind::hourly);
+    EXPECT_EQ(DecideChime(s, At(2002, 12, 24, 10, 0, 31), d.last).kind, EChimeKind::none);
+    EXPECT_EQ(DecideChime(s, At(2002, 12, 25, 10, 0, 31), d.last).kind, EChimeKind::hourly);
 }
 
 TEST(TimeSignal, TimerNeeded) {

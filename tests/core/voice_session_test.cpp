@@ -105,7 +105,7 @@ protected:
         if (end == ERecordingEnd::stopped) session->OnRecordButton();
         session->OnRecordingEnded(end);
     }
-    std::string Sound(const std::string& name) const { return data.MediaFolder(MediaKind::sound) + name; }
+    std::string Sound(const std::string& name) const { return data.MediaFolder(EMediaKind::sound) + name; }
     std::string Native(const std::string& path) const { return CPosixFileSystem::NativePath(path); }
     std::vector<std::string> SoundFiles() const {
         std::vector<std::string> names;

@@ -37,7 +37,7 @@ void Geometry(FuzzedDataProvider& in) {
     memo::HitTest(Point(in), Rect(in), memo::CBorderMetrics{Value(in), Value(in), Value(in)}, in.ConsumeBool(),
                   in.ConsumeIntegralInRange(0, 2));
     memo::SnapMove(Rect(in), Point(in), Point(in), Value(in));
-    const auto side = static_cast<memo::SizeSide>(in.ConsumeIntegralInRange(1, 8));
+    const auto side = static_cast<memo::ESizeSide>(in.ConsumeIntegralInRange(1, 8));
     memo::SnapSize(Rect(in), side, Value(in), memo::CAspect{in.ConsumeBool(), Value(in), Value(in)});
     memo::MoveConfinement(Rect(in), Point(in), Value(in), Value(in));
     memo::KeepInsideDesktop(Rect(in), memo::CMonitor{Rect(in), Rect(in)});

@@ -8,12 +8,12 @@
 
 #include "records/archive.h"
 
-inline ArchiveError ArchiveFailureOf(const std::function<void()>& read) {
+inline EArchiveError ArchiveFailureOf(const std::function<void()>& read) {
     try {
         read();
     } catch (const CArchiveException& e) {
         return e.Cause();
     }
     ADD_FAILURE() << "the read did not fail";
-    return ArchiveError::writeFault;
+    return EArchiveError::writeFault;
 }

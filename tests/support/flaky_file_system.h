@@ -38,7 +38,7 @@ public:
     }
     static CFsError Fault() {
         CFsError e;
-        e.kind = CFsError::other;
+        e.kind = CFsError::EKind::other;
         e.code = 28;  // ENOSPC
         return e;
     }

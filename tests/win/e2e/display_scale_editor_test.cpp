@@ -9,6 +9,7 @@
 #include "memo_test.h"
 #include "memo_windows.h"
 #include "screenshots.h"
+#include "wide_strings.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // images: the layout page's preview of a framed memo and the frame page's
 // grid of frames, drawn at the display's scale in a sheet that grows with
 // its dialog units.
-#include "display_density.h"
 #include "data_fixtures.h"
+#include "dialog_kit.h"
+#include "display_density.h"
 #include "kit.h"
 #include "memo_files.h"
 #include "memo_input.h"
 #include "memo_test.h"
 #include "memo_windows.h"
-#include "property_sheet_kit.h"
 #include "resource.h"
 #include "screenshots.h"
 
@@ -77,7 +77,6 @@ protected:
         ::GetWindowRect(sheet_, &r);
         return r;
     }
-
 
     void ExpectPage(DWORD dpi, int command, const std::string& name) {
         kit::CDisplayDensity density(dpi);

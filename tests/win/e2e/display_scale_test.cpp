@@ -60,7 +60,8 @@ protected:
         // corner to its nearest line (8 at 100 %, 12 at 150 %, 16 at 200 %).
         const int snapped = dpi == 96 ? 296 : 288;
         EXPECT_TRUE(kit::DragWithMouse(POINT{250, 250}, POINT{303, 303}, 4));
-        EXPECT_TRUE(kit::WaitForValue("the moved corner", [&] { return kit::WindowRectOf(memo).left; }, snapped));
+        EXPECT_TRUE(kit::WaitForValue(
+            "the moved corner", [&] { return kit::WindowRectOf(memo).left; }, snapped));
         EXPECT_TRUE(kit::WaitForMatch(
             "the saved move", [&] { return kit::ReadFileBytes(DataPath("Tacknote.tnd")); },
             [&](const std::string& bytes) {
@@ -118,8 +119,8 @@ const int kDesktopLeft = 40, kDesktopTop = 80;
 std::vector<CMemoData> ScaledDesktop(int times, int per) {
     const auto x = [&](int v) { return kDesktopLeft + v * times / per; };
     const auto y = [&](int v) { return kDesktopTop + v * times / per; };
-    CMemoData raised = ShownMemo(x(0), y(95), 150, 110, "浮き文字の長い行は文字の切れ目で折り返します。", 0x202020,
-                                 0xA0FFFF, 1);
+    CMemoData raised =
+        ShownMemo(x(0), y(95), 150, 110, "浮き文字の長い行は文字の切れ目で折り返します。", 0x202020, 0xA0FFFF, 1);
     raised.textEffect = 1;
     CMemoData sunken = ShownMemo(x(165), y(95), 130, 60, "沈み文字\r\n明るい色", 0xF2F2FF, 0x46281E, 11);
     sunken.textEffect = 2;

@@ -11,6 +11,7 @@
 #include "records/style_list.h"
 #include "resource.h"
 #include "screenshots.h"
+#include "wide_strings.h"
 
 namespace {
 

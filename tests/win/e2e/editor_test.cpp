@@ -17,6 +17,7 @@
 #include "refused_windows.h"
 #include "records/style_list.h"
 #include "resource.h"
+#include "wide_strings.h"
 #include "window_order.h"
 
 namespace {

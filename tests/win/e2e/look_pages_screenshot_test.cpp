@@ -10,7 +10,7 @@
 #include "memo_files.h"
 #include "memo_input.h"
 #include "memo_windows.h"
-#include "property_sheet_kit.h"
+#include "dialog_kit.h"
 #include "resource.h"
 #include "screenshots.h"
 #include "sheet_test.h"

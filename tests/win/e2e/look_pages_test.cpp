@@ -13,7 +13,7 @@
 #include "kit.h"
 #include "memo_files.h"
 #include "memo_windows.h"
-#include "property_sheet_kit.h"
+#include "dialog_kit.h"
 #include "resource.h"
 #include "screenshots.h"
 #include "sheet_test.h"

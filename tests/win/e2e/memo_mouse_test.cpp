@@ -4,7 +4,7 @@
 #include "editor_kit.h"
 #include "kit.h"
 #include "memo_test.h"
-#include "property_sheet_kit.h"
+#include "dialog_kit.h"
 #include "data_fixtures.h"
 #include "memo_files.h"
 #include "memo_input.h"

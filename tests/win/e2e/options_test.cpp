@@ -17,6 +17,7 @@
 #include "memo_test.h"
 #include "resource.h"
 #include "screenshots.h"
+#include "timer_probe.h"
 #include "memo_windows.h"
 #include "window_order.h"
 
@@ -25,7 +26,14 @@ namespace {
 const char kSheetTitle[] = "オプション";
 const char kProfileKey[] = "Software\\Nirado\\Tacknote";
 
-enum EPage { kCommon, kCommon2, kSort, kHotkey, kCountdown, kFormat, kWaveFile };
+// The sheet's pages, by their index.
+constexpr int kCommon = 0;
+constexpr int kCommon2 = 1;
+constexpr int kSort = 2;
+constexpr int kHotkey = 3;
+constexpr int kCountdown = 4;
+constexpr int kFormat = 5;
+constexpr int kWaveFile = 6;
 
 // Every value under the program's key, by section and name, as stored bytes.
 std::map<std::string, std::string> ProfileSnapshot() {
@@ -77,10 +85,10 @@ protected:
         sheet_ = kit::WaitForDialog(Process().Id(), kSheetTitle);
         return sheet_;
     }
-    HWND Page(EPage page) { return kit::ShowSheetPage(sheet_, page); }
+    HWND Page(int page) { return kit::ShowSheetPage(sheet_, page); }
     // OK, the sheet gone and its changes applied.
     ::testing::AssertionResult Confirm() {
-        kit::PressSheetOk(sheet_);
+        kit::PressSheetButton(sheet_, IDOK);
         if (!kit::WaitForGone(sheet_)) return ::testing::AssertionFailure() << "the sheet stayed open";
         if (!MainWindowAnswers()) return ::testing::AssertionFailure() << "the main window did not answer";
         return ::testing::AssertionSuccess();
@@ -93,7 +101,7 @@ protected:
     }
     // The message a refused value brings, closed again; the sheet stays.
     std::string RefusalAfterOk() {
-        kit::PressSheetOk(sheet_);
+        kit::PressSheetButton(sheet_, IDOK);
         HWND box = kit::WaitForOtherDialog(Process().Id(), sheet_);
         if (!box) return "(no message)";
         const std::string text = kit::MessageBoxText(box);
@@ -229,7 +237,7 @@ TEST_F(OptionsTest, EveryPageRoundTripsThroughTheRegistry) {
     EXPECT_TRUE(kit::IsChecked(page, IDC_OPT_HOTKEY_SHIFT));
     EXPECT_FALSE(kit::IsChecked(page, IDC_OPT_HOTKEY_ALT));
     EXPECT_EQ(kit::EntryText(page, IDC_OPT_HOTKEY_KEY, kit::Selection(page, IDC_OPT_HOTKEY_KEY)), "A");
-    kit::PressSheetCancel(sheet_);
+    kit::PressSheetButton(sheet_, IDCANCEL);
     EXPECT_TRUE(kit::WaitForGone(sheet_));
 }
 
@@ -299,7 +307,7 @@ TEST_F(OptionsTest, CancelAfterChangingEveryPageChangesNothing) {
     kit::SetItemText(Page(kCountdown), IDC_OPT_TODAY, "今日");
     kit::SetItemText(Page(kFormat), IDC_OPT_STAMP, "%c");
     kit::SetChecked(Page(kWaveFile), IDC_OPT_TIME_SIGNAL, true);
-    kit::PressSheetCancel(sheet_);
+    kit::PressSheetButton(sheet_, IDCANCEL);
     ASSERT_TRUE(kit::WaitForGone(sheet_));
     ASSERT_TRUE(MainWindowAnswers());
     EXPECT_EQ(ProfileSnapshot(), before);
@@ -340,7 +348,7 @@ TEST_F(OptionsTest, AChangedHotkeyIsRegisteredAgainAndOneHeldElsewhereIsNamed) {
     HWND page = Page(kHotkey);
     SetHotkey(page, 4, true, false, true, "F11");
     SetHotkey(page, 5, true, true, false, "F9");
-    kit::PressSheetOk(sheet_);
+    kit::PressSheetButton(sheet_, IDOK);
     HWND box = kit::WaitForOtherDialog(Process().Id(), sheet_);
     ASSERT_NE(box, nullptr);
     const std::string text = kit::MessageBoxText(box);
@@ -412,7 +420,7 @@ TEST_F(OptionsTest, WhileTheSheetIsOpenHotkeysAndTheTrayDoNothing) {
     ASSERT_NE(OpenSheet(), nullptr);
     SendHotkey(ID_ACTION_SHOW_HIDE);
     EXPECT_EQ(kit::CountVisible(MemoWindows()), 1u);
-    kit::PressSheetCancel(sheet_);
+    kit::PressSheetButton(sheet_, IDCANCEL);
     ASSERT_TRUE(kit::WaitForGone(sheet_));
     SendHotkey(ID_ACTION_SHOW_HIDE);
     EXPECT_TRUE(kit::WaitFor([&] { return kit::CountVisible(MemoWindows()) == 0; }));
@@ -444,7 +452,7 @@ TEST_F(OptionsTest, TheHelpButtonAndF1ShowTheOptionsHelp) {
     EXPECT_NE(helpWindow(), nullptr);
     // The sheet stays as it was.
     EXPECT_TRUE(::IsWindowVisible(sheet_));
-    kit::PressSheetCancel(sheet_);
+    kit::PressSheetButton(sheet_, IDCANCEL);
     EXPECT_TRUE(kit::WaitForGone(sheet_));
 }
 
@@ -465,7 +473,7 @@ TEST_F(OptionsTest, TheFolderBrowserStartsAtTheOutputPathAndGivesItBack) {
     ASSERT_TRUE(kit::WaitForGone(browser));
     EXPECT_TRUE(SamePath(kit::ItemText(page, IDC_OPT_OUT_PATH), "C:\\windows\\"))
         << kit::ItemText(page, IDC_OPT_OUT_PATH);
-    kit::PressSheetCancel(sheet_);
+    kit::PressSheetButton(sheet_, IDCANCEL);
     EXPECT_TRUE(kit::WaitForGone(sheet_));
 }
 
@@ -502,7 +510,7 @@ TEST_F(OptionsTest, TheFirstPageOnTheScreen) {
     RECT area{};
     ::GetWindowRect(sheet_, &area);
     EXPECT_TRUE(kit::ScreenAreaMatches(area, "options-common", 24, 40));
-    kit::PressSheetCancel(sheet_);
+    kit::PressSheetButton(sheet_, IDCANCEL);
     EXPECT_TRUE(kit::WaitForGone(sheet_));
 }
 

@@ -7,7 +7,7 @@
 #include "memo_input.h"
 #include "memo_test.h"
 #include "memo_windows.h"
-#include "property_sheet_kit.h"
+#include "dialog_kit.h"
 #include "resource.h"
 #include "screenshots.h"
 

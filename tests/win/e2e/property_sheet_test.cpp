@@ -14,7 +14,7 @@
 #include "memo_windows.h"
 #include "memo_state.h"
 #include "memo_test.h"
-#include "property_sheet_kit.h"
+#include "dialog_kit.h"
 #include "resource.h"
 
 namespace {
@@ -163,7 +163,7 @@ TEST_F(PropertySheetTest, OkWithoutVisitingAPageKeepsTheAlarmExactlyAndSaves) {
     CMemoData memo = kit::Memo("アラーム", 0, kPlace);
     // Seconds and a null check time, as no page of the sheet writes them.
     memo.alarmTime = CDateTime::FromParts(2030, 1, 2, 10, 0, 30);
-    memo.alarmCheckedAt = CDateTime(0.0, CDateTime::null);
+    memo.alarmCheckedAt = CDateTime(0.0, CDateTime::EStatus::null);
     ASSERT_NO_FATAL_FAILURE(StartWithMemo(memo));
     const FILETIME written = AgeFile(DataPath("Tacknote.tnd"));
     ASSERT_NO_FATAL_FAILURE(OpenSheet(memo_, ID_MEMO_PROP_COLOR));

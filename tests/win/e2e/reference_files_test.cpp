@@ -9,9 +9,9 @@
 #include "memo_files.h"
 #include "memo_test.h"
 #include "memo_windows.h"
-#include "property_sheet_kit.h"
 #include "resource.h"
 #include "typing.h"
+#include "wide_strings.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "memo_input.h"
 #include "memo_test.h"
 #include "memo_windows.h"
-#include "property_sheet_kit.h"
 #include "resource.h"
 
 namespace {
@@ -77,7 +76,7 @@ TEST_F(SheetHelpTest, TheOptionsSheetShowsItsHelpWhereverTheFocusIs) {
     HWND sheet = kit::WaitForDialog(Process().Id(), "オプション");
     ASSERT_NE(sheet, nullptr);
     ASSERT_NO_FATAL_FAILURE(ExpectHelpFromTabsAndPage(sheet));
-    kit::PressSheetCancel(sheet);
+    kit::PressSheetButton(sheet, IDCANCEL);
     EXPECT_TRUE(kit::WaitForGone(sheet));
 }
 

@@ -197,7 +197,7 @@ TEST_F(StyleModifyTest, PropertiesOpenTheStylesSheetAndOkChangesTheStyle) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(kit::ItemText(page, IDC_PRP_STYLE_NAME), "至急");
     kit::SetItemText(page, IDC_PRP_STYLE_NAME, "大至急");
-    kit::PressSheetOk(sheet);
+    kit::PressSheetButton(sheet, IDOK);
     ASSERT_TRUE(kit::WaitForGone(sheet));
     EXPECT_TRUE(kit::WaitFor([&] { return kit::EntryText(dialog_, IDC_STYLE_LIST, 2) == "大至急"; }));
     EXPECT_EQ(kit::Selection(dialog_, IDC_STYLE_LIST), 2);

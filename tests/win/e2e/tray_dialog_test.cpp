@@ -66,7 +66,8 @@ protected:
     static ::testing::AssertionResult HasTheKeys(HWND dialog) {
         return kit::WaitFor("the dialog to have the keys", [&] {
             HWND focus = kit::FocusOf(dialog);
-            return ::GetForegroundWindow() == dialog && focus && (focus == dialog || ::IsChild(dialog, focus));
+            return ::GetForegroundWindow() == dialog && focus && (focus == dialog || ::IsChild(dialog, focus)) &&
+                   kit::HasDisplayFocus(dialog);
         });
     }
 };

@@ -13,7 +13,6 @@
 #include "memo_files.h"
 #include "memo_test.h"
 #include "memo_windows.h"
-#include "property_sheet_kit.h"
 #include "records/style_list.h"
 #include "resource.h"
 #include "style_files.h"
@@ -156,7 +155,7 @@ TEST_F(TypingTest, JapaneseTypedIntoTheStyleNameIsStoredAsTyped) {
         ASSERT_NE(sheet, nullptr);
         ASSERT_TRUE(kit::WaitFor([&] { return kit::CurrentPage(sheet) != nullptr; }));
         ASSERT_TRUE(TypeIntoField(way, kit::CurrentPage(sheet), IDC_PRP_STYLE_NAME, name));
-        kit::PressSheetOk(sheet);
+        kit::PressSheetButton(sheet, IDOK);
         ASSERT_TRUE(kit::WaitForGone(sheet));
         kit::PressButton(dialog, IDCANCEL);
         ASSERT_TRUE(kit::WaitForGone(dialog));
@@ -204,7 +203,7 @@ TEST_F(TypingTest, JapaneseTypedIntoTheOutputFolderIsStoredAsTyped) {
         HWND page = kit::ShowSheetPage(sheet, 0);
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(TypeIntoField(way, page, IDC_OPT_OUT_PATH, path));
-        kit::PressSheetOk(sheet);
+        kit::PressSheetButton(sheet, IDOK);
         ASSERT_TRUE(kit::WaitForGone(sheet));
         EXPECT_TRUE(kit::WaitForValue(
             "the output folder in the registry",

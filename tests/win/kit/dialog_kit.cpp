@@ -7,11 +7,18 @@
 
 namespace kit {
 
-namespace {
-
-const char kTickProperty[] = "TnSignalTicks";
-
-}  // namespace
+HWND WaitForVisibleDialog(DWORD processId, const std::string& what, const std::function<bool(HWND)>& wanted) {
+    HWND found = nullptr;
+    WaitFor(what, [&] {
+        for (HWND hwnd : TopLevelWindows(processId, "#32770"))
+            if (::IsWindowVisible(hwnd) && wanted(hwnd)) {
+                found = hwnd;
+                return true;
+            }
+        return false;
+    });
+    return found;
+}
 
 HWND WaitForDialog(DWORD processId, const std::string& title) {
     return WaitForVisibleDialog(processId, "the dialog \"" + title + "\"",
@@ -22,23 +29,67 @@ HWND WaitForOtherDialog(DWORD processId, HWND except) {
     return WaitForVisibleDialog(processId, "another dialog or box", [&](HWND hwnd) { return hwnd != except; });
 }
 
+HWND FindSheet(DWORD processId, const std::string& caption) {
+    return WaitForVisibleDialog(processId, "the sheet \"" + caption + "\"", [&](HWND hwnd) {
+        return WindowText(hwnd) == caption && ::SendMessageA(hwnd, PSM_GETTABCONTROL, 0, 0) != 0;
+    });
+}
+
+namespace {
+
+HWND TabOf(HWND sheet) {
+    return reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
+}
+
+}  // namespace
+
+int PageCount(HWND sheet) {
+    return static_cast<int>(::SendMessageA(TabOf(sheet), TCM_GETITEMCOUNT, 0, 0));
+}
+
+int CurrentPageIndex(HWND sheet) {
+    return static_cast<int>(::SendMessageA(TabOf(sheet), TCM_GETCURSEL, 0, 0));
+}
+
+HWND CurrentPage(HWND sheet) {
+    return reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+std::string TabText(HWND sheet, int index) {
+    // The tab's item text lives in the other process; its page's window
+    // carries the same caption.
+    const int current = CurrentPageIndex(sheet);
+    if (index != current) return std::string();
+    return ControlText(CurrentPage(sheet));
+}
+
+void ChoosePage(HWND sheet, int index) {
+    ::SendMessageA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
 HWND ShowSheetPage(HWND sheet, int index) {
     ChoosePage(sheet, index);
     HWND page = nullptr;
     WaitFor([&] {
-        page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-        return page != nullptr &&
-               ::SendMessageA(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0) == index;
+        page = CurrentPage(sheet);
+        return page != nullptr && ::SendMessageA(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0) == index;
     });
     return page;
 }
 
-void PressSheetOk(HWND sheet) {
-    ::PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+void PressSheetButton(HWND sheet, int id) {
+    ::PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(sheet, id)));
 }
 
-void PressSheetCancel(HWND sheet) {
-    ::PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+std::string ControlText(HWND control) {
+    // Asked of the control itself: another process's edit has no caption.
+    char text[1024] = {};
+    ::SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+void SetControlText(HWND control, const std::string& text) {
+    ::SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 std::string ItemText(HWND dialog, int id) {
@@ -60,12 +111,23 @@ void SetChecked(HWND dialog, int id, bool checked) {
     if (IsChecked(dialog, id) != checked) Click(dialog, id);
 }
 
+void Click(HWND button) {
+    // Sent, so the dialog has handled the click when this returns.
+    ::SendMessageA(button, BM_CLICK, 0, 0);
+}
+
 void Click(HWND dialog, int id) {
     Click(::GetDlgItem(dialog, id));
 }
 
 bool IsItemEnabled(HWND dialog, int id) {
     return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE;
+}
+
+void MoveSlider(HWND page, int id, int pos) {
+    HWND slider = ::GetDlgItem(page, id);
+    ::SendMessageA(slider, TBM_SETPOS, TRUE, pos);
+    ::SendMessageA(page, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, pos), reinterpret_cast<LPARAM>(slider));
 }
 
 namespace {
@@ -104,25 +166,6 @@ std::string EntryText(HWND dialog, int id, int index) {
 int EntryCount(HWND dialog, int id) {
     HWND control = ::GetDlgItem(dialog, id);
     return static_cast<int>(::SendMessageA(control, IsList(control) ? LB_GETCOUNT : CB_GETCOUNT, 0, 0));
-}
-
-CSignalTimerProbe::~CSignalTimerProbe() {
-    if (hook_) ::UnhookWindowsHookEx(hook_);
-    if (module_) ::FreeLibrary(module_);
-}
-
-bool CSignalTimerProbe::Attach(HWND mainWindow) {
-    main_ = mainWindow;
-    module_ = ::LoadLibraryA((ExeDir() + "tn_menu_probe.dll").c_str());
-    if (!module_) return false;
-    auto proc = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(module_, "TnTimerProbe")));
-    if (!proc) return false;
-    hook_ = ::SetWindowsHookExA(WH_GETMESSAGE, proc, module_, ::GetWindowThreadProcessId(mainWindow, nullptr));
-    return hook_ != nullptr;
-}
-
-int CSignalTimerProbe::Ticks() const {
-    return static_cast<int>(reinterpret_cast<INT_PTR>(::GetPropA(main_, kTickProperty)));
 }
 
 }  // namespace kit

@@ -80,11 +80,4 @@ void PressKeys(std::initializer_list<WORD> modifiers, WORD key) {
     Tap(key);
 }
 
-std::wstring Wide(const std::string& cp932) {
-    const int length = ::MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()), &wide[0], length);
-    return wide;
-}
-
 }  // namespace kit

@@ -32,7 +32,4 @@ bool FocusEditor(HWND editor);
 void TypeKeys(const std::string& text);
 void PressKeys(std::initializer_list<WORD> modifiers, WORD key);
 
-// CP932 as UTF-16.
-std::wstring Wide(const std::string& cp932);
-
 }  // namespace kit

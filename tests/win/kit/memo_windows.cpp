@@ -86,6 +86,15 @@ bool Xdotool(const std::string& arguments) {
     return XdotoolWide(std::wstring(arguments.begin(), arguments.end()));
 }
 
+bool HasDisplayFocus(HWND window) {
+    // The X window Wine made for a top-level window, as its driver names it.
+    const auto xWindow = reinterpret_cast<ULONG_PTR>(::GetPropA(window, "__wine_x11_whole_window"));
+    if (!xWindow) return false;
+    // Unquoted: the command line goes to the shell inside double quotes.
+    const std::wstring test = L"[ $(/usr/bin/xdotool getwindowfocus) = " + std::to_wstring(xWindow) + L" ]";
+    return RunUnixCommandStatus(test, 10000) == 0;
+}
+
 bool PlaceCursor(POINT p) {
     ::SetCursorPos(p.x, p.y);
     RECT clip{};

@@ -34,6 +34,10 @@ std::vector<HWND> ZOrder(DWORD processId, const char* className);
 // Runs xdotool there; arguments in ASCII, or in Unicode for the wide form.
 bool Xdotool(const std::string& arguments);
 bool XdotoolWide(const std::wstring& arguments);
+// Whether the X display's input focus is on the window's own X window:
+// Wine's foreground window can change before the X server's focus does,
+// and a key sent with xdotool goes where the X server's focus is.
+bool HasDisplayFocus(HWND window);
 // Puts the cursor at p (or where the cursor clip lets it go), on the X
 // display as well as in Wine, and waits until it is seen there: a process
 // that asks X for the position must not read the old one.

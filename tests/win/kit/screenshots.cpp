@@ -61,7 +61,7 @@ bool LoadImage(const std::string& path, CImage& image) {
     image.pixels.assign(static_cast<size_t>(size.cx) * size.cy, 0);
     const uint32_t stride = dib.Stride();
     for (int y = 0; y < size.cy; ++y) {
-        const int stored = dib.TopDown() ? y : size.cy - 1 - y;
+        const int stored = h.height < 0 ? y : size.cy - 1 - y;
         const uint8_t* row = dib.Bits().data() + static_cast<size_t>(stored) * stride;
         for (int x = 0; x < size.cx; ++x) {
             const uint8_t* bgr = row + x * 3;

@@ -2,7 +2,7 @@
 
 #include "kit.h"
 #include "memo_windows.h"
-#include "property_sheet_kit.h"
+#include "dialog_kit.h"
 
 namespace kit {
 

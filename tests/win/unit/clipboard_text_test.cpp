@@ -9,12 +9,9 @@
 #include <string>
 
 #include "kit.h"
+#include "wide_strings.h"
 
 namespace {
-
-std::string Wide(const std::u16string& text) {
-    return std::string(reinterpret_cast<const char*>(text.c_str()), (text.size() + 1) * sizeof(char16_t));
-}
 
 class ClipboardText : public ::testing::Test {
 protected:
@@ -43,11 +40,12 @@ TEST_F(ClipboardText, Cp932TextKeepsItsBytes) {
 }
 
 TEST_F(ClipboardText, UnicodeWinsOverCp932ThatLostCharacters) {
-    ASSERT_TRUE(kit::SetClipboardBlocks({{CF_TEXT, std::string("1?2", 4)}, {CF_UNICODETEXT, Wide(u"1〜2")}}));
+    ASSERT_TRUE(kit::SetClipboardBlocks({{CF_TEXT, std::string("1?2", 4)}, {CF_UNICODETEXT, kit::WideBytes(u"1〜2")}}));
     EXPECT_EQ(Read(),
               "1\x81\x60"
               "2");
-    ASSERT_TRUE(kit::SetClipboardBlocks({{CF_UNICODETEXT, Wide(u"1\u22122")}, {CF_TEXT, std::string("1?2", 4)}}));
+    ASSERT_TRUE(
+        kit::SetClipboardBlocks({{CF_UNICODETEXT, kit::WideBytes(u"1\u22122")}, {CF_TEXT, std::string("1?2", 4)}}));
     EXPECT_EQ(Read(),
               "1\x81\x7C"
               "2");

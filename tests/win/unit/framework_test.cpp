@@ -49,7 +49,8 @@ private:
 class FrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(CWindow::RegisterClass(::GetModuleHandleA(nullptr), kTestClass, 0, nullptr, nullptr, nullptr));
+        ASSERT_TRUE(
+            CWindow::RegisterWindowClass(::GetModuleHandleA(nullptr), kTestClass, 0, nullptr, nullptr, nullptr));
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include "kit.h"
 #include "memowindow/win/memo_drop_target.h"
+#include "wide_strings.h"
 
 namespace {
 
@@ -67,10 +68,6 @@ private:
     std::vector<std::pair<CLIPFORMAT, std::string>> blocks_;
 };
 
-std::string Wide(const std::u16string& text, bool withNul = true) {
-    return std::string(reinterpret_cast<const char*>(text.c_str()), (text.size() + withNul) * sizeof(char16_t));
-}
-
 class DropContentTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr))); }
@@ -107,15 +104,15 @@ TEST_F(DropContentTest, TextEndsAtItsFirstNulOrAtTheEndOfItsBlock) {
 
 TEST_F(DropContentTest, UnicodeTextTakesTheProgramsOwnConversion) {
     // Wave dash, minus sign, an emoji: 81 60, 81 7C and one '?'.
-    CSourceData unicodeOnly({{CF_UNICODETEXT, Wide(u"10\u301C20\u2212\U0001F600")}});
+    CSourceData unicodeOnly({{CF_UNICODETEXT, kit::WideBytes(u"10\u301C20\u2212\U0001F600")}});
     EXPECT_EQ(ReadDropContent(&unicodeOnly).text,
               "10\x81\x60"
               "20\x81\x7C?");
     // A source whose own CP932 text lost the characters.
-    CSourceData both({{CF_TEXT, std::string("a??", 4)}, {CF_UNICODETEXT, Wide(u"a\u301C\u2212")}});
+    CSourceData both({{CF_TEXT, std::string("a??", 4)}, {CF_UNICODETEXT, kit::WideBytes(u"a\u301C\u2212")}});
     EXPECT_EQ(ReadDropContent(&both).text, "a\x81\x60\x81\x7C");
     // No NUL: nothing beyond the block.
-    CSourceData unended({{CF_UNICODETEXT, Wide(u"abc", false)}});
+    CSourceData unended({{CF_UNICODETEXT, kit::WideBytes(u"abc", false)}});
     const std::string text = ReadDropContent(&unended).text;
     EXPECT_EQ(text, std::string("abc").substr(0, text.size()));
 }
@@ -123,7 +120,8 @@ TEST_F(DropContentTest, UnicodeTextTakesTheProgramsOwnConversion) {
 // CP932 text keeps its bytes where the Unicode form says the same: CP932
 // codes some characters twice ("≒" is 81 E0 and 87 90).
 TEST_F(DropContentTest, EquivalentCp932TextKeepsItsBytes) {
-    CSourceData both({{CF_TEXT, std::string("\xED\x40\x87\x90", 5)}, {CF_UNICODETEXT, Wide(u"\u7E8A\u2252")}});
+    CSourceData both(
+        {{CF_TEXT, std::string("\xED\x40\x87\x90", 5)}, {CF_UNICODETEXT, kit::WideBytes(u"\u7E8A\u2252")}});
     EXPECT_EQ(ReadDropContent(&both).text, "\xED\x40\x87\x90");
     // Through the clipboard, which makes the Unicode form itself.
     EXPECT_EQ(ReadDropContent(Offer({{CF_TEXT, std::string("\xED\x40\x87\x90", 5)}})).text, "\xED\x40\x87\x90");

@@ -48,7 +48,8 @@ TEST_F(MemoScaleTest, APostedDpiChangeResizesTheMemoAroundItsPlaceAndSavesNothin
     Pump();
     ASSERT_FALSE(MemoFileExists());
     RECT proposed{150, 180, 450, 330};
-    ASSERT_TRUE(::PostMessageA(memo.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&proposed)));
+    ASSERT_TRUE(
+        ::PostMessageA(memo.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&proposed)));
     Pump();
     EXPECT_EQ(memo.WindowRect(), (CRect{100, 120, 400, 270}));
     EXPECT_EQ(FontOf(memo).lfHeight, -23);  // -15 at 150 %, halves away from zero

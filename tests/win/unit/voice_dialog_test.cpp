@@ -127,7 +127,7 @@ protected:
         filePath_ = dialog.filePath;
     }
 
-    std::string Sound(const std::string& name) const { return data_->MediaFolder(MediaKind::sound) + name; }
+    std::string Sound(const std::string& name) const { return data_->MediaFolder(EMediaKind::sound) + name; }
     std::vector<std::string> SoundFiles() const { return kit::FileNamesIn(Sound("")); }
 
     std::string folder_;

@@ -65,14 +65,14 @@ protected:
 
 TEST_F(WinFiles, CreateNewReplaceAndRenameNew) {
     ASSERT_FALSE(Write(folder + "a.txt", "one").Failed());
-    EXPECT_EQ(Write(folder + "a.txt", "two").kind, CFsError::exists);
+    EXPECT_EQ(Write(folder + "a.txt", "two").kind, CFsError::EKind::exists);
     ASSERT_FALSE(Write(folder + "b.txt", "bee").Failed());
-    EXPECT_EQ(fs.RenameNew(folder + "b.txt", folder + "a.txt").kind, CFsError::exists);
+    EXPECT_EQ(fs.RenameNew(folder + "b.txt", folder + "a.txt").kind, CFsError::EKind::exists);
     EXPECT_FALSE(fs.Replace(folder + "b.txt", folder + "a.txt").Failed());
     EXPECT_EQ(Read(folder + "a.txt"), "bee");
     EXPECT_FALSE(fs.FileExists(folder + "b.txt"));
     std::unique_ptr<IByteStream> missing;
-    EXPECT_EQ(fs.OpenRead(folder + "b.txt", missing).kind, CFsError::notFound);
+    EXPECT_EQ(fs.OpenRead(folder + "b.txt", missing).kind, CFsError::EKind::notFound);
     EXPECT_TRUE(fs.FolderExists(folder));
     EXPECT_FALSE(fs.FileExists(folder));
 }
@@ -119,7 +119,7 @@ TEST_F(WinFiles, AReplaceGivesUpOnATargetHeldThroughout) {
 TEST_F(WinFiles, AReplaceThatCannotWorkIsNotTriedAgain) {
     int pauses = 0;
     CWinFileSystem patient([&](int) { ++pauses; });
-    EXPECT_EQ(patient.Replace(folder + "missing.tmp", folder + "memo.tnd").kind, CFsError::notFound);
+    EXPECT_EQ(patient.Replace(folder + "missing.tmp", folder + "memo.tnd").kind, CFsError::EKind::notFound);
     EXPECT_EQ(pauses, 0);
 }
 
@@ -174,13 +174,13 @@ TEST_F(WinFiles, SaveLoadAndMediaNamesThroughWin32) {
     ASSERT_FALSE(WriteMemoFile(file, {&other, &memo}).Failed());  // replaces the existing file
     std::vector<CMemoData> memos;
     CDataFile again = MemoFile(fs, data);
-    EXPECT_EQ(ReadMemoFile(again, memos).outcome, CLoadResult::loaded);
+    EXPECT_EQ(ReadMemoFile(again, memos).outcome, CLoadResult::EOutcome::loaded);
     ASSERT_EQ(memos.size(), 2u);
     EXPECT_EQ(memos[1].text, "表示テスト");
 
     std::string first, second;
-    ASSERT_FALSE(WriteNewMediaFile(fs, data, MediaKind::picture, "BM", first).Failed());
-    ASSERT_FALSE(CopyToNewMediaFile(fs, data, MediaKind::picture, first, second).Failed());
+    ASSERT_FALSE(WriteNewMediaFile(fs, data, EMediaKind::picture, "BM", first).Failed());
+    ASSERT_FALSE(CopyToNewMediaFile(fs, data, EMediaKind::picture, first, second).Failed());
     EXPECT_EQ(first, folder + "PICT\\ms000001.bmp");
     EXPECT_EQ(second, folder + "PICT\\ms000002.bmp");
     EXPECT_EQ(Read(second), "BM");
@@ -202,9 +202,9 @@ TEST_F(WinFiles, InfoTellsSizeAndLastWriteWithoutOpening) {
     ASSERT_FALSE(fs.Info(folder + "a.tnd", info).Failed());
     EXPECT_EQ(info.size, 5u);
     EXPECT_EQ(info.writeTime, (static_cast<uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime);
-    EXPECT_EQ(fs.Info(folder + "none.tnd", info).kind, CFsError::notFound);
+    EXPECT_EQ(fs.Info(folder + "none.tnd", info).kind, CFsError::EKind::notFound);
     ASSERT_TRUE(::CreateDirectoryA((folder + "PICT").c_str(), nullptr));
-    EXPECT_EQ(fs.Info(folder + "PICT", info).kind, CFsError::notFound);
+    EXPECT_EQ(fs.Info(folder + "PICT", info).kind, CFsError::EKind::notFound);
 }
 
 TEST_F(WinFiles, AFolderWatchSeesChangesAndIsArmedAgain) {

@@ -71,18 +71,3 @@ void CEditorHarness::Idle() {
     Pump();
     CFrameWnd::Idle();
 }
-
-std::wstring CEditorHarness::Wide(const std::string& cp932) {
-    const int length = ::MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    ::MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()), &wide[0], length);
-    return wide;
-}
-
-std::string CEditorHarness::Narrow(const std::wstring& wide) {
-    const int length =
-        ::WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(length), '\0');
-    ::WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), &narrow[0], length, nullptr, nullptr);
-    return narrow;
-}

@@ -8,6 +8,7 @@
 
 #include "editor/win/edit_wnd.h"
 #include "memo_harness.h"
+#include "wide_strings.h"
 
 class CEditorHarness : public CMemoHarness {
 protected:
@@ -34,6 +35,6 @@ protected:
     bool EditorOpen() const { return !app_->Editors().OpenEditors().empty(); }
 
     // CP932 bytes as UTF-16, and back, with code page 932.
-    static std::wstring Wide(const std::string& cp932);
-    static std::string Narrow(const std::wstring& wide);
+    static std::wstring Wide(const std::string& cp932) { return kit::Wide(cp932); }
+    static std::string Narrow(const std::wstring& wide) { return kit::Narrow(wide); }
 };

@@ -68,8 +68,8 @@ void CFakeMemoHost::RemoveMemo(const IMemoWindow& memo, const CMemoData& stored)
     ArrangeAfterChange(*this, settings_, EMemoChange::removed);
     if (!SaveMemos()) return;
     const CMediaUsers users = MediaUsers(&memo);
-    ReleaseMediaFile(files_, data_, MediaKind::sound, voice, users);
-    ReleaseMediaFile(files_, data_, MediaKind::picture, picture, users);
+    ReleaseMediaFile(files_, data_, EMediaKind::sound, voice, users);
+    ReleaseMediaFile(files_, data_, EMediaKind::picture, picture, users);
 }
 
 CMediaUsers CFakeMemoHost::MediaUsers(const IMemoWindow* except) const {
