@@ -18,21 +18,30 @@ int32_t RowOf(int32_t kind) { return kind % kRows; }
 
 }  // namespace
 
-CFrameGrid::CFrameGrid(const CRect& client)
-    : area_(client.Deflated(kPageInset, kPageInset)),
+CFrameGrid::CFrameGrid(const CRect& client, const CDisplayScale& scale)
+    : scale_(scale),
+      gridInset_(scale.ToDevice(kGridInset)),
+      gap_(scale.ToDevice(kGap)),
+      mark_(scale.ToDevice(kMark)),
+      area_(client.Deflated(scale.ToDevice(kPageInset), scale.ToDevice(kPageInset))),
       // A page too small for the gaps draws empty cells.
-      cellWidth_(std::max<int32_t>(0, (area_.Width() - kColumns * kGap - kGap) / kColumns)),
-      cellHeight_(std::max<int32_t>(0, (area_.Height() - kRows * kGap - kGap) / kRows)) {}
+      cellWidth_(std::max<int32_t>(0, (area_.Width() - kColumns * gap_ - gap_) / kColumns)),
+      cellHeight_(std::max<int32_t>(0, (area_.Height() - kRows * gap_ - gap_) / kRows)) {}
 
 CRect CFrameGrid::Cell(int32_t kind) const {
-    const int32_t left = kGridInset + ColumnOf(kind) * (cellWidth_ + kGap);
-    const int32_t top = kGridInset + RowOf(kind) * (cellHeight_ + kGap);
+    const int32_t left = gridInset_ + ColumnOf(kind) * (cellWidth_ + gap_);
+    const int32_t top = gridInset_ + RowOf(kind) * (cellHeight_ + gap_);
     return CRect{left, top, left + cellWidth_, top + cellHeight_};
 }
 
-CRect CFrameGrid::MarkOuter(int32_t kind) const { return Cell(kind).Deflated(-kMark, -kMark); }
+CRect CFrameGrid::MarkOuter(int32_t kind) const {
+    return Cell(kind).Deflated(-mark_, -mark_);
+}
 
-CRect CFrameGrid::MarkInner(int32_t kind) const { return MarkOuter(kind).Deflated(1, 1); }
+CRect CFrameGrid::MarkInner(int32_t kind) const {
+    const int32_t px = scale_.ToDevice(1);
+    return MarkOuter(kind).Deflated(px, px);
+}
 
 CRect CFrameGrid::HitCell(int32_t kind) const { return MarkOuter(kind); }
 
@@ -64,15 +73,19 @@ void PaintFrameGrid(memo::ICanvas& canvas, const CFrameGrid& grid, int32_t selec
         const CRect cell = grid.Cell(k);
         if (cell.IsEmpty()) continue;
         canvas.FillRect(cell, backColor);
-        memo::DrawFrame(canvas, cell, k, backColor, sys);
+        memo::DrawFrame(canvas, cell, k, backColor, sys, grid.Scale());
         if (k == frame_kind::kNone) {
             const CRect label = CenteredLine(canvas, cell, noFrameLabel);
             if (!label.IsEmpty()) canvas.DrawTextLine(label, noFrameLabel, textColor);
         }
     }
     if (selected < 0 || selected >= kKinds) return;
-    memo::DrawRing(canvas, grid.MarkOuter(selected), kMarkOuterColor, kMarkOuterColor);
-    memo::DrawRing(canvas, grid.MarkInner(selected), kMarkInnerColor, kMarkInnerColor);
+    // Each outline a pixel wide at 100 %.
+    const int32_t px = grid.Scale().ToDevice(1);
+    for (int32_t p = 0; p < px; ++p) {
+        memo::DrawRing(canvas, grid.MarkOuter(selected).Deflated(p, p), kMarkOuterColor, kMarkOuterColor);
+        memo::DrawRing(canvas, grid.MarkInner(selected).Deflated(p, p), kMarkInnerColor, kMarkInnerColor);
+    }
 }
 
 }  // namespace frame_page

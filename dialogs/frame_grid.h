@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "memowindow/canvas.h"
 #include "memowindow/frames.h"
@@ -20,8 +21,11 @@ constexpr int32_t kNoKind = -1;
 
 class CFrameGrid {
 public:
-    // The grid of a page with this client rectangle.
-    explicit CFrameGrid(const CRect& client);
+    // The grid of a page with this client rectangle, on the display of
+    // scale: the insets, gaps and marks (lengths at 100 %) and the frames
+    // drawn in the cells are scaled.
+    explicit CFrameGrid(const CRect& client, const CDisplayScale& scale = CDisplayScale());
+    const CDisplayScale& Scale() const { return scale_; }
 
     // The area the page draws in; clicks outside it pick nothing.
     const CRect& Area() const { return area_; }
@@ -37,6 +41,8 @@ public:
     int32_t HitTest(CPoint p) const;
 
 private:
+    CDisplayScale scale_;
+    int32_t gridInset_, gap_, mark_;
     CRect area_;
     int32_t cellWidth_, cellHeight_;
 };

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 
 namespace color_page {
@@ -25,11 +26,14 @@ struct CSwatchFill {
 
 // The whole swatch in button rectangle b: the colour 2 pixels in (3 with
 // the raised mark of the current swatch), then the focus ring.
-std::vector<CSwatchFill> PaintSwatch(const CRect& b, bool current, bool focused);
+// At another scale each of those pixels is the width of one pixel at 100 %
+// on the display.
+std::vector<CSwatchFill> PaintSwatch(const CRect& b, bool current, bool focused,
+                                     const CDisplayScale& scale = CDisplayScale());
 
 // Only the focus ring along the 2-pixel border of b: a focused swatch gets
 // a dark border two pixels wide, an unfocused one a one-pixel dark border
 // with cut corners inside a face-coloured ring.
-std::vector<CSwatchFill> PaintSwatchFocus(const CRect& b, bool focused);
+std::vector<CSwatchFill> PaintSwatchFocus(const CRect& b, bool focused, const CDisplayScale& scale = CDisplayScale());
 
 }  // namespace color_page

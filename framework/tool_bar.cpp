@@ -24,13 +24,47 @@ bool RegisterBarClass(HINSTANCE instance) {
                                         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
 }
 
+// The button images of the resource's bitmap, each width x height at
+// 100 %, at the display's scale: whole pixels made larger, so that the
+// lines stay sharp and the clear colour stays clear.
+HIMAGELIST ScaledImages(HINSTANCE instance, int resourceId, int width, int height, const CDisplayScale& scale) {
+    if (scale.IsBase())
+        return ::ImageList_LoadImageA(instance, MAKEINTRESOURCEA(resourceId), width, 0, kClearColour, IMAGE_BITMAP,
+                                      LR_CREATEDIBSECTION);
+    CBitmapHandle strip(static_cast<HBITMAP>(
+        ::LoadImageA(instance, MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (!strip) return nullptr;
+    BITMAP info{};
+    ::GetObjectA(strip.Get(), sizeof info, &info);
+    const int count = width > 0 ? info.bmWidth / width : 0;
+    const int shownWidth = scale.ToDevice(width), shownHeight = scale.ToDevice(height);
+    HDC screen = ::GetDC(nullptr);
+    CBitmapHandle large(::CreateCompatibleBitmap(screen, shownWidth * count, shownHeight));
+    CMemDcHandle from(::CreateCompatibleDC(screen));
+    CMemDcHandle to(::CreateCompatibleDC(screen));
+    ::ReleaseDC(nullptr, screen);
+    if (!large || !from || !to) return nullptr;
+    {
+        CSelectObject selectFrom(from.Get(), strip.Get());
+        CSelectObject selectTo(to.Get(), large.Get());
+        ::SetStretchBltMode(to.Get(), COLORONCOLOR);
+        for (int i = 0; i < count; ++i)
+            ::StretchBlt(to.Get(), i * shownWidth, 0, shownWidth, shownHeight, from.Get(), i * width, 0, width, height,
+                         SRCCOPY);
+    }
+    HIMAGELIST list = ::ImageList_Create(shownWidth, shownHeight, ILC_COLOR24 | ILC_MASK, count, 0);
+    if (list) ::ImageList_AddMasked(list, large.Get(), kClearColour);
+    return list;
+}
+
 }  // namespace
 
 bool CToolBar::Create(HWND frame, HINSTANCE instance, int resourceId, int barId, const char* caption, int thickness,
-                      const std::vector<CSlot>& slots) {
+                      const std::vector<CSlot>& slots, const CDisplayScale& scale) {
     frame_ = frame;
     InitBarControls();
-    thickness_ = thickness;
+    scale_ = scale;
+    thickness_ = scale.ToDevice(thickness);
     if (!RegisterBarClass(instance)) return false;
     // Hidden until docked and laid out: the frame shows it.
     if (!CWindow::Create(instance, kBarClass, caption, WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, 0, frame,
@@ -57,13 +91,15 @@ bool CToolBar::LoadButtons(HINSTANCE instance, int resourceId, const std::vector
     const int width = words[1], height = words[2], count = words[3];
     if (bytes < (4 + static_cast<DWORD>(count)) * sizeof(WORD)) return false;
 
-    images_.Reset(::ImageList_LoadImageA(instance, MAKEINTRESOURCEA(resourceId), width, 0, kClearColour, IMAGE_BITMAP,
-                                         LR_CREATEDIBSECTION));
+    images_.Reset(ScaledImages(instance, resourceId, width, height, scale_));
     if (!images_) return false;
+    const int shownWidth = scale_.ToDevice(width), shownHeight = scale_.ToDevice(height);
     // No padding of the control's own, so that the size below holds.
     ::SendMessageA(toolbar_, TB_SETPADDING, 0, 0);
-    ::SendMessageA(toolbar_, TB_SETBITMAPSIZE, 0, MAKELONG(width, height));
-    ::SendMessageA(toolbar_, TB_SETBUTTONSIZE, 0, MAKELONG(width + kButtonPaddingX, height + kButtonPaddingY));
+    ::SendMessageA(toolbar_, TB_SETBITMAPSIZE, 0, MAKELONG(shownWidth, shownHeight));
+    ::SendMessageA(
+        toolbar_, TB_SETBUTTONSIZE, 0,
+        MAKELONG(shownWidth + scale_.ToDevice(kButtonPaddingX), shownHeight + scale_.ToDevice(kButtonPaddingY)));
     ::SendMessageA(toolbar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_.Get()));
 
     int image = 0;
@@ -74,7 +110,7 @@ bool CToolBar::LoadButtons(HINSTANCE instance, int resourceId, const std::vector
         const auto slot = std::find_if(slots.begin(), slots.end(), [id](const CSlot& s) { return s.id == id; });
         if (id == 0 || slot != slots.end()) {
             button.fsStyle = BTNS_SEP;
-            button.iBitmap = slot != slots.end() ? slot->width : 0;
+            button.iBitmap = slot != slots.end() ? scale_.ToDevice(slot->width) : 0;
         } else {
             button.iBitmap = image++;
             button.fsState = TBSTATE_ENABLED;
@@ -106,11 +142,12 @@ void CToolBar::AddButtons() {
     ::SendMessageA(toolbar_, TB_ADDBUTTONSA, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
     enabled_.assign(commands_.size(), true);
     const SIZE extent = ItemsExtent();
+    const int gripper = scale_.ToDevice(kGripperSpace);
     if (vertical_)
-        ::SetWindowPos(toolbar_, nullptr, (thickness_ - extent.cx) / 2, kGripperSpace, extent.cx, extent.cy,
+        ::SetWindowPos(toolbar_, nullptr, (thickness_ - extent.cx) / 2, gripper, extent.cx, extent.cy,
                        SWP_NOZORDER | SWP_NOACTIVATE);
     else
-        ::SetWindowPos(toolbar_, nullptr, kGripperSpace, (thickness_ - extent.cy) / 2, extent.cx, extent.cy,
+        ::SetWindowPos(toolbar_, nullptr, gripper, (thickness_ - extent.cy) / 2, extent.cx, extent.cy,
                        SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -135,9 +172,9 @@ RECT CToolBar::SlotRect(int id) const {
 
 SIZE CToolBar::DockedSize(EDockSide side) const {
     const SIZE extent = ItemsExtent();
-    if (side == EDockSide::left || side == EDockSide::right)
-        return SIZE{thickness_, kGripperSpace + extent.cy + kEndSpace};
-    return SIZE{kGripperSpace + extent.cx + kEndSpace, thickness_};
+    const int ends = scale_.ToDevice(kGripperSpace) + scale_.ToDevice(kEndSpace);
+    if (side == EDockSide::left || side == EDockSide::right) return SIZE{thickness_, extent.cy + ends};
+    return SIZE{extent.cx + ends, thickness_};
 }
 
 void CToolBar::OnDocked(EDockSide side) {
@@ -161,9 +198,10 @@ bool CToolBar::OnPaint() {
     RECT client{};
     ::GetClientRect(Handle(), &client);
     // Two raised lines along the bar's start, where the user would take it.
+    const int in = scale_.ToDevice(2);
     for (int line = 0; line < 2; ++line) {
-        RECT grip = vertical_ ? RECT{2, 2 + 3 * line, client.right - 2, 5 + 3 * line}
-                              : RECT{2 + 3 * line, 2, 5 + 3 * line, client.bottom - 2};
+        const int from = scale_.ToDevice(2 + 3 * line), to = scale_.ToDevice(5 + 3 * line);
+        RECT grip = vertical_ ? RECT{in, from, client.right - in, to} : RECT{from, in, to, client.bottom - in};
         ::DrawEdge(paint.Get(), &grip, BDR_RAISEDINNER, BF_RECT);
     }
     return true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/display_scale.h"
 #include "framework/control_bar.h"
 #include "framework/handles.h"
 #include "framework/window.h"
@@ -25,9 +26,11 @@ public:
     };
 
     // thickness: the bar's height when docked on the top or bottom, its
-    // width on a side. False when the resource or a window is missing.
+    // width on a side; it, the slots' widths, the images and the room
+    // around them are lengths at 100 %, drawn at scale. False when the
+    // resource or a window is missing.
     bool Create(HWND frame, HINSTANCE instance, int resourceId, int barId, const char* caption, int thickness,
-                const std::vector<CSlot>& slots = {});
+                const std::vector<CSlot>& slots = {}, const CDisplayScale& scale = CDisplayScale());
 
     HWND Handle() const override { return CWindow::Handle(); }
     // The comctl32 toolbar inside the bar: the parent of slot controls.
@@ -58,6 +61,7 @@ private:
     std::vector<TBBUTTON> buttons_;
     std::vector<int> commands_;
     std::vector<bool> enabled_;
-    int thickness_ = 28;
+    int thickness_ = 28;  // on the display
+    CDisplayScale scale_;
     bool vertical_ = false;
 };

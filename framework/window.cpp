@@ -128,6 +128,9 @@ bool CWindow::Unpack(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
             return true;
         case WM_WINDOWPOSCHANGING:
             return OnWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(lParam));
+        case WM_DPICHANGED:
+            // Both halves name the same density: Windows scales alike.
+            return OnDpiChanged(HIWORD(wParam));
         case WM_ACTIVATE:
             return OnActivate(LOWORD(wParam), HIWORD(wParam) != 0);
         case WM_SETFOCUS:

@@ -71,6 +71,10 @@ protected:
     virtual bool OnMoving(RECT& /*proposed*/) { return false; }
     virtual bool OnSizing(UINT /*edge*/, RECT& /*proposed*/) { return false; }
     virtual bool OnWindowPosChanging(WINDOWPOS& /*pos*/) { return false; }
+    // WM_DPICHANGED: the density of the monitor the window is now on.
+    // Windows's proposed rectangle is left to the handler, which may well
+    // place the window otherwise.
+    virtual bool OnDpiChanged(UINT /*dpi*/) { return false; }
     // state: WA_ACTIVE, WA_CLICKACTIVE or WA_INACTIVE.
     virtual bool OnActivate(UINT /*state*/, bool /*minimised*/) { return false; }
     // WM_SETFOCUS (gained) and WM_KILLFOCUS.

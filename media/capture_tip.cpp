@@ -29,20 +29,21 @@ std::string CaptureTipText(CPoint anchor, CPoint point) {
 }
 
 CTipPlace CaptureTipPlace(CPoint anchor, CPoint point, int32_t tipWidth, int32_t tipHeight, const CRect& screen,
-                          bool wasBelow) {
+                          bool wasBelow, const CDisplayScale& scale) {
+    const int32_t gap = scale.ToDevice(kTipGap);
     CTipPlace place;
     if (point == anchor) {
         place.below = wasBelow;
-        place.topLeft.x = anchor.x + kTipGap;
-        place.topLeft.y = anchor.y - tipHeight - kTipGap;
-        if (place.topLeft.y < screen.top) place.topLeft.y = anchor.y + kTipGap;
-        if (place.topLeft.x + tipWidth > screen.right) place.topLeft.x = anchor.x - tipWidth - kTipGap;
+        place.topLeft.x = anchor.x + gap;
+        place.topLeft.y = anchor.y - tipHeight - gap;
+        if (place.topLeft.y < screen.top) place.topLeft.y = anchor.y + gap;
+        if (place.topLeft.x + tipWidth > screen.right) place.topLeft.x = anchor.x - tipWidth - gap;
         return place;
     }
     const CRect r = DragRectangle(anchor, point);
     // Dragging upwards, the tip goes where the pointer is not heading.
     place.below = point.y < anchor.y;
-    place.topLeft.y = place.below ? r.bottom + kTipGap : r.top - tipHeight - kTipGap;
+    place.topLeft.y = place.below ? r.bottom + gap : r.top - tipHeight - gap;
     place.topLeft.x = r.left;
     if (place.topLeft.x + tipWidth > screen.right) place.topLeft.x = r.left - tipWidth;
     return place;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 
 // A drag spanning this many pixels or fewer in either direction is ignored.
@@ -31,5 +32,6 @@ struct CTipPlace {
 // none on the right; wasBelow is kept. For a rectangle: above it, or below
 // it when the drag goes upwards (so the pointer never covers the tip),
 // starting at its left edge, or ending there near the screen's right edge.
+// The gap between the tip and what it describes is scaled to the display.
 CTipPlace CaptureTipPlace(CPoint anchor, CPoint point, int32_t tipWidth, int32_t tipHeight, const CRect& screen,
-                          bool wasBelow);
+                          bool wasBelow, const CDisplayScale& scale = CDisplayScale());

@@ -17,13 +17,15 @@ const int32_t kDefaultCharHeight = 12;
 }  // namespace
 
 CCheckRows PlanCheckRows(const CTextLayout& layout, const CRect& textAt, int32_t spacing, int32_t charHeight,
-                         const std::string& marks) {
+                         const std::string& marks, const CDisplayScale& scale) {
     CCheckRows out;
-    const int64_t effective = charHeight > 0 ? charHeight : kDefaultCharHeight;
+    const int64_t boxSize = scale.ToDevice(kCheckBoxSize);
+    out.column.boxSize = static_cast<int32_t>(boxSize);
+    const int64_t effective = charHeight > 0 ? charHeight : scale.ToDevice(kDefaultCharHeight);
     const int64_t rowHeight = std::max<int64_t>(1, int64_t{spacing} + effective);
     out.column.rowHeight = ClampToInt32(rowHeight);
-    out.column.origin = CPoint{ClampToInt32(int64_t{textAt.left} - kCheckColumnWidth),
-                               ClampToInt32(int64_t{textAt.top} + (int64_t{charHeight} - kCheckBoxSize) / 2)};
+    out.column.origin = CPoint{ClampToInt32(int64_t{textAt.left} - scale.ToDevice(kCheckColumnWidth)),
+                               ClampToInt32(int64_t{textAt.top} + (int64_t{charHeight} - boxSize) / 2)};
     const int64_t textHeight = int64_t{layout.bounds.bottom} - layout.bounds.top;
     const int64_t rows = std::clamp<int64_t>(FloorDiv(textHeight + spacing, rowHeight), 0, kMaxCheckRows);
     out.column.rows = static_cast<int32_t>(rows);
@@ -42,7 +44,7 @@ int32_t CheckRowAt(const CCheckColumn& column, size_t marksLength, CPoint p) {
     for (int64_t i = 0; i < rows; ++i) {
         const int64_t top = column.origin.y + i * h;
         if (top > p.y) break;
-        if (p.y < top + kCheckBoxSize && p.x >= column.origin.x && p.x < int64_t{column.origin.x} + kCheckBoxSize)
+        if (p.y < top + column.boxSize && p.x >= column.origin.x && p.x < int64_t{column.origin.x} + column.boxSize)
             return static_cast<int32_t>(i);
     }
     return -1;

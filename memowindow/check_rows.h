@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "memowindow/text_layout.h"
 
@@ -19,6 +20,7 @@ struct CCheckColumn {
     int32_t rowHeight = 1;
     CPoint origin;     // top-left of the box of row 0
     int32_t rows = 0;  // boxes drawn
+    int32_t boxSize = kCheckBoxSize;  // on the display
 };
 
 struct CCheckRows {
@@ -32,9 +34,10 @@ struct CCheckRows {
 
 // Rows for text laid out as layout and drawn at textAt. A state is only
 // dropped when all of the text is shown, so a memo made small loses none;
-// marks never becomes empty. Rows are at least one pixel high.
+// marks never becomes empty. Rows are at least one pixel high. Every
+// length but the stored box sizes is already on the display of scale.
 CCheckRows PlanCheckRows(const CTextLayout& layout, const CRect& textAt, int32_t spacing, int32_t charHeight,
-                         const std::string& marks);
+                         const std::string& marks, const CDisplayScale& scale = CDisplayScale());
 
 // The row whose box holds p, among the rows drawn and held by marks; -1 for
 // none.

@@ -112,6 +112,10 @@ int32_t FrameWidth(int32_t kind) {
     return kind >= 0 && kind < kFrameKinds ? kFrames[kind].width : 0;
 }
 
+int32_t FrameWidth(int32_t kind, const CDisplayScale& scale) {
+    return scale.ToDevice(FrameWidth(kind));
+}
+
 void DrawRing(ICanvas& canvas, const CRect& r, ColorRef topLeft, ColorRef bottomRight) {
     if (r.IsEmpty()) return;
     FillIfNotEmpty(canvas, CRect{r.left, r.top, r.right - 1, r.top + 1}, topLeft);
@@ -120,26 +124,34 @@ void DrawRing(ICanvas& canvas, const CRect& r, ColorRef topLeft, ColorRef bottom
     FillIfNotEmpty(canvas, CRect{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
 }
 
-void DrawFrame(ICanvas& canvas, const CRect& r, int32_t kind, ColorRef backColor, const CSystemColors& sys) {
+void DrawFrame(ICanvas& canvas, const CRect& r, int32_t kind, ColorRef backColor, const CSystemColors& sys,
+               const CDisplayScale& scale) {
     if (kind < 0 || kind >= kFrameKinds) return;
     const CFrameKind& frame = kFrames[kind];
+    // Ring i of the stored frame covers the pixels from ToDevice(i) to
+    // ToDevice(i + 1) in from the edge: one pixel at 100 %, one or two at
+    // 150 %, two at 200 %.
     for (int32_t i = 0; i < frame.width; ++i) {
         const CRingTones& ring = frame.rings[i];
-        DrawRing(canvas, r.Deflated(i, i), ToneColor(ring.topLeft, backColor, sys),
-                 ToneColor(ring.bottomRight, backColor, sys));
+        const ColorRef topLeft = ToneColor(ring.topLeft, backColor, sys);
+        const ColorRef bottomRight = ToneColor(ring.bottomRight, backColor, sys);
+        for (int32_t p = scale.ToDevice(i); p < scale.ToDevice(i + 1); ++p)
+            DrawRing(canvas, r.Deflated(p, p), topLeft, bottomRight);
     }
     if (!frame.cornerSquares) return;
     const ColorRef fill = ToneColor(frame.squareFill, backColor, sys);
     const ColorRef outline = ToneColor(frame.squareOutline, backColor, sys);
+    const int32_t side = scale.ToDevice(kSquare);
+    const int32_t edge = scale.ToDevice(1);
     const CRect squares[] = {
-        {r.left, r.top, r.left + kSquare, r.top + kSquare},
-        {r.right - kSquare, r.top, r.right, r.top + kSquare},
-        {r.right - kSquare, r.bottom - kSquare, r.right, r.bottom},
-        {r.left, r.bottom - kSquare, r.left + kSquare, r.bottom},
+        {r.left, r.top, r.left + side, r.top + side},
+        {r.right - side, r.top, r.right, r.top + side},
+        {r.right - side, r.bottom - side, r.right, r.bottom},
+        {r.left, r.bottom - side, r.left + side, r.bottom},
     };
     for (const CRect& square : squares) {
         FillIfNotEmpty(canvas, square, fill);
-        DrawRing(canvas, square, outline, outline);
+        for (int32_t p = 0; p < edge; ++p) DrawRing(canvas, square.Deflated(p, p), outline, outline);
     }
 }
 

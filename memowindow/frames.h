@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "memowindow/canvas.h"
 
@@ -27,12 +28,17 @@ ColorRef Inverted(ColorRef c);   // each channel v -> 255 - v
 // Number of rings of a frame kind; 0 for frame_kind::kNone and for unknown
 // kinds.
 int32_t FrameWidth(int32_t kind);
+// The frame's width on a display of scale: each ring is as wide as its
+// place on the stored frame, scaled, so that the rings together are the
+// stored width scaled.
+int32_t FrameWidth(int32_t kind, const CDisplayScale& scale);
 
 // One ring along the edges of r: top and left edges in topLeft, right and
 // bottom edges (with the top-right and bottom-left corner pixels) in
 // bottomRight.
 void DrawRing(ICanvas& canvas, const CRect& r, ColorRef topLeft, ColorRef bottomRight);
 
-void DrawFrame(ICanvas& canvas, const CRect& r, int32_t kind, ColorRef backColor, const CSystemColors& sys);
+void DrawFrame(ICanvas& canvas, const CRect& r, int32_t kind, ColorRef backColor, const CSystemColors& sys,
+               const CDisplayScale& scale = CDisplayScale());
 
 }  // namespace memo

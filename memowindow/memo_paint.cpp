@@ -10,6 +10,8 @@ namespace memo {
 namespace {
 
 const int32_t kIconSize = 16;
+const int32_t kPinSize = 3;
+const int32_t kActiveDotSize = 5;
 const ColorRef kPinFace = 0xC0C0C0;
 const ColorRef kPinLight = 0xFFFFFF;
 const ColorRef kPinShadow = 0x808080;
@@ -20,11 +22,12 @@ CRect RectAt(int64_t left, int64_t top, int64_t right, int64_t bottom) {
 }
 
 // Inside the frame and the margins, less the icon and check-box columns.
-CRect TextRect(const CMemoData& memo, const CRect& client) {
-    const int64_t b = FrameWidth(memo.frameKind);
-    CRect t = DeflatedClamped(client, b + memo.marginX, b + memo.marginY);
-    if (!memo.voiceFile.empty() || !memo.linkFile.empty()) t.right = ClampToInt32(int64_t{t.right} - kIconColumnWidth);
-    if (!memo.checkMarks.empty()) t.left = ClampToInt32(int64_t{t.left} + kCheckColumnWidth);
+CRect TextRect(const CMemoData& memo, const CRect& client, const CDisplayScale& scale) {
+    const int64_t b = FrameWidth(memo.frameKind, scale);
+    CRect t = DeflatedClamped(client, b + scale.ToDevice(memo.marginX), b + scale.ToDevice(memo.marginY));
+    if (!memo.voiceFile.empty() || !memo.linkFile.empty())
+        t.right = ClampToInt32(int64_t{t.right} - scale.ToDevice(kIconColumnWidth));
+    if (!memo.checkMarks.empty()) t.left = ClampToInt32(int64_t{t.left} + scale.ToDevice(kCheckColumnWidth));
     return t;
 }
 
@@ -33,7 +36,10 @@ CRect TextRect(const CMemoData& memo, const CRect& client) {
 CPaintPlan PlanPaint(const CMemoData& memo, const CPaintState& state) {
     CPaintPlan plan;
     const CRect& c = state.client;
-    const int64_t b = FrameWidth(memo.frameKind);
+    const CDisplayScale& scale = state.scale;
+    plan.scale = scale;
+    const int64_t b = FrameWidth(memo.frameKind, scale);
+    const int64_t px = scale.ToDevice(1);
     const bool transparent = memo.transparent != 0;
 
     plan.skipCapture = state.skipCapture;
@@ -46,30 +52,35 @@ CPaintPlan PlanPaint(const CMemoData& memo, const CPaintState& state) {
     plan.picture = !memo.imageFile.empty() || transparent;
     plan.pictureRect = inside;
 
-    plan.textRect = TextRect(memo, c);
+    plan.textRect = TextRect(memo, c, scale);
 
-    // The icon column hangs from the top right, inside the frame.
+    // The icon column hangs from the top right, inside the frame, a pixel
+    // in from it and a pixel between the icons.
     const int64_t right = int64_t{c.right} - b;
-    const int64_t x = right - 17;
-    int64_t row = c.top + b + 1;
+    const int64_t icon = scale.ToDevice(kIconSize);
+    const int64_t x = right - px - icon;
+    int64_t row = c.top + b + px;
     if (!memo.voiceFile.empty()) {
         plan.voiceIcon = true;
-        plan.voiceRect = RectAt(x, row, right - 1, row + kIconSize);
-        row += 17;
+        plan.voiceRect = RectAt(x, row, right - px, row + icon);
+        row += icon + px;
     }
     if (!memo.linkFile.empty()) {
         plan.linkIcon = true;
-        plan.linkRect = RectAt(x, row, right - 1, row + kIconSize);
+        plan.linkRect = RectAt(x, row, right - px, row + icon);
     }
 
     plan.pinMark = memo.pinned != 0 && !transparent;
     const int64_t top = c.top + b;
-    plan.pinRect = RectAt(right - 4, top + 1, right - 1, top + 4);
+    const int64_t pin = scale.ToDevice(kPinSize);
+    plan.pinRect = RectAt(right - px - pin, top + px, right - px, top + px + pin);
 
     plan.frameRect = c;
     plan.frameKind = memo.frameKind;
     plan.activeDot = state.focused;
-    plan.dotBox = CRect{1, 1, 6, 6};
+    const int32_t dot = scale.ToDevice(kActiveDotSize);
+    plan.dotBox = CRect{static_cast<int32_t>(px), static_cast<int32_t>(px), static_cast<int32_t>(px) + dot,
+                        static_cast<int32_t>(px) + dot};
 
     plan.blinkPhase = state.blinkPhase;
     if (state.ringing) {
@@ -80,17 +91,18 @@ CPaintPlan PlanPaint(const CMemoData& memo, const CPaintState& state) {
     return plan;
 }
 
-void DrawPinMark(ICanvas& canvas, const CRect& r) {
+void DrawPinMark(ICanvas& canvas, const CRect& r, const CDisplayScale& scale) {
     canvas.FillRect(r, kPinFace);
-    DrawRing(canvas, r, kPinLight, kPinShadow);
+    for (int32_t p = 0; p < scale.ToDevice(1); ++p) DrawRing(canvas, r.Deflated(p, p), kPinLight, kPinShadow);
 }
 
 std::string FittedCheckMarks(const ITextMeasure& measure, const CMemoData& memo, const std::string& shown,
-                             const CRect& client) {
+                             const CRect& client, const CDisplayScale& scale) {
     if (memo.checkMarks.empty()) return memo.checkMarks;
-    const CRect t = TextRect(memo, client);
-    const CTextLayout layout = LayoutText(measure, shown, t, memo.lineSpacing);
-    return PlanCheckRows(layout, t, memo.lineSpacing, measure.CharHeight(), memo.checkMarks).marks;
+    const CRect t = TextRect(memo, client, scale);
+    const int32_t spacing = scale.ToDevice(memo.lineSpacing);
+    const CTextLayout layout = LayoutText(measure, shown, t, spacing);
+    return PlanCheckRows(layout, t, spacing, measure.CharHeight(), memo.checkMarks, scale).marks;
 }
 
 CCheckColumn PaintMemo(ICanvas& canvas, const CPaintPlan& plan, const CMemoData& memo, const std::string& shown,
@@ -98,12 +110,12 @@ CCheckColumn PaintMemo(ICanvas& canvas, const CPaintPlan& plan, const CMemoData&
     if (plan.picture) canvas.DrawPicture(plan.pictureRect);
     // Drawn from a copy: the marks are the window's to fit, not the paint's.
     std::string marks = memo.checkMarks;
-    const CCheckColumn checks =
-        DrawMemoText(canvas, shown, memo.textColor, plan.textRect, memo.textEffect, memo.lineSpacing, &marks);
+    const CCheckColumn checks = DrawMemoText(canvas, shown, memo.textColor, plan.textRect, memo.textEffect,
+                                             plan.scale.ToDevice(memo.lineSpacing), &marks, plan.scale);
     if (plan.voiceIcon) canvas.DrawVoiceIcon(CPoint{plan.voiceRect.left, plan.voiceRect.top});
     if (plan.linkIcon) canvas.DrawLinkIcon(CPoint{plan.linkRect.left, plan.linkRect.top});
-    if (plan.pinMark) DrawPinMark(canvas, plan.pinRect);
-    DrawFrame(canvas, plan.frameRect, plan.frameKind, memo.backColor, sys);
+    if (plan.pinMark) DrawPinMark(canvas, plan.pinRect, plan.scale);
+    DrawFrame(canvas, plan.frameRect, plan.frameKind, memo.backColor, sys, plan.scale);
     if (plan.activeDot) canvas.FillEllipse(plan.dotBox, kActiveDotColor);
     if (plan.invert) canvas.InvertRect(plan.invertRect);
     return checks;

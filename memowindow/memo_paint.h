@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "memowindow/canvas.h"
 #include "memowindow/check_rows.h"
@@ -20,6 +21,7 @@ struct CPaintState {
     bool focused = false;  // the memo is the foreground window
     bool ringing = false;
     bool blinkPhase = false;
+    CDisplayScale scale;  // of the display the memo is on
 };
 
 struct CPaintPlan {
@@ -43,6 +45,7 @@ struct CPaintPlan {
     bool invert = false;
     CRect invertRect;
     bool blinkPhase = false;  // the blink phase after this paint
+    CDisplayScale scale;      // what the text, its boxes and the frame are drawn at
 };
 
 CPaintPlan PlanPaint(const CMemoData& memo, const CPaintState& state);
@@ -52,7 +55,7 @@ CPaintPlan PlanPaint(const CMemoData& memo, const CPaintState& state);
 // window keeps its marks so whenever the text or the layout changes, and
 // the paint only reads them.
 std::string FittedCheckMarks(const ITextMeasure& measure, const CMemoData& memo, const std::string& shown,
-                             const CRect& client);
+                             const CRect& client, const CDisplayScale& scale = CDisplayScale());
 
 // Draws the plan with shown and memo.checkMarks as they are; returns the
 // check-box column for clicks.
@@ -60,6 +63,6 @@ CCheckColumn PaintMemo(ICanvas& canvas, const CPaintPlan& plan, const CMemoData&
                        const CSystemColors& sys);
 
 // The 3 x 3 pin mark: light grey, white top-left, grey bottom-right.
-void DrawPinMark(ICanvas& canvas, const CRect& r);
+void DrawPinMark(ICanvas& canvas, const CRect& r, const CDisplayScale& scale = CDisplayScale());
 
 }  // namespace memo

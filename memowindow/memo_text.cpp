@@ -29,17 +29,19 @@ CTextEffect TextEffectFor(ColorRef textColor, int32_t effect) {
 }
 
 CCheckColumn DrawMemoText(ICanvas& canvas, const std::string& text, ColorRef textColor, const CRect& t, int32_t effect,
-                          int32_t spacing, std::string* marks) {
+                          int32_t spacing, std::string* marks, const CDisplayScale& scale) {
     // The layout does not depend on where the rectangle is, so one layout
     // serves the shadow, the text and the check rows.
     const CTextLayout layout = LayoutText(canvas, text, t, spacing);
-    const CTextEffect fx = TextEffectFor(textColor, effect);
+    CTextEffect fx = TextEffectFor(textColor, effect);
+    fx.shadowOffset = scale.ToDevice(fx.shadowOffset);
+    fx.textOffset = scale.ToDevice(fx.textOffset);
     if (fx.shadow) DrawLayout(canvas, layout, fx.shadowOffset, fx.shadowOffset, fx.shadowColor);
     DrawLayout(canvas, layout, fx.textOffset, fx.textOffset, textColor);
     if (!marks || marks->empty()) return CCheckColumn{};
 
     const CRect textAt = ShiftedClamped(t, fx.textOffset, fx.textOffset);
-    const CCheckRows rows = PlanCheckRows(layout, textAt, spacing, canvas.CharHeight(), *marks);
+    const CCheckRows rows = PlanCheckRows(layout, textAt, spacing, canvas.CharHeight(), *marks, scale);
     for (int32_t i = 0; i < rows.column.rows; ++i) canvas.DrawCheckBox(rows.BoxAt(i), rows.Checked(i));
     *marks = rows.marks;
     return rows.column;

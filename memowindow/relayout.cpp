@@ -15,12 +15,13 @@ CRelayout ComputeRelayout(const CRelayoutInput& in) {
     const CRect& r0 = in.current;
     int64_t width = int64_t{r0.right} - r0.left;
     int64_t height = int64_t{r0.bottom} - r0.top;
-    const int64_t b = in.frameWidth;
+    const CDisplayScale& scale = in.scale;
+    const int64_t b = scale.ToDevice(in.frameWidth);
     if (in.sizeMode == size_mode::kFitText) {
-        width = in.textSize.cx + 2 * (b + in.marginX);
-        height = in.textSize.cy + 2 * (b + in.marginY);
-        if (in.iconColumn) width += kIconColumnWidth;
-        if (in.checkColumn) width += kCheckColumnWidth;
+        width = in.textSize.cx + 2 * (b + scale.ToDevice(in.marginX));
+        height = in.textSize.cy + 2 * (b + scale.ToDevice(in.marginY));
+        if (in.iconColumn) width += scale.ToDevice(kIconColumnWidth);
+        if (in.checkColumn) width += scale.ToDevice(kCheckColumnWidth);
         const int64_t workWidth = int64_t{in.workArea.right} - in.workArea.left;
         const int64_t workHeight = int64_t{in.workArea.bottom} - in.workArea.top;
         if (width > workWidth) {
@@ -32,11 +33,13 @@ CRelayout ComputeRelayout(const CRelayoutInput& in) {
             out.sizeMode = size_mode::kManual;
         }
     } else if (in.sizeMode == size_mode::kFitPicture) {
-        width = in.pictureSize.cx + 2 * b;
-        height = in.pictureSize.cy + 2 * b;
+        // Scaled as one stored length, so that the size stored back is the
+        // picture's with its frame at every scale.
+        width = scale.ToDevice(ClampToInt32(int64_t{in.pictureSize.cx} + 2 * int64_t{in.frameWidth}));
+        height = scale.ToDevice(ClampToInt32(int64_t{in.pictureSize.cy} + 2 * int64_t{in.frameWidth}));
     }
-    width = std::max<int64_t>(width, kMinWindowSize);
-    height = std::max<int64_t>(height, kMinWindowSize);
+    width = std::max<int64_t>(width, scale.ToDevice(kMinWindowSize));
+    height = std::max<int64_t>(height, scale.ToDevice(kMinWindowSize));
     out.rect = CRect{r0.left, r0.top, ClampToInt32(r0.left + width), ClampToInt32(r0.top + height)};
 
     out.moved = out.rect != r0;

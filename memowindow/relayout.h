@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "memowindow/canvas.h"
 #include "memowindow/monitors.h"
@@ -13,12 +14,16 @@ namespace memo {
 
 const int32_t kIconColumnWidth = 18;
 
+// The window's rectangle, the text's size and the work area are on the
+// display; the frame, the margins and the picture's size are stored
+// lengths, which the relayout takes to the display of scale.
 struct CRelayoutInput {
     CRect current;  // the window rectangle now
     int32_t sizeMode = size_mode::kManual;
     int32_t frameWidth = 0;
     int32_t marginX = 0;
     int32_t marginY = 0;
+    CDisplayScale scale;
     CExtent textSize;          // the display text measured as unwrapped lines
     bool iconColumn = false;   // a voice file or an associated file
     bool checkColumn = false;  // check boxes on

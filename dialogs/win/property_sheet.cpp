@@ -1,6 +1,7 @@
 #include "dialogs/win/property_sheet.h"
 
 #include "dialogs/property_preview.h"
+#include "framework/display_dpi.h"
 #include "framework/log_font.h"
 #include "resource.h"
 
@@ -10,8 +11,8 @@ namespace {
 // sheet is modal, so only one is ever shown.
 CProperty* currentSheet = nullptr;
 
-HFONT CreateFontOf(const CLogFont& font) {
-    const LOGFONTA lf = ToLogFont(font);
+HFONT CreateFontOf(const CLogFont& font, const CDisplayScale& scale) {
+    const LOGFONTA lf = ToLogFont(scale.ToDevice(font));
     return ::CreateFontIndirectA(&lf);
 }
 
@@ -42,16 +43,23 @@ bool CProperty::OnHelp() {
 }
 
 void CProperty::UpdatePreviewFont() {
-    previewFont_.Reset(CreateFontOf(state_.font));
+    previewFont_.Reset(CreateFontOf(state_.font, previewScale_));
 }
 
 void CProperty::PaintPreview(HWND page, HDC dc) {
     RECT client{};
     ::GetClientRect(page, &client);
+    // The page knows its monitor's density only once it is shown.
+    const CDisplayScale scale = WindowScale(page);
+    if (scale != previewScale_) {
+        previewScale_ = scale;
+        UpdatePreviewFont();
+    }
     CSelectObject font(dc, previewFont_.Get());
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     std::unique_ptr<memo::ICanvas> canvas = canvas_.CanvasOn(dc);
-    DrawPreview(*canvas, CRect{client.left, client.top, client.right, client.bottom}, state_, canvas_.FrameColors());
+    DrawPreview(*canvas, CRect{client.left, client.top, client.right, client.bottom}, state_, canvas_.FrameColors(),
+                previewScale_);
     ::SetBkMode(dc, oldMode);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "base/display_scale.h"
 #include "dialogs/property_state.h"
 #include "dialogs/win/preview_canvas.h"
 #include "framework/handles.h"
@@ -47,5 +48,6 @@ private:
     CPropertyState state_;
     IPreviewCanvas& canvas_;
     std::function<void()> showHelp_;
-    CFontHandle previewFont_;
+    CFontHandle previewFont_;  // the state's font at previewScale_
+    CDisplayScale previewScale_;
 };

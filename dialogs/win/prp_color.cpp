@@ -6,6 +6,7 @@
 
 #include "dialogs/swatch_paint.h"
 #include "dialogs/win/property_sheet.h"
+#include "framework/display_dpi.h"
 #include "framework/strings.h"
 #include "media/win/gdi_dib.h"
 #include "resource.h"
@@ -174,9 +175,9 @@ void CPrpColor::DrawSwatch(const DRAWITEMSTRUCT& item) {
     const bool focused = (item.itemState & ODS_FOCUS) != 0;
     std::vector<color_page::CSwatchFill> fills;
     if (item.itemAction & ODA_DRAWENTIRE) {
-        fills = color_page::PaintSwatch(button, index == edit_.currentSwatch, focused);
+        fills = color_page::PaintSwatch(button, index == edit_.currentSwatch, focused, WindowScale(hwnd_));
     } else if (item.itemAction & ODA_FOCUS) {
-        fills = color_page::PaintSwatchFocus(button, focused);
+        fills = color_page::PaintSwatchFocus(button, focused, WindowScale(hwnd_));
     } else {
         return;  // a press draws nothing
     }

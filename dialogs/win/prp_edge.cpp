@@ -4,6 +4,7 @@
 
 #include "dialogs/frame_grid.h"
 #include "dialogs/win/property_sheet.h"
+#include "framework/display_dpi.h"
 #include "framework/handles.h"
 #include "resource.h"
 
@@ -14,7 +15,7 @@ const char kNoFrameLabel[] = "枠なし";
 frame_page::CFrameGrid GridOf(HWND page) {
     RECT client{};
     ::GetClientRect(page, &client);
-    return frame_page::CFrameGrid(CRect{client.left, client.top, client.right, client.bottom});
+    return frame_page::CFrameGrid(CRect{client.left, client.top, client.right, client.bottom}, WindowScale(page));
 }
 
 }  // namespace

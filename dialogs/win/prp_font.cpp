@@ -4,6 +4,7 @@
 
 #include "dialogs/win/property_sheet.h"
 #include "framework/byte_limit.h"
+#include "framework/display_dpi.h"
 #include "framework/log_font.h"
 #include "framework/message_box.h"
 #include "framework/strings.h"
@@ -121,7 +122,7 @@ bool CPrpFont::OnInitDialog() {
 void CPrpFont::SetItemHeights() {
     const LRESULT styleHeight = ::SendMessageA(Item(IDC_FONT_STYLE), CB_GETITEMHEIGHT, 0, 0);
     if (styleHeight == CB_ERR || styleHeight <= 0) return;
-    itemHeight_ = static_cast<int>(styleHeight) + kItemExtra;
+    itemHeight_ = static_cast<int>(styleHeight) + WindowScale(hwnd_).ToDevice(kItemExtra);
     ::SendMessageA(Item(IDC_FONT_FACE), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), itemHeight_);
     ::SendMessageA(Item(IDC_FONT_SIZE), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), itemHeight_);
 }
@@ -408,7 +409,8 @@ void CPrpFont::DrawFamily(const DRAWITEMSTRUCT& item) {
     const RECT& r = item.rcItem;
     const std::string name = EntryText(IDC_FONT_FACE, static_cast<int>(item.itemID));
     const int y = r.top + (r.bottom - r.top - metric.tmHeight) / 2;
-    ::ExtTextOutA(dc, r.left + 2 * unit + kFaceIndent, y, ETO_OPAQUE | ETO_CLIPPED, &r, name.data(),
+    const CDisplayScale scale = WindowScale(hwnd_);
+    ::ExtTextOutA(dc, r.left + 2 * unit + scale.ToDevice(kFaceIndent), y, ETO_OPAQUE | ETO_CLIPPED, &r, name.data(),
                   static_cast<UINT>(name.size()), nullptr);
 
     const CFamily* family = FamilyAt(static_cast<int>(item.itemID));

@@ -4,6 +4,7 @@
 
 #include "dialogs/style_modify.h"
 #include "framework/coloured_entry.h"
+#include "framework/display_dpi.h"
 #include "resource.h"
 
 namespace {
@@ -130,11 +131,12 @@ void CStyleModifyDialog::Draw(const DRAWITEMSTRUCT& item) const {
     // Nothing is drawn for the empty list's focus entry.
     if (item.itemID == UINT(-1) || item.itemID >= styles_.Count()) return;
     const CStyle& style = styles_.At(item.itemID);
-    DrawColouredEntry(item, style.backColor, style.textColor, StyleEntryText(style), kTextOffset);
+    DrawColouredEntry(item, style.backColor, style.textColor, StyleEntryText(style),
+                      WindowScale(hwnd_).ToDevice(kTextOffset));
 }
 
 bool CStyleModifyDialog::OnMeasureItem(MEASUREITEMSTRUCT& item) {
-    item.itemHeight = kEntryHeight;
+    item.itemHeight = static_cast<UINT>(WindowScale(hwnd_).ToDevice(kEntryHeight));
     return true;
 }
 

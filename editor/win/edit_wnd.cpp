@@ -9,6 +9,7 @@
 #include "editor/editor_text.h"
 #include "editor/win/editor_host.h"
 #include "editor/win/memo_editors.h"
+#include "framework/display_dpi.h"
 #include "framework/log_font.h"
 #include "framework/message_box.h"
 #include "framework/strings.h"
@@ -61,7 +62,9 @@ bool CEditWnd::Open() {
     if (!RegisterEditorClass(instance)) return false;
     const std::string stamp =
         FormatDateTime(LoadStr(instance, IDS_STAMP_FORMAT), newMemo_ ? store.Now() : working_.updatedAt);
-    const CRect r = EditorWindowRect(settings.editWndRect, MonitorRects());
+    const CRect stored = EditorWindowRect(settings.editWndRect, MonitorRects());
+    scale_ = ScaleAt(RECT{stored.left, stored.top, stored.right, stored.bottom});
+    const CRect r = scale_.ToDevice(stored);
     const DWORD exStyle = settings.editWndTop != 0 ? WS_EX_TOPMOST : 0;
     if (!CreateFrame(instance, TN_EDITOR_WINDOW_CLASS, IDR_EDITOR, EditorTitle(newMemo_, stamp).c_str(),
                      WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, exStyle, RECT{r.left, r.top, r.right, r.bottom}))
@@ -75,6 +78,7 @@ bool CEditWnd::Open() {
 
 bool CEditWnd::OnCreate(CREATESTRUCTA*) {
     IMemoStore& store = host_.Store();
+    scale_ = WindowScale(Handle());
     if (!view_.Create(Handle()) || !CreateBars()) return false;
     ShowBars(LoadBarLayout(store.Profile()));
     ApplyFont();
@@ -87,11 +91,13 @@ bool CEditWnd::OnCreate(CREATESTRUCTA*) {
 bool CEditWnd::CreateBars() {
     IMemoStore& store = host_.Store();
     const HINSTANCE instance = store.Instance();
-    if (!mainBar_.Create(Handle(), instance, IDR_EDITOR_MAIN_BAR, ID_EDITOR_MAIN_BAR, "メイン", kBarThickness) ||
-        !editBar_.Create(Handle(), instance, IDR_EDITOR_EDIT_BAR, ID_EDITOR_EDIT_BAR, "編集", kBarThickness) ||
+    if (!mainBar_.Create(Handle(), instance, IDR_EDITOR_MAIN_BAR, ID_EDITOR_MAIN_BAR, "メイン", kBarThickness, {},
+                         scale_) ||
+        !editBar_.Create(Handle(), instance, IDR_EDITOR_EDIT_BAR, ID_EDITOR_EDIT_BAR, "編集", kBarThickness, {},
+                         scale_) ||
         !styleBar_.Create(Handle(), instance, IDR_EDITOR_STYLE_BAR, ID_EDITOR_STYLE_BAR, "スタイル", kBarThickness,
-                          {{IDC_EDITOR_STYLES, CStyleSelector::kWidth}}) ||
-        !selector_.Create(styleBar_))
+                          {{IDC_EDITOR_STYLES, CStyleSelector::kWidth}}, scale_) ||
+        !selector_.Create(styleBar_, scale_))
         return false;
     selector_.SetCurrentColours(working_.backColor, working_.textColor);
     selector_.Fill(store.Styles());
@@ -162,7 +168,7 @@ CBarLayout CEditWnd::CurrentBarLayout() const {
 }
 
 void CEditWnd::ApplyFont() {
-    const LOGFONTA lf = ToLogFont(working_.font);
+    const LOGFONTA lf = ToLogFont(scale_.ToDevice(working_.font));
     // The view draws with the new font before the old one goes.
     CFontHandle font(::CreateFontIndirectA(&lf));
     ::SendMessageW(view_.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
@@ -194,7 +200,7 @@ void CEditWnd::Close() {
     if (!::IsZoomed(Handle()) && !::IsIconic(Handle())) {
         RECT r{};
         ::GetWindowRect(Handle(), &r);
-        const CRect rect{r.left, r.top, r.right, r.bottom};
+        const CRect rect = scale_.ToStored(CRect{r.left, r.top, r.right, r.bottom});
         if (rect != settings.editWndRect) settings.Set(store.Profile(), &CSettings::editWndRect, rect);
     }
     SaveBarLayout(store.Profile(), CurrentBarLayout());

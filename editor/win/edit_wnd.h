@@ -116,6 +116,9 @@ private:
     const bool newMemo_;
     CMemoData working_;
     CFontHandle font_;
+    // The display's scale: the bars and the text's font at it; the stored
+    // editor rectangle and the memo's font are lengths at 100 %.
+    CDisplayScale scale_;
 
     CEditViewEX view_;
     CToolBar mainBar_;

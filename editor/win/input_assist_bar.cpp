@@ -11,6 +11,7 @@
 #include "editor/day_click.h"
 #include "editor/win/calendar_cell.h"
 #include "framework/child_dialog.h"
+#include "framework/display_dpi.h"
 #include "framework/strings.h"
 #include "records/memo_record.h"
 #include "resource.h"
@@ -35,12 +36,15 @@ constexpr UINT kPromptCheckMs = 200;
 
 constexpr int kPromptedControls[] = {IDC_ASSIST_SPIN, IDC_ASSIST_ALARM_SYNC, IDC_ASSIST_STRINGS};
 
-RECT CellRect(int index) {
+// The cell's place at 100 %, scaled as one rectangle so that the gaps
+// between cells stay even.
+RECT CellRect(int index, const CDisplayScale& scale) {
     const int column = index % calendar_panel::kColumns;
     const int row = index / calendar_panel::kColumns;
     const int left = kCellLeft + kCellPitchX * column;
     const int top = kCellTop + kCellPitchY * row;
-    return RECT{left, top, left + kCellWidth, top + kCellHeight};
+    return RECT{scale.ToDevice(left), scale.ToDevice(top), scale.ToDevice(left) + scale.ToDevice(kCellWidth),
+                scale.ToDevice(top) + scale.ToDevice(kCellHeight)};
 }
 
 // The tool tip of a prompt: its text after the first line break.
@@ -89,7 +93,9 @@ private:
 };
 
 bool CInputAssistBar::CImpl::OnInitDialog() {
-    for (int i = 0; i < calendar_panel::kCells; ++i) cells_[i].Create(i, CellRect(i), hwnd_, hwnd_, *context_.clock);
+    const CDisplayScale scale = WindowScale(hwnd_);
+    for (int i = 0; i < calendar_panel::kCells; ++i)
+        cells_[i].Create(i, CellRect(i, scale), hwnd_, hwnd_, *context_.clock);
     ShowMonth(MonthOf(context_.clock->Now()));
     LoadStrings();
     AddTips();

@@ -14,12 +14,13 @@ const int kTextOffset = 1;
 
 }  // namespace
 
-bool CStyleSelector::Create(CToolBar& bar) {
+bool CStyleSelector::Create(CToolBar& bar, const CDisplayScale& scale) {
+    scale_ = scale;
     const RECT slot = bar.SlotRect(IDC_EDITOR_STYLES);
     combo_ = ::CreateWindowExA(
         0, "COMBOBOX", "",
         WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS,
-        slot.left, slot.top, slot.right - slot.left, kDropHeight, bar.Toolbar(),
+        slot.left, slot.top, slot.right - slot.left, scale.ToDevice(kDropHeight), bar.Toolbar(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_EDITOR_STYLES)), ::GetModuleHandleA(nullptr), nullptr);
     if (!combo_) return false;
     ::SendMessageA(combo_, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
@@ -51,7 +52,7 @@ void CStyleSelector::SetCurrentColours(ColorRef fill, ColorRef text) {
 }
 
 void CStyleSelector::Measure(MEASUREITEMSTRUCT& item) const {
-    item.itemHeight = kItemHeight;
+    item.itemHeight = static_cast<UINT>(scale_.ToDevice(kItemHeight));
 }
 
 void CStyleSelector::Draw(const DRAWITEMSTRUCT& item) const {
@@ -59,5 +60,5 @@ void CStyleSelector::Draw(const DRAWITEMSTRUCT& item) const {
     const CStyle* style = entry ? &styles_[item.itemData] : nullptr;
     const std::string text = style ? StyleEntryText(*style) : std::string(kCurrentStyleText);
     DrawColouredEntry(item, style ? style->backColor : currentFill_, style ? style->textColor : currentText_, text,
-                      kTextOffset);
+                      scale_.ToDevice(kTextOffset));
 }

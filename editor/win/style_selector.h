@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "records/style_list.h"
 
@@ -15,12 +16,12 @@ class CToolBar;
 
 class CStyleSelector {
 public:
-    // The width of its slot, and the height of every item.
+    // The width of its slot, and the height of every item, at 100 %.
     static constexpr int kWidth = 150;
     static constexpr int kItemHeight = 15;
 
-    // Made in the toolbar's slot for IDC_EDITOR_STYLES.
-    bool Create(CToolBar& bar);
+    // Made in the toolbar's slot for IDC_EDITOR_STYLES, its items at scale.
+    bool Create(CToolBar& bar, const CDisplayScale& scale);
     HWND Handle() const { return combo_; }
 
     // One entry per style, in list order; no entry chosen.
@@ -36,6 +37,7 @@ public:
 
 private:
     HWND combo_ = nullptr;
+    CDisplayScale scale_;
     std::vector<CStyle> styles_;  // the entries' styles, as they were when filled
     ColorRef currentFill_ = 0;
     ColorRef currentText_ = 0;

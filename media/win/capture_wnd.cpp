@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/display_dpi.h"
 #include "framework/handles.h"
 #include "framework/message_box.h"
 #include "framework/window.h"
@@ -175,7 +176,8 @@ private:
     void UpdateTip(CPoint p) {
         tip_.SetText(CaptureTipText(anchor_, p));
         const SIZE size = tip_.Size();
-        const CTipPlace place = CaptureTipPlace(anchor_, p, size.cx, size.cy, ScreenBounds(), g_tipBelow);
+        const CTipPlace place =
+            CaptureTipPlace(anchor_, p, size.cx, size.cy, ScreenBounds(), g_tipBelow, WindowScale(Handle()));
         tip_.MoveTo(place.topLeft.x, place.topLeft.y);
         if (place.below != g_tipBelow) {
             g_tipBelow = place.below;

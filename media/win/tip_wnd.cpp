@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/cp932.h"
+#include "framework/display_dpi.h"
 #include "media/capture_identity.h"
 
 namespace {
@@ -36,7 +37,8 @@ void CTipWnd::SetText(const std::string& text) {
         CSelectObject select(dc.Get(), font_.Get());
         ::GetTextExtentPoint32A(dc.Get(), text_.data(), static_cast<int>(text_.size()), &extent);
     }
-    RECT r{0, 0, extent.cx + 2 * kTextInset, extent.cy + 2 * kTextInset};
+    const int inset = WindowScale(Handle()).ToDevice(kTextInset);
+    RECT r{0, 0, extent.cx + 2 * inset, extent.cy + 2 * inset};
     ::AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
     ::SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, r.right - r.left, r.bottom - r.top,
                    SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -59,7 +61,8 @@ bool CTipWnd::OnPaint() {
     CSelectObject select(dc.Get(), font_.Get());
     ::SetTextColor(dc.Get(), ::GetSysColor(COLOR_INFOTEXT));
     ::SetBkMode(dc.Get(), TRANSPARENT);
-    ::TextOutA(dc.Get(), kTextInset, kTextInset, text_.data(), static_cast<int>(text_.size()));
+    const int inset = WindowScale(Handle()).ToDevice(kTextInset);
+    ::TextOutA(dc.Get(), inset, inset, text_.data(), static_cast<int>(text_.size()));
     return true;
 }
 

@@ -58,7 +58,16 @@ void CGdiCanvas::Blit(HBITMAP bitmap, CPoint at, int width, int height, DWORD ro
     CMemDcHandle memory(::CreateCompatibleDC(dc_));
     if (!memory) return;
     CSelectObject select(memory.Get(), bitmap);
-    ::BitBlt(dc_, at.x, at.y, width, height, memory.Get(), 0, 0, rop);
+    if (art_.scale.IsBase()) {
+        ::BitBlt(dc_, at.x, at.y, width, height, memory.Get(), 0, 0, rop);
+        return;
+    }
+    // Whole pixels of the small pictures, not blurred ones: the mask and
+    // the picture must still cover the same pixels.
+    const int oldMode = ::SetStretchBltMode(dc_, COLORONCOLOR);
+    ::StretchBlt(dc_, at.x, at.y, art_.scale.ToDevice(width), art_.scale.ToDevice(height), memory.Get(), 0, 0, width,
+                 height, rop);
+    ::SetStretchBltMode(dc_, oldMode);
 }
 
 void CGdiCanvas::DrawCheckBox(CPoint at, bool checked) {
@@ -92,7 +101,8 @@ void CGdiCanvas::DrawVoiceIcon(CPoint at) {
 }
 
 void CGdiCanvas::DrawLinkIcon(CPoint at) {
-    if (art_.linkIcon) ::DrawIconEx(dc_, at.x, at.y, art_.linkIcon, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+    const int size = art_.scale.ToDevice(kIconSize);
+    if (art_.linkIcon) ::DrawIconEx(dc_, at.x, at.y, art_.linkIcon, size, size, 0, nullptr, DI_NORMAL);
 }
 
 void CGdiCanvas::FillEllipse(const CRect& box, ColorRef fill) {

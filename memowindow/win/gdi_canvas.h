@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "base/display_scale.h"
 #include "memowindow/canvas.h"
 
 class CGdiDib;
@@ -28,6 +29,8 @@ struct CMemoArt {
     HBITMAP checkOff = nullptr;
     HICON linkIcon = nullptr;
     const CGdiDib* picture = nullptr;
+    // The bitmaps and icons are drawn at their size at 100 % scaled to this.
+    CDisplayScale scale;
 };
 
 class CGdiCanvas : public memo::ICanvas {
@@ -46,7 +49,8 @@ public:
     void FillEllipse(const CRect& box, ColorRef fill) override;
 
 private:
-    // Copies part of a bitmap to (at) with a raster operation.
+    // Copies the top-left width x height of a bitmap to (at), scaled to the
+    // display, with a raster operation.
     void Blit(HBITMAP bitmap, CPoint at, int width, int height, DWORD rop);
 
     HDC dc_;

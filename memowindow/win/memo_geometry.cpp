@@ -59,7 +59,7 @@ void CMemoWnd::FitToMonitors(const std::vector<memo::CMonitor>& monitors) {
     if (!displaced_ && memo::IsReachable(own, monitors)) own = live;
     const CRect shown = memo::ShownPlace(own, monitors);
     displaced_ = shown != own;
-    data_.windowRect = own;
+    data_.windowRect = Stored(own);
     if (shown != live) SetWindowRect(shown, SWP_NOSIZE);
 }
 
@@ -70,7 +70,8 @@ bool CMemoWnd::OnNcHitTest(POINT screen, LRESULT& answer) {
 }
 
 bool CMemoWnd::OnGetMinMaxInfo(MINMAXINFO& info) {
-    info.ptMinTrackSize = POINT{memo::kMinWindowSize, memo::kMinWindowSize};
+    const int32_t least = scale_.ToDevice(memo::kMinWindowSize);
+    info.ptMinTrackSize = POINT{least, least};
     return true;
 }
 
@@ -87,7 +88,7 @@ bool CMemoWnd::OnEnterSizeMove() {
 }
 
 bool CMemoWnd::OnMoving(RECT& proposed) {
-    moveLoop_.Moving(&proposed, host_.program.Settings().EffectiveGridSize());
+    moveLoop_.Moving(&proposed, GridOnDisplay());
     return true;
 }
 
@@ -96,7 +97,7 @@ bool CMemoWnd::OnSizing(UINT side, RECT& proposed) {
     aspect.keep = !data_.imageFile.empty() && CtrlDown();
     aspect.pictureWidth = picture_.Size().cx;
     aspect.pictureHeight = picture_.Size().cy;
-    moveLoop_.Sizing(side, &proposed, host_.program.Settings().EffectiveGridSize(), aspect);
+    moveLoop_.Sizing(side, &proposed, GridOnDisplay(), aspect);
     return true;
 }
 
@@ -154,10 +155,11 @@ void CMemoWnd::Relayout(bool forced) {
     in.frameWidth = memo::FrameWidth(data_.frameKind);
     in.marginX = data_.marginX;
     in.marginY = data_.marginY;
+    in.scale = scale_;
     if (data_.sizeMode == size_mode::kFitText) {
         CWindowDc dc(Handle());
         CSelectObject select(dc.Get(), look_.Font());
-        in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), displayText_, data_.lineSpacing);
+        in.textSize = memo::MeasureText(CGdiMeasure(dc.Get()), displayText_, scale_.ToDevice(data_.lineSpacing));
         // Only the fitted size is bounded by the work area; asking for it
         // costs the system a look at the display settings.
         in.workArea = host_.shared.display.Around(in.current).workArea;
@@ -172,6 +174,7 @@ void CMemoWnd::Relayout(bool forced) {
 
     const memo::CRelayout out = memo::ComputeRelayout(in);
     data_.sizeMode = out.sizeMode;
+    NoteSizeAtBase(in, out);
     const unsigned snapshotsBefore = picture_.Snapshots();
     if (out.moved) {
         SetWindowRect(out.rect, 0);

@@ -13,6 +13,7 @@ CMemoArt CMemoWnd::Art() const {
     art.checkOff = shared.checkOff.Get();
     art.linkIcon = icons_.LinkIcon();
     art.picture = &picture_.Image();
+    art.scale = scale_;
     return art;
 }
 
@@ -50,6 +51,7 @@ bool CMemoWnd::OnPaint() {
     state.focused = ::GetForegroundWindow() == Handle();
     state.ringing = Ringing();
     state.blinkPhase = ringing_.BlinkPhase();
+    state.scale = scale_;
     const memo::CPaintPlan plan = memo::PlanPaint(data_, state);
     picture_.SetSkipCapture(plan.skipCapture);
     ringing_.SetBlinkPhase(plan.blinkPhase);

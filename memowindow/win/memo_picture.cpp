@@ -181,7 +181,7 @@ void CMemoPicture::TakeSnapshot() {
     MoveWindowTo(memo_.Handle(), ShiftedClamped(r, int64_t{screen.left} - r.right, int64_t{screen.top} - r.bottom));
     WaitForRepaints(r);
 
-    const int32_t b = memo::FrameWidth(memo_.Data().frameKind);
+    const int32_t b = memo::FrameWidth(memo_.Data().frameKind, memo_.Scale());
     if (image_.CaptureScreen(ToRECT(DeflatedClamped(r, b, b)))) {
         const CDibSize size = image_.Dib().GetDimensions();
         size_ = memo::CExtent{size.cx, size.cy};

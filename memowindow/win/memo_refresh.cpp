@@ -50,7 +50,7 @@ void CMemoWnd::FitCheckMarks() {
     ::GetClientRect(Handle(), &client);
     CWindowDc dc(Handle());
     CSelectObject select(dc.Get(), look_.Font());
-    data_.checkMarks = memo::FittedCheckMarks(CGdiMeasure(dc.Get()), data_, displayText_, ToCRect(client));
+    data_.checkMarks = memo::FittedCheckMarks(CGdiMeasure(dc.Get()), data_, displayText_, ToCRect(client), scale_);
 }
 
 void CMemoWnd::RefreshTick() {

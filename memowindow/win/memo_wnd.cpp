@@ -1,5 +1,6 @@
 #include "memowindow/win/memo_wnd.h"
 
+#include "framework/display_dpi.h"
 #include "framework/message_box.h"
 #include "memowindow/snap.h"
 #include "memowindow/win/desktop.h"
@@ -31,8 +32,10 @@ bool CMemoWnd::RegisterWindowClass(HINSTANCE instance) {
 
 bool CMemoWnd::CreateMemo(HWND owner) {
     // Made where the user can reach it; windowRect stays the memo's place.
-    const CRect r = memo::ShownPlace(data_.windowRect, host_.shared.display.Monitors());
-    displaced_ = r != data_.windowRect;
+    TakeSystemScale();
+    const CRect own = scale_.ToDevice(data_.windowRect);
+    const CRect r = memo::ShownPlace(own, host_.shared.display.Monitors());
+    displaced_ = r != own;
     bool visible = IsShownInDisplayGroup(data_.group, host_.program.Settings().displayGrp);
     DWORD style = WS_POPUP | (visible ? WS_VISIBLE : 0);
     DWORD exStyle = WS_EX_TOOLWINDOW | (data_.placement == placement_kind::kOnTop ? WS_EX_TOPMOST : 0);
@@ -45,6 +48,7 @@ bool CMemoWnd::CreateMemo(HWND owner) {
     --scopes_;
     deletePending_ = false;
     if (!created) return false;
+    TakeWindowScale();
     // Only once it is created and shown does the window have a place in the
     // z-order that the bottom can be asked for.
     if (data_.placement == placement_kind::kDesktop) ApplyPlacement();

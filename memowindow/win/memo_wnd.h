@@ -17,7 +17,9 @@
 // memo_refresh.cpp (the refresh clock's ticks, the display text, the
 // alarm), memo_input_win.cpp (keys, mouse, icons and check boxes),
 // memo_content.cpp (the text added, the files, the editor's and the
-// property sheet's results) and memo_merge_win.cpp (merging, removal).
+// property sheet's results), memo_merge_win.cpp (merging, removal) and
+// memo_scale.cpp (the display's scale: the record's lengths are lengths
+// at 100 %, the window's are the display's).
 //
 // A change has one path: a handler says what changed (Changed), and the
 // handler scope it runs in carries all of it out once when it ends: the
@@ -35,11 +37,13 @@
 #include <string>
 #include <vector>
 
+#include "base/display_scale.h"
 #include "framework/window.h"
 #include "memowindow/check_rows.h"
 #include "memowindow/memo_input.h"
 #include "memowindow/monitors.h"
 #include "memowindow/picture_hold.h"
+#include "memowindow/relayout.h"
 #include "memowindow/win/desktop_memo.h"
 #include "memowindow/win/memo_change.h"
 #include "memowindow/win/memo_commands.h"
@@ -111,8 +115,14 @@ public:
     void ReleaseWhenSaved(EMediaKind kind, const std::string& path);
 
     // Brush and font taken again for backColor and font.
-    void RebuildBrushAndFont() { look_.Take(host_.shared.drawingObjects, data_); }
+    void RebuildBrushAndFont() { look_.Take(host_.shared.drawingObjects, data_, scale_); }
     HFONT Font() const { return look_.Font(); }
+
+    // The scale of the display the window is on (memo_scale.cpp): what the
+    // record's lengths are multiplied by on the screen.
+    const CDisplayScale& Scale() const { return scale_; }
+    // The grid of the settings on this display.
+    int32_t GridOnDisplay() const;
 
     // Geometry and placement.
     // The rectangle for the size mode, applied, with the display text made
@@ -221,6 +231,7 @@ protected:
     bool OnMove() override;
     bool OnWindowPosChanging(WINDOWPOS& pos) override;
     bool OnActivate(UINT state, bool minimised) override;
+    bool OnDpiChanged(UINT dpi) override;
 
 private:
     // Held by each message handler and by each operation that comes from
@@ -262,8 +273,22 @@ private:
     // or the user's is done: a move of the system's (a monitor taken away)
     // must not become the memo's place before the memo has seen it.
     void RecordPlace() {
-        if (Handle()) data_.windowRect = OwnPlace();
+        if (Handle()) data_.windowRect = Stored(OwnPlace());
     }
+    // A rectangle of the window's as the record keeps it (memo_scale.cpp).
+    CRect Stored(const CRect& device) const;
+    // Of a memo that fits its text on a scaled display: the size it takes
+    // at 100 %, which the record keeps (text is not exactly as wide at
+    // every scale); none for any other memo.
+    void NoteSizeAtBase(const memo::CRelayoutInput& in, const memo::CRelayout& out);
+    // The scale before the window is made: the system's; then the
+    // window's own, once Windows has placed it on its monitor.
+    void TakeSystemScale();
+    void TakeWindowScale();
+    // The memo at another scale: the font for it, the record's size
+    // scaled at the memo's own corner, laid out again. Nothing stored
+    // changes, so nothing is saved.
+    void Rescale(const CDisplayScale& scale);
     // In the move loop, or parked away for a snapshot: paints take no
     // snapshot and moves are not the user's.
     bool InMoveLoop() const { return moveLoop_.Running() || picture_.Away(); }
@@ -300,6 +325,9 @@ private:
     CMemoContextMenu contextMenu_;
     CMemoDrops drops_;
 
+    CDisplayScale scale_;
+    bool hasSizeAtBase_ = false;
+    memo::CExtent sizeAtBase_;
     // Shown away from windowRect, which is on no monitor now.
     bool displaced_ = false;
     // The next restacking is the placement's own.

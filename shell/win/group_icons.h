@@ -1,5 +1,6 @@
 // The five tray pictures, one per display group (icons 161 to 165 at
-// 16 x 16), owned by the main window until its shutdown.
+// 16 x 16 at 100 %, scaled to the system's density), owned by the main
+// window until its shutdown.
 #pragma once
 
 #include <windows.h>

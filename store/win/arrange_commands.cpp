@@ -1,8 +1,9 @@
 #include "store/win/arrange_commands.h"
 
+#include "framework/display_dpi.h"
+#include "settings/settings.h"
 #include "store/arrange.h"
 #include "store/win/japanese_collation.h"
-#include "settings/settings.h"
 #include "store/win/memo_list.h"
 
 void ArrangeMemos(IMemoList& list, const CSettings& settings, int mode) {
@@ -21,8 +22,11 @@ void ArrangeMemos(IMemoList& list, const CSettings& settings, int mode) {
     }
     CArrangeSettings how;
     how.grid = settings.sortGrid != 0;
-    how.gap = settings.sortGap;
-    how.gridSize = settings.EffectiveGridSize();
+    // The gap and the grid are lengths at 100 %; the memos are lined up
+    // in the pixels of the system's density, where the column starts.
+    const CDisplayScale scale = SystemScale();
+    how.gap = scale.ToDevice(settings.sortGap);
+    how.gridSize = scale.ToDevice(settings.EffectiveGridSize());
     const std::vector<CArrangeMove> moves = PlanArrange(column, mode, how, JapaneseTextLess);
     if (moves.empty()) return;
 
