@@ -49,14 +49,41 @@ std::map<std::string, std::string> FilesIn(const std::string& folder) {
     return files;
 }
 
+// The names of the files below folder (with its trailing '\'). Wine links
+// a profile's shell folders (Desktop, Documents, ...) to the Unix home,
+// which can hold anything: a link is looked into one level deep only, as a
+// program writing there would write its file at the top.
+void CollectNames(const std::string& folder, bool followFolders, std::vector<std::string>& names) {
+    static const char* const kLinkedToTheUnixHome[] = {"Desktop", "Documents", "Downloads",
+                                                       "Music",   "Pictures",  "Videos"};
+    WIN32_FIND_DATAA found;
+    HANDLE find = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::string name = found.cFileName;
+        if (name == "." || name == "..") continue;
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            names.push_back(folder + name);
+            continue;
+        }
+        if (!followFolders) continue;
+        bool linked = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        for (const char* shell : kLinkedToTheUnixHome) linked = linked || _stricmp(name.c_str(), shell) == 0;
+        CollectNames(folder + name + "\\", !linked, names);
+    } while (::FindNextFileA(find, &found));
+    ::FindClose(find);
+}
+
 // The program's file names anywhere in the prefix's profiles and shared
 // data, where a program turned away from its folder might write instead.
 std::vector<std::string> OurFilesElsewhere() {
     std::vector<std::string> ours;
     for (const char* root : {"C:\\users\\", "C:\\ProgramData\\"}) {
-        for (const auto& file : FilesIn(root)) {
-            const std::string name = file.first.substr(file.first.find_last_of('\\') + 1);
-            if (_strnicmp(name.c_str(), "Tacknote", 8) == 0) ours.push_back(root + file.first);
+        std::vector<std::string> names;
+        CollectNames(root, true, names);
+        for (const std::string& path : names) {
+            const std::string name = path.substr(path.find_last_of('\\') + 1);
+            if (_strnicmp(name.c_str(), "Tacknote", 8) == 0) ours.push_back(path);
         }
     }
     return ours;
