@@ -20,8 +20,8 @@ REPEAT   ?=
 TESTS    ?=
 SRC      := $(CURDIR)
 
-.PHONY: all deps native win programs samples fuzz bench run dist test test-native test-fuzz test-win \
-	test-repeat test-stress clean
+.PHONY: all deps native win programs samples fuzz bench run dist check-format test test-native test-fuzz \
+	test-win test-repeat test-stress clean
 
 all: native win
 
@@ -94,8 +94,14 @@ test-repeat: win samples
 test-stress: win samples
 	@./scripts/test-stress.sh $(WIN) $(or $(REPEAT),1) $(TEST_SELECTION)
 
-# The Windows tests run last so that the output ends with their summary.
-test: test-native test-fuzz test-win
+# The layout of the sources, before anything is built: the files that
+# differ from .clang-format are listed and the check fails.
+check-format: deps
+	@./scripts/check-format.sh
+
+# The format check first, as the cheapest; the Windows tests run last so
+# that the output ends with their summary.
+test: check-format test-native test-fuzz test-win
 
 clean:
 	rm -rf $(BUILD)

@@ -7,7 +7,7 @@ need=""
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 for p in g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb \
          fonts-ipafont-gothic fonts-ipafont-mincho locales cmake make g++ \
-         googletest libgtest-dev libbenchmark-dev libxxhash-dev clang libclang-rt-dev \
+         googletest libgtest-dev libbenchmark-dev libxxhash-dev clang libclang-rt-dev clang-format \
          xdotool imagemagick python3 x11-utils x11-xserver-utils fonts-wine fp-utils unzip \
          ibus ibus-mozc dbus-daemon procps; do
     have_pkg "$p" || need="$need $p"
