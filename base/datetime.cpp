@@ -34,7 +34,9 @@ constexpr int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
 constexpr int64_t kMinDay = DaysFromCivil(100, 1, 1) - DaysFromCivil(1899, 12, 30);
 constexpr int64_t kMaxDay = DaysFromCivil(9999, 12, 31) - DaysFromCivil(1899, 12, 30);
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // OLE value to a linear day count: -1.25 (1899-12-29 06:00) becomes -0.75.
 double Linear(double date) {
@@ -54,8 +56,8 @@ double FromLinear(double linear) {
 }  // namespace
 
 CDateTime CDateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return CDateTime(0.0, EStatus::invalid);
     int64_t days = DaysFromCivil(year, month, day) - kEpochDays;
     int64_t seconds = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
@@ -70,9 +72,13 @@ CDateTime CDateTime::FromLinearSeconds(int64_t seconds) {
     return CDateTime(FromLinear(linear), EStatus::valid);
 }
 
-CDateTime CDateTime::NoAlarm() { return FromParts(100, 1, 1); }
+CDateTime CDateTime::NoAlarm() {
+    return FromParts(100, 1, 1);
+}
 
-bool CDateTime::IsNoAlarm() const { return *this == NoAlarm(); }
+bool CDateTime::IsNoAlarm() const {
+    return *this == NoAlarm();
+}
 
 bool CDateTime::IsUsable() const {
     Parts p;
@@ -111,7 +117,7 @@ bool CDateTime::Split(Parts& p) const {
     return true;
 }
 
-#define TN_PART(name, field)   \
+#define TN_PART(name, field)      \
     int CDateTime::name() const { \
         Parts p;                  \
         Split(p);                 \
@@ -127,7 +133,9 @@ TN_PART(GetDayOfWeek, dayOfWeek)
 TN_PART(GetDayOfYear, dayOfYear)
 #undef TN_PART
 
-bool CDateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool CDateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int CDateTime::DaysInMonth(int year, int month) {
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

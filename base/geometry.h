@@ -11,9 +11,15 @@ using ColorRef = uint32_t;  // 0x00BBGGRR
 inline ColorRef Rgb(int r, int g, int b) {
     return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-inline int RedOf(ColorRef c) { return c & 0xFF; }
-inline int GreenOf(ColorRef c) { return (c >> 8) & 0xFF; }
-inline int BlueOf(ColorRef c) { return (c >> 16) & 0xFF; }
+inline int RedOf(ColorRef c) {
+    return c & 0xFF;
+}
+inline int GreenOf(ColorRef c) {
+    return (c >> 8) & 0xFF;
+}
+inline int BlueOf(ColorRef c) {
+    return (c >> 16) & 0xFF;
+}
 
 struct CPoint {
     int32_t x = 0, y = 0;

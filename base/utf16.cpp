@@ -18,8 +18,8 @@ const CUnitCode kTable[] = {
 
 void AppendCode(std::string& out, char16_t unit) {
     const CUnitCode* end = std::end(kTable);
-    const CUnitCode* it = std::lower_bound(std::begin(kTable), end, unit,
-                                           [](const CUnitCode& e, char16_t u) { return e.unit < u; });
+    const CUnitCode* it =
+        std::lower_bound(std::begin(kTable), end, unit, [](const CUnitCode& e, char16_t u) { return e.unit < u; });
     if (it == end || it->unit != unit) {
         out += '?';
     } else if (it->code < 0x100) {
@@ -30,8 +30,12 @@ void AppendCode(std::string& out, char16_t unit) {
     }
 }
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 }  // namespace
 

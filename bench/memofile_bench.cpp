@@ -52,7 +52,8 @@ std::vector<CMemoData> RealisticMemos(int count) {
         m.font.charSet = 128;
         m.font.SetFaceName("ＭＳ Ｐゴシック");
         m.imageFile = i % 5 == 0 ? "%EXEDIR%PICT\\ms000123.bmp" : "";
-        m.text = "会議の準備 " + std::to_string(i) + "\r\n・資料を印刷する\r\n・会議室を予約する {{%m/%d}}\r\n"
+        m.text = "会議の準備 " + std::to_string(i) +
+                 "\r\n・資料を印刷する\r\n・会議室を予約する {{%m/%d}}\r\n"
                  "・出席者に連絡する\r\n締め切りまで {{2027/01/01}}";
         m.checkMarks = i % 3 == 0 ? "12111" : "";
         m.marginX = m.marginY = 4;

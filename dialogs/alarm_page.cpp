@@ -42,11 +42,16 @@ bool CState::operator==(const CState& o) const {
 
 CEnabling EnablingFor(int kind) {
     switch (kind) {
-    case kOnce: return {true, true, true, false, true};
-    case kYearly: return {false, true, true, false, true};
-    case kMonthly: return {false, false, true, false, true};
-    case kWeekdays: return {false, false, false, true, true};
-    default: return {false, false, false, false, false};
+        case kOnce:
+            return {true, true, true, false, true};
+        case kYearly:
+            return {false, true, true, false, true};
+        case kMonthly:
+            return {false, false, true, false, true};
+        case kWeekdays:
+            return {false, false, false, true, true};
+        default:
+            return {false, false, false, false, false};
     }
 }
 
@@ -83,13 +88,19 @@ CState Load(const CDateTime& value) {
         return s;
     }
     switch (s.year) {
-    case alarm_kind::kWeekdayPattern:
-        s.kind = kWeekdays;
-        s.patternIndex = s.day - 1;
-        break;
-    case alarm_kind::kMonthly: s.kind = kMonthly; break;
-    case alarm_kind::kYearly: s.kind = kYearly; break;
-    default: s.kind = kOnce; break;
+        case alarm_kind::kWeekdayPattern:
+            s.kind = kWeekdays;
+            s.patternIndex = s.day - 1;
+            break;
+        case alarm_kind::kMonthly:
+            s.kind = kMonthly;
+            break;
+        case alarm_kind::kYearly:
+            s.kind = kYearly;
+            break;
+        default:
+            s.kind = kOnce;
+            break;
     }
     return s;
 }
@@ -109,24 +120,24 @@ void Normalise(CState& s, const CDateTime& now) {
     if (s.kind == kOnce || s.kind == kYearly) s.month = NumberOrDefault(s.monthText, now.GetMonth());
     if (s.kind == kOnce || s.kind == kYearly || s.kind == kMonthly) s.day = NumberOrDefault(s.dayText, now.GetDay());
     switch (s.kind) {
-    case kYearly:
-        s.yearText.clear();
-        s.year = alarm_kind::kYearly;
-        break;
-    case kMonthly:
-        s.yearText.clear();
-        s.monthText.clear();
-        s.year = alarm_kind::kMonthly;
-        s.month = 1;
-        break;
-    case kWeekdays:
-        s.yearText.clear();
-        s.monthText.clear();
-        s.dayText.clear();
-        s.year = alarm_kind::kWeekdayPattern;
-        s.month = 1;
-        s.day = s.patternIndex + 1;
-        break;
+        case kYearly:
+            s.yearText.clear();
+            s.year = alarm_kind::kYearly;
+            break;
+        case kMonthly:
+            s.yearText.clear();
+            s.monthText.clear();
+            s.year = alarm_kind::kMonthly;
+            s.month = 1;
+            break;
+        case kWeekdays:
+            s.yearText.clear();
+            s.monthText.clear();
+            s.dayText.clear();
+            s.year = alarm_kind::kWeekdayPattern;
+            s.month = 1;
+            s.day = s.patternIndex + 1;
+            break;
     }
     if (s.timeSpecified) {
         if (s.hourText.empty()) s.hourText = s.minuteText = "0";

@@ -53,11 +53,15 @@ const CSystemColorEntry kSystemColors[] = {
     {0, 0},
 };
 
-int Channel(int v) { return std::clamp(v, 0, 255); }
+int Channel(int v) {
+    return std::clamp(v, 0, 255);
+}
 
 }  // namespace
 
-const CPureColor& PureColor(int index) { return kPureColors[std::clamp(index, 0, kSwatchCount - 1)]; }
+const CPureColor& PureColor(int index) {
+    return kPureColors[std::clamp(index, 0, kSwatchCount - 1)];
+}
 
 int MatchingSwatch(ColorRef c) {
     for (int i = 0; i < kSwatchCount; ++i) {
@@ -66,11 +70,17 @@ int MatchingSwatch(ColorRef c) {
     return kNoSwatch;
 }
 
-CSliders SlidersOf(ColorRef c) { return CSliders{RedOf(c), GreenOf(c), BlueOf(c)}; }
+CSliders SlidersOf(ColorRef c) {
+    return CSliders{RedOf(c), GreenOf(c), BlueOf(c)};
+}
 
-ColorRef ColorOfSliders(const CSliders& s) { return Rgb(Channel(s.red), Channel(s.green), Channel(s.blue)); }
+ColorRef ColorOfSliders(const CSliders& s) {
+    return Rgb(Channel(s.red), Channel(s.green), Channel(s.blue));
+}
 
-const CSystemColorEntry* SystemColorEntries() { return kSystemColors; }
+const CSystemColorEntry* SystemColorEntries() {
+    return kSystemColors;
+}
 
 CColorChange SetColor(CColorEdit& edit, ColorRef c, ColorRef& backColor, ColorRef& textColor) {
     CColorChange change;

@@ -25,7 +25,9 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
     return ClampToInt32(negative ? -q : q);
 }
 
-int32_t HeightOfPoints(int points, int pixelsPerInch) { return -MulDiv(pixelsPerInch, points, 72); }
+int32_t HeightOfPoints(int points, int pixelsPerInch) {
+    return -MulDiv(pixelsPerInch, points, 72);
+}
 
 int PointsOfHeight(int32_t height, int pixelsPerInch) {
     const int32_t points = MulDiv(height, 72, pixelsPerInch);

@@ -56,6 +56,8 @@ constexpr int kFallbackSize = 10;
 // optional sign, the digits up to the first other character; no digits
 // give 0. Values beyond 32 bits are held at the ends.
 int32_t SizeFieldNumber(const std::string& field);
-inline bool IsSizeAllowed(int32_t n) { return n >= kMinSize && n <= kMaxSize; }
+inline bool IsSizeAllowed(int32_t n) {
+    return n >= kMinSize && n <= kMaxSize;
+}
 
 }  // namespace font_page

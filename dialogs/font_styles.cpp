@@ -37,7 +37,9 @@ void COfferedStyles::AddTrueType(uint32_t metricFlags) {
     if (bold) Add(style_flag::kBold);
 }
 
-void COfferedStyles::AddOther(int32_t weight, bool italic) { Add(StyleOfWeight(weight, italic)); }
+void COfferedStyles::AddOther(int32_t weight, bool italic) {
+    Add(StyleOfWeight(weight, italic));
+}
 
 bool COfferedStyles::Offers(uint32_t style) const {
     // A family with a regular face can be drawn in every style; one with a

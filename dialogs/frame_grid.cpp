@@ -13,8 +13,12 @@ const int32_t kGridInset = 26;  // from the client's edge to the first cell
 const int32_t kGap = 20;        // between two cells
 const int32_t kMark = 10;       // the selection mark and the hit area around a cell
 
-int32_t ColumnOf(int32_t kind) { return kind / kRows; }
-int32_t RowOf(int32_t kind) { return kind % kRows; }
+int32_t ColumnOf(int32_t kind) {
+    return kind / kRows;
+}
+int32_t RowOf(int32_t kind) {
+    return kind % kRows;
+}
 
 }  // namespace
 
@@ -43,7 +47,9 @@ CRect CFrameGrid::MarkInner(int32_t kind) const {
     return MarkOuter(kind).Deflated(px, px);
 }
 
-CRect CFrameGrid::HitCell(int32_t kind) const { return MarkOuter(kind); }
+CRect CFrameGrid::HitCell(int32_t kind) const {
+    return MarkOuter(kind);
+}
 
 int32_t CFrameGrid::HitTest(CPoint p) const {
     if (!area_.Contains(p)) return kNoKind;

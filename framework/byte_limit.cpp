@@ -120,7 +120,8 @@ LRESULT CALLBACK LimitProc(HWND edit, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (afterBytes > maxBytes && afterBytes > beforeBytes) KeepWhatFits(edit, before, maxBytes);
     if (msg == WM_IME_ENDCOMPOSITION) limit->composing = false;
     // A composition that goes on after a result starts from what it left.
-    else if (composed) limit->beforeComposition = StateOf(edit);
+    else if (composed)
+        limit->beforeComposition = StateOf(edit);
     return result;
 }
 
@@ -137,6 +138,6 @@ void LimitEditBytes(HWND edit, int maxBytes) {
         delete limit;
         return;
     }
-    limit->original = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LimitProc)));
+    limit->original =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LimitProc)));
 }

@@ -50,7 +50,9 @@ void CDataExchange::Refuse(int id, const std::string& message) {
     Fail(id);
 }
 
-void CDataExchange::Int(int id, int& value) { IntChecked(id, value, false, 0, 0); }
+void CDataExchange::Int(int id, int& value) {
+    IntChecked(id, value, false, 0, 0);
+}
 
 void CDataExchange::Int(int id, int& value, int minValue, int maxValue) {
     IntChecked(id, value, true, minValue, maxValue);

@@ -20,7 +20,9 @@ void CDialog::OnOK() {
     if (UpdateData(true)) EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 bool CDialog::OnCommand(int id, int /*code*/, HWND /*control*/) {
     if (id == IDOK) {
@@ -34,7 +36,9 @@ bool CDialog::OnCommand(int id, int /*code*/, HWND /*control*/) {
     return false;
 }
 
-void CDialog::EndDialog(INT_PTR result) { ::EndDialog(hwnd_, result); }
+void CDialog::EndDialog(INT_PTR result) {
+    ::EndDialog(hwnd_, result);
+}
 
 INT_PTR CALLBACK CDialog::StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     CDialogBase* self = msg == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : Attached(hwnd);

@@ -37,18 +37,18 @@ bool CPropertyPage::ShowHelp() {
 
 bool CPropertyPage::OnNotify(const NMHDR& header, INT_PTR& result) {
     switch (header.code) {
-    case PSN_HELP:
-        ShowHelp();
-        return true;
-    case PSN_SETACTIVE:
-        result = OnSetActive() ? 0 : -1;
-        return true;
-    case PSN_KILLACTIVE:
-        result = OnKillActive() ? FALSE : TRUE;
-        return true;
-    case PSN_APPLY:
-        result = OnApply() ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
-        return true;
+        case PSN_HELP:
+            ShowHelp();
+            return true;
+        case PSN_SETACTIVE:
+            result = OnSetActive() ? 0 : -1;
+            return true;
+        case PSN_KILLACTIVE:
+            result = OnKillActive() ? FALSE : TRUE;
+            return true;
+        case PSN_APPLY:
+            result = OnApply() ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
+            return true;
     }
     return false;
 }

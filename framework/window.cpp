@@ -19,7 +19,7 @@ CWindow::~CWindow() {
 }
 
 bool CWindow::RegisterWindowClass(HINSTANCE instance, const char* className, UINT style, HCURSOR cursor,
-                            HBRUSH background, HICON icon) {
+                                  HBRUSH background, HICON icon) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
     wc.style = style;
@@ -32,8 +32,8 @@ bool CWindow::RegisterWindowClass(HINSTANCE instance, const char* className, UIN
     return ::RegisterClassExA(&wc) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-bool CWindow::Create(HINSTANCE instance, const char* className, const char* title, DWORD style, DWORD exStyle,
-                     int x, int y, int width, int height, HWND owner, HMENU menu) {
+bool CWindow::Create(HINSTANCE instance, const char* className, const char* title, DWORD style, DWORD exStyle, int x,
+                     int y, int width, int height, HWND owner, HMENU menu) {
     HWND hwnd = ::CreateWindowExA(exStyle, className, title, style, x, y, width, height, owner, menu, instance, this);
     return hwnd != nullptr;
 }

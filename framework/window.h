@@ -21,10 +21,10 @@ public:
     // objects. (Not RegisterClass: the Windows headers make that name a
     // macro, which would rename the function behind the caller's back.)
     static bool RegisterWindowClass(HINSTANCE instance, const char* className, UINT style, HCURSOR cursor,
-                              HBRUSH background, HICON icon);
+                                    HBRUSH background, HICON icon);
 
-    bool Create(HINSTANCE instance, const char* className, const char* title, DWORD style, DWORD exStyle,
-                int x, int y, int width, int height, HWND owner, HMENU menu = nullptr);
+    bool Create(HINSTANCE instance, const char* className, const char* title, DWORD style, DWORD exStyle, int x, int y,
+                int width, int height, HWND owner, HMENU menu = nullptr);
     void Destroy();
 
     // The object behind a window created by Create, or null.

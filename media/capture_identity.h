@@ -5,5 +5,5 @@
 
 #define TN_CAPTURE_WINDOW_CLASS "TacknoteCapture"
 #define TN_CAPTURE_WINDOW_TITLE "Capture"
-#define TN_TIP_WINDOW_CLASS "TacknoteTip"
-#define TN_TIP_WINDOW_TITLE "tipwnd"
+#define TN_TIP_WINDOW_CLASS     "TacknoteTip"
+#define TN_TIP_WINDOW_TITLE     "tipwnd"

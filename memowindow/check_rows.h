@@ -18,8 +18,8 @@ const int32_t kCheckColumnWidth = 16;
 // The geometry of the last drawn column, kept by the window for clicks.
 struct CCheckColumn {
     int32_t rowHeight = 1;
-    CPoint origin;     // top-left of the box of row 0
-    int32_t rows = 0;  // boxes drawn
+    CPoint origin;                    // top-left of the box of row 0
+    int32_t rows = 0;                 // boxes drawn
     int32_t boxSize = kCheckBoxSize;  // on the display
 };
 

@@ -59,7 +59,9 @@ void CArchive::FlushBuffer() {
     if (n > 0 && !stream_.Write(buffer_.get(), n)) throw CArchiveException(EArchiveError::writeFault);
 }
 
-uint64_t CArchive::RemainingBytes() const { return Buffered() + stream_.Remaining(); }
+uint64_t CArchive::RemainingBytes() const {
+    return Buffered() + stream_.Remaining();
+}
 
 void CArchive::Close() {
     if (IsStoring()) FlushBuffer();
@@ -185,8 +187,8 @@ const CArchive::CLoadedClass& CArchive::ReadClassEntry() {
     if (nameLength >= kMaxClassName || ReadBytes(name, nameLength) != nameLength)
         throw CArchiveException(EArchiveError::badClass);
     std::string className(name, nameLength);
-    auto found = std::find_if(classes_.begin(), classes_.end(),
-                              [&](const CRuntimeClass* c) { return className == c->name; });
+    auto found =
+        std::find_if(classes_.begin(), classes_.end(), [&](const CRuntimeClass* c) { return className == c->name; });
     if (found == classes_.end()) throw CArchiveException(EArchiveError::badClass);
     const CRuntimeClass* type = *found;
     if (schema != type->schema && !type->versionable) throw CArchiveException(EArchiveError::badSchema);

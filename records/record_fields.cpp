@@ -40,8 +40,8 @@ void WriteFont(CArchive& ar, const CLogFont& font) {
     PutLong(b + 8, font.escapement);
     PutLong(b + 12, font.orientation);
     PutLong(b + 16, font.weight);
-    const uint8_t flags[8] = {font.italic,   font.underline,     font.strikeOut, font.charSet,
-                              font.outPrecision, font.clipPrecision, font.quality,  font.pitchAndFamily};
+    const uint8_t flags[8] = {font.italic,       font.underline,     font.strikeOut, font.charSet,
+                              font.outPrecision, font.clipPrecision, font.quality,   font.pitchAndFamily};
     std::memcpy(b + 20, flags, sizeof flags);
     size_t nameLength = strnlen(font.faceName, sizeof font.faceName - 1);
     std::memcpy(b + 28, font.faceName, nameLength);

@@ -20,5 +20,9 @@ void WriteMargins(CArchive& ar, int32_t marginX, int32_t marginY);
 void ReadMargins(CArchive& ar, int32_t& marginX, int32_t& marginY);
 
 // BOOL fields: written 0 or 1, any non-zero value reads as true.
-inline void WriteBool(CArchive& ar, int32_t v) { ar.WriteLong(v != 0 ? 1 : 0); }
-inline int32_t ReadBool(CArchive& ar) { return ar.ReadLong() != 0 ? 1 : 0; }
+inline void WriteBool(CArchive& ar, int32_t v) {
+    ar.WriteLong(v != 0 ? 1 : 0);
+}
+inline int32_t ReadBool(CArchive& ar) {
+    return ar.ReadLong() != 0 ? 1 : 0;
+}

@@ -10,7 +10,9 @@
 #include "records/style_record.h"
 
 // The record classes a data file may name.
-inline std::vector<const CRuntimeClass*> RecordClasses() { return {&CMemoData::runtimeClass, &CStyle::runtimeClass}; }
+inline std::vector<const CRuntimeClass*> RecordClasses() {
+    return {&CMemoData::runtimeClass, &CStyle::runtimeClass};
+}
 
 template <class TRecord>
 std::vector<TRecord> ReadRecordList(IByteStream& in) {

@@ -21,7 +21,9 @@ CStyle DefaultStyle() {
     return style;
 }
 
-std::vector<const CStyle*> CStyleList::Pointers() const { return PointersTo(styles_); }
+std::vector<const CStyle*> CStyleList::Pointers() const {
+    return PointersTo(styles_);
+}
 
 void CStyleList::Add(CStyle style, bool useForNewMemos) {
     if (useForNewMemos)

@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string ToCp932(const std::string& utf8) { return cp932::FromUtf16(cp932::Utf8ToUtf16(utf8)); }
+std::string ToCp932(const std::string& utf8) {
+    return cp932::FromUtf16(cp932::Utf8ToUtf16(utf8));
+}
 
 struct CSection {
     std::string kind;

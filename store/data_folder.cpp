@@ -5,7 +5,7 @@
 namespace {
 
 const char* const kNames[] = {
-    "Tacknote.tnd", "Tacknote.stl", "Tacknote.txt", "PICT\\",
+    "Tacknote.tnd", "Tacknote.stl",       "Tacknote.txt",       "PICT\\",
     "SOUND\\",      "SAMPLE\\Sample.tnd", "SAMPLE\\Sample.stl", "SAMPLE\\Sample.txt",
 };
 
@@ -13,7 +13,9 @@ const char kExeDir[] = "%EXEDIR%";
 
 }  // namespace
 
-std::string CDataFolder::DataPath(EDataKind kind) const { return folder_ + kNames[static_cast<int>(kind)]; }
+std::string CDataFolder::DataPath(EDataKind kind) const {
+    return folder_ + kNames[static_cast<int>(kind)];
+}
 
 std::string CDataFolder::ExpandExeDir(const std::string& path) const {
     std::string trimmed = cp932::TrimRight(path);

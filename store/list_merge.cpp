@@ -156,8 +156,7 @@ private:
         Take(EMergeSide::theirs, t, kNoRecord);
     }
 
-    void Take(EMergeSide side, size_t index, size_t base, size_t placeFrom = kNoRecord,
-              size_t besideOurs = kNoRecord) {
+    void Take(EMergeSide side, size_t index, size_t base, size_t placeFrom = kNoRecord, size_t besideOurs = kNoRecord) {
         CMergedRecord r;
         r.side = side;
         r.index = index;
@@ -235,4 +234,6 @@ private:
 
 }  // namespace
 
-CMergeResult MergeLists(const CMergeInput& input) { return CMerger(input).Run(); }
+CMergeResult MergeLists(const CMergeInput& input) {
+    return CMerger(input).Run();
+}

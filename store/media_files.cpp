@@ -15,7 +15,9 @@ constexpr int kMaxNumber = 999999;
 // Another program may take a name between the scan and the creation.
 constexpr int kCreateAttempts = 8;
 
-const char* Extension(EMediaKind kind) { return kind == EMediaKind::picture ? ".bmp" : ".wav"; }
+const char* Extension(EMediaKind kind) {
+    return kind == EMediaKind::picture ? ".bmp" : ".wav";
+}
 
 std::string MediaName(EMediaKind kind, int number) {
     char name[32];
@@ -99,8 +101,7 @@ bool IsInMediaFolder(const CDataFolder& data, EMediaKind kind, const std::string
 
 CFsError CopyToNewMediaFile(IFileSystem& fs, const CDataFolder& data, EMediaKind kind, const std::string& source,
                             std::string& newPath) {
-    return CreateNumbered(fs, data, kind, newPath,
-                          [&](const std::string& path) { return fs.CopyNew(source, path); });
+    return CreateNumbered(fs, data, kind, newPath, [&](const std::string& path) { return fs.CopyNew(source, path); });
 }
 
 CFsError WriteNewMediaFile(IFileSystem& fs, const CDataFolder& data, EMediaKind kind, const std::string& bytes,

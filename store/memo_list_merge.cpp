@@ -39,7 +39,9 @@ std::vector<CMergeKeys> MemoMergeKeys(const std::vector<const CMemoData*>& memos
     return keys;
 }
 
-std::vector<CMergeKeys> MemoMergeKeys(const std::vector<CMemoData>& memos) { return MemoMergeKeys(PointersTo(memos)); }
+std::vector<CMergeKeys> MemoMergeKeys(const std::vector<CMemoData>& memos) {
+    return MemoMergeKeys(PointersTo(memos));
+}
 
 CMemoListMerge MergeMemoLists(const std::vector<CMergeKeys>& base, const std::vector<const CMemoData*>& ours,
                               const std::vector<size_t>& oursOrigins, const std::vector<CMemoData>& theirs) {

@@ -8,7 +8,8 @@ template <class TRecord>
 CLoadResult ReadList(CDataFile& file, std::vector<TRecord>& records) {
     records.clear();
     CLoadResult result = file.Load([&](IByteStream& in) { records = ReadRecordList<TRecord>(in); });
-    if (result.outcome != CLoadResult::EOutcome::loaded && result.outcome != CLoadResult::EOutcome::loadedSample) records.clear();
+    if (result.outcome != CLoadResult::EOutcome::loaded && result.outcome != CLoadResult::EOutcome::loadedSample)
+        records.clear();
     return result;
 }
 
@@ -27,7 +28,9 @@ CDataFile StyleFile(IFileSystem& fs, const CDataFolder& data) {
     return CDataFile(fs, data.DataPath(EDataKind::styleFile), data.DataPath(EDataKind::sampleStyleFile));
 }
 
-CLoadResult ReadMemoFile(CDataFile& file, std::vector<CMemoData>& memos) { return ReadList(file, memos); }
+CLoadResult ReadMemoFile(CDataFile& file, std::vector<CMemoData>& memos) {
+    return ReadList(file, memos);
+}
 
 CFsError WriteMemoFile(CDataFile& file, const std::vector<const CMemoData*>& memos, const CMergeTheirs& merge) {
     return WriteList(file, memos, merge);

@@ -17,7 +17,9 @@ EFollowStep StepToFollow(EFileChange change, bool localChangePending) {
     return EFollowStep::nothing;
 }
 
-bool MustMergeOrKeep(EFileChange change) { return change == EFileChange::changed; }
+bool MustMergeOrKeep(EFileChange change) {
+    return change == EFileChange::changed;
+}
 
 std::string ConflictCopyName(const std::string& dataPath, const CDateTime& now, int attempt) {
     char moment[32];

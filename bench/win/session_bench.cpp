@@ -110,7 +110,8 @@ std::vector<CMemoData> LineMemos(int count, const std::string& text) {
     std::vector<CMemoData> memos;
     for (int i = 0; i < count; ++i) {
         const int x = (i * 37) % 1100, y = (i * 53) % 880;
-        memos.push_back(kit::PlainMemo(CRect{x, y, x + 160, y + 110}, text.empty() ? "memo " + std::to_string(i) : text));
+        memos.push_back(
+            kit::PlainMemo(CRect{x, y, x + 160, y + 110}, text.empty() ? "memo " + std::to_string(i) : text));
     }
     return memos;
 }

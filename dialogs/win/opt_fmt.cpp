@@ -19,9 +19,9 @@ void COptFmt::DoDataExchange(CDataExchange& dx) {
 }
 
 bool COptFmt::OnInitDialog() {
-    FillCombo(IDC_OPT_STAMP, {"%y/%m/%d %a %H:%M", "%y/%m/%d %v %H:%M", "H%e.%m.%d（%a） %#H:%M",
-                              "%Y/%m/%d %V %p %I:%M:%S", "平成 %e年 %#m月 %#d日（%a） %#H時 %#M分",
-                              "%b %#d, %y %#I:%M%p", "%#c", "%c"});
+    FillCombo(IDC_OPT_STAMP,
+              {"%y/%m/%d %a %H:%M", "%y/%m/%d %v %H:%M", "H%e.%m.%d（%a） %#H:%M", "%Y/%m/%d %V %p %I:%M:%S",
+               "平成 %e年 %#m月 %#d日（%a） %#H時 %#M分", "%b %#d, %y %#I:%M%p", "%#c", "%c"});
     FillCombo(IDC_OPT_CALENDAR,
               {"%#m/%#d", "%#m/%#d %a", "%#m/%#d %v", "%m/%d %V", "%#m月%#d日（%a）", "%b %#d", "%#x", "%x"});
     COptionPage::OnInitDialog();

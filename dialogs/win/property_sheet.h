@@ -18,8 +18,7 @@
 class CProperty : public CPropertySheet {
 public:
     // showHelp answers the help command (57670) with the sheet's topic.
-    CProperty(std::string caption, const CPropertyState& state, IPreviewCanvas& canvas,
-              std::function<void()> showHelp);
+    CProperty(std::string caption, const CPropertyState& state, IPreviewCanvas& canvas, std::function<void()> showHelp);
 
     // The sheet being shown; set when its window is created, before any
     // page exists. Pages read and change the working state through it.

@@ -10,7 +10,8 @@ const char kEntryErrorCaption[] = "入力エラー";
 
 void FillList(HWND combo, const std::vector<std::string>& items) {
     ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-    for (const std::string& item : items) ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    for (const std::string& item : items)
+        ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
 }
 
 std::vector<std::string> NumberList(int from, int to, int step = 1) {
@@ -39,8 +40,8 @@ void CPrpAlarm::ExchangeCombo(CDataExchange& dx, int id, std::string& text) {
         text = GetWindowTextString(combo);
         return;
     }
-    const LRESULT found = ::SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                         reinterpret_cast<LPARAM>(text.c_str()));
+    const LRESULT found =
+        ::SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
     ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
     ::SetWindowTextA(combo, text.c_str());
 }
@@ -73,8 +74,8 @@ bool CPrpAlarm::OnInitDialog() {
     for (const std::string& h : NumberList(0, 8)) hours.push_back(h);
     FillList(Item(IDC_ALARM_HOUR), hours);
     FillList(Item(IDC_ALARM_MINUTE), NumberList(0, 55, 5));
-    FillList(Item(IDC_ALARM_PATTERN),
-             std::vector<std::string>(alarm_page::kPatternNames, alarm_page::kPatternNames + alarm_page::kPatternCount));
+    FillList(Item(IDC_ALARM_PATTERN), std::vector<std::string>(alarm_page::kPatternNames,
+                                                               alarm_page::kPatternNames + alarm_page::kPatternCount));
     // Filled before the fields are loaded: emptying a list empties its
     // field too.
     FillList(Item(IDC_ALARM_YEAR), alarm_page::YearList(clock_.Now().GetYear()));

@@ -33,7 +33,9 @@ HPALETTE CreateStandardPalette() {
     return ::CreatePalette(palette);
 }
 
-bool IsSwatch(int id) { return id >= IDC_COLOR_SWATCH_FIRST && id <= IDC_COLOR_SWATCH_LAST; }
+bool IsSwatch(int id) {
+    return id >= IDC_COLOR_SWATCH_FIRST && id <= IDC_COLOR_SWATCH_LAST;
+}
 
 COLORREF ToneColor(color_page::ESwatchTone tone, COLORREF swatch) {
     switch (tone) {
@@ -51,7 +53,9 @@ COLORREF ToneColor(color_page::ESwatchTone tone, COLORREF swatch) {
     return swatch;
 }
 
-CPropertyState& State() { return CProperty::Current()->State(); }
+CPropertyState& State() {
+    return CProperty::Current()->State();
+}
 
 }  // namespace
 
@@ -108,7 +112,7 @@ bool CPrpColor::OnDrawItem(const DRAWITEMSTRUCT& item) {
 void CPrpColor::ShowTarget() {
     ClearSystemColor();
     edit_.target = ::IsDlgButtonChecked(hwnd_, IDC_COLOR_BACK) == BST_CHECKED ? color_page::EColorTarget::back
-                                                                               : color_page::EColorTarget::text;
+                                                                              : color_page::EColorTarget::text;
     SetColor(color_page::EditedColor(edit_, State().backColor, State().textColor));
 }
 
@@ -160,7 +164,9 @@ void CPrpColor::SetColor(ColorRef c) {
     CProperty::PreviewChanged(hwnd_);
 }
 
-void CPrpColor::ClearSystemColor() { ::SendMessageA(Item(IDC_COLOR_SYSTEM), CB_SETCURSEL, static_cast<WPARAM>(-1), 0); }
+void CPrpColor::ClearSystemColor() {
+    ::SendMessageA(Item(IDC_COLOR_SYSTEM), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
 
 void CPrpColor::RepaintSwatch(int index) {
     if (index == color_page::kNoSwatch) return;

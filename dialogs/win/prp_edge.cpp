@@ -30,8 +30,8 @@ bool CPrpEdge::OnPaint() {
     CSelectObject font(dc.Get(), reinterpret_cast<HGDIOBJ>(::SendMessageA(hwnd_, WM_GETFONT, 0, 0)));
     const int oldMode = ::SetBkMode(dc.Get(), TRANSPARENT);
     std::unique_ptr<memo::ICanvas> canvas = sheet->Canvas().CanvasOn(dc.Get());
-    frame_page::PaintFrameGrid(*canvas, GridOf(hwnd_), state.frameKind, state.backColor, state.textColor,
-                               kNoFrameLabel, sheet->Canvas().FrameColors());
+    frame_page::PaintFrameGrid(*canvas, GridOf(hwnd_), state.frameKind, state.backColor, state.textColor, kNoFrameLabel,
+                               sheet->Canvas().FrameColors());
     ::SetBkMode(dc.Get(), oldMode);
     return true;
 }

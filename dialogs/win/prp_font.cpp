@@ -23,7 +23,9 @@ const char* const kEffects[] = {"通常文字", "凸文字", "凹文字"};
 
 const int kFontControls[] = {IDC_FONT_FACE, IDC_FONT_SIZE, IDC_FONT_STYLE, IDC_FONT_STRIKE, IDC_FONT_UNDERLINE};
 
-CPropertyState& State() { return CProperty::Current()->State(); }
+CPropertyState& State() {
+    return CProperty::Current()->State();
+}
 
 COMBOBOXINFO PartsOf(HWND combo) {
     COMBOBOXINFO info{};
@@ -33,7 +35,9 @@ COMBOBOXINFO PartsOf(HWND combo) {
 }
 
 // The edit field of a simple combo box.
-HWND FieldOf(HWND combo) { return PartsOf(combo).hwndItem; }
+HWND FieldOf(HWND combo) {
+    return PartsOf(combo).hwndItem;
+}
 
 int ScreenPixelsPerInch() {
     CWindowDc screen(nullptr);
@@ -247,8 +251,7 @@ void CPrpFont::BuildFont() {
     const int32_t height = font_page::CurrentSizeHeight(sizes_, size, field, pixelsPerInch_);
 
     CProperty* sheet = CProperty::Current();
-    sheet->State().font =
-        font_page::BuildFont(family->font, height, appliedStyle_, strikeOut_ != 0, underline_ != 0);
+    sheet->State().font = font_page::BuildFont(family->font, height, appliedStyle_, strikeOut_ != 0, underline_ != 0);
     sheet->UpdatePreviewFont();
     CProperty::PreviewChanged(hwnd_);
 }
@@ -415,7 +418,8 @@ void CPrpFont::DrawFamily(const DRAWITEMSTRUCT& item) {
 
     const CFamily* family = FamilyAt(static_cast<int>(item.itemID));
     if (family && (family->fontType & TRUETYPE_FONTTYPE) && trueTypeMark_)
-        ::ImageList_Draw(trueTypeMark_.Get(), 0, dc, unit, r.top + (r.bottom - r.top - kMarkHeight) / 2, ILD_TRANSPARENT);
+        ::ImageList_Draw(trueTypeMark_.Get(), 0, dc, unit, r.top + (r.bottom - r.top - kMarkHeight) / 2,
+                         ILD_TRANSPARENT);
     if (item.itemState & ODS_FOCUS) ::DrawFocusRect(dc, &r);
 
     ::SetTextColor(dc, oldText);

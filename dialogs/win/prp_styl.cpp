@@ -7,8 +7,7 @@
 namespace {
 
 const int kStyleNameMaxBytes = 20;
-const char kSampleTemplate[] =
-    "表題：@\r\n内容：\r\n\r\n------------------------\r\n作成：{{%y/%m/%d %v %H:%M}}";
+const char kSampleTemplate[] = "表題：@\r\n内容：\r\n\r\n------------------------\r\n作成：{{%y/%m/%d %v %H:%M}}";
 const char kBitmapFilter[] = "BMPﾌｧｲﾙ (*.bmp)\0*.bmp\0\0";
 
 }  // namespace

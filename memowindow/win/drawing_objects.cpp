@@ -44,6 +44,10 @@ CDrawingObjects::CFontRef CDrawingObjects::Font(const LOGFONTA& font) {
     return CFontRef(Shared(fonts_, FontKey(font), [&] { return ::CreateFontIndirectA(&font); }));
 }
 
-size_t CDrawingObjects::BrushCount() const { return InUse(brushes_); }
+size_t CDrawingObjects::BrushCount() const {
+    return InUse(brushes_);
+}
 
-size_t CDrawingObjects::FontCount() const { return InUse(fonts_); }
+size_t CDrawingObjects::FontCount() const {
+    return InUse(fonts_);
+}

@@ -46,14 +46,15 @@ const char kConflictKept[] = "%1 がほかの場所で変更されていたた�
 
 }  // namespace
 
-CTacknoteApp::CTacknoteApp(HINSTANCE instance)
-    : instance_(instance), data_(std::string()) {}
+CTacknoteApp::CTacknoteApp(HINSTANCE instance) : instance_(instance), data_(std::string()) {}
 
 CTacknoteApp::~CTacknoteApp() {
     if (oleInitialized_) ::OleUninitialize();
 }
 
-HWND CTacknoteApp::MainHandle() const { return mainWnd_ ? mainWnd_->Handle() : nullptr; }
+HWND CTacknoteApp::MainHandle() const {
+    return mainWnd_ ? mainWnd_->Handle() : nullptr;
+}
 
 bool CTacknoteApp::AcquireInstance() {
     // One atomic create: of two quick starts exactly one owns the name.
@@ -223,7 +224,9 @@ std::vector<const CMemoData*> CTacknoteApp::MemoRecords(std::vector<const IDeskt
     return all;
 }
 
-bool CTacknoteApp::SaveMemos() { return SaveMemoList(SaveFailure()); }
+bool CTacknoteApp::SaveMemos() {
+    return SaveMemoList(SaveFailure());
+}
 
 bool CTacknoteApp::SaveMemoList(ESaveFailure failure) {
     if (shuttingDown_) return false;
@@ -233,9 +236,9 @@ bool CTacknoteApp::SaveMemoList(ESaveFailure failure) {
     }
     const COurMemos ours = OurMemos();
     memoMerge_.reset();
-    const bool saved =
-        ::SaveMemos(MainHandle(), *memoFile_, ours.records, failure,
-                    [&](const std::string& theirs, std::string& merged) { return MergeMemoFile(ours, theirs, merged); });
+    const bool saved = ::SaveMemos(
+        MainHandle(), *memoFile_, ours.records, failure,
+        [&](const std::string& theirs, std::string& merged) { return MergeMemoFile(ours, theirs, merged); });
     if (saved) folderRefused_ = false;
     TellConflictCopy(*memoFile_);
     if (memoMerge_)
@@ -427,9 +430,8 @@ int CTacknoteApp::Run() {
     std::setlocale(LC_ALL, "Japanese");
 
     if (FAILED(::OleInitialize(nullptr))) {
-        ShowMessage(nullptr,
-                    "OLEの初期化に失敗しました\nOLEﾗｲﾌﾞﾗﾘが正しいﾊﾞｰｼﾞｮﾝのものか確認してください",
-                    nullptr, MB_ICONSTOP | MB_OK);
+        ShowMessage(nullptr, "OLEの初期化に失敗しました\nOLEﾗｲﾌﾞﾗﾘが正しいﾊﾞｰｼﾞｮﾝのものか確認してください", nullptr,
+                    MB_ICONSTOP | MB_OK);
         return 0;
     }
     oleInitialized_ = true;

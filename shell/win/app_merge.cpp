@@ -61,7 +61,9 @@ CTacknoteApp::COurMemos CTacknoteApp::OurMemos() {
     return ours;
 }
 
-void CTacknoteApp::MemosRead(const std::vector<CMergeKeys>& keys) { memoBase_.Read(keys); }
+void CTacknoteApp::MemosRead(const std::vector<CMergeKeys>& keys) {
+    memoBase_.Read(keys);
+}
 
 void CTacknoteApp::MemosSaved(const COurMemos& saved) {
     memoBase_.Saved(MemoMergeKeys(saved.records));
@@ -112,8 +114,7 @@ void CTacknoteApp::FollowMemos(std::vector<CMemoData>& read) {
     const std::vector<CMergeKeys>& base = memoBase_.For(keys);
     const bool latest = &base == &memoBase_.Latest();
     const COurMemos ours = OurMemos();
-    CMemoListMerge merge =
-        MergeMemoLists(base, ours.records, latest ? ours.origins : std::vector<size_t>(), read);
+    CMemoListMerge merge = MergeMemoLists(base, ours.records, latest ? ours.origins : std::vector<size_t>(), read);
     if (SameWholes(MemoMergeKeys(merge.memos), keys)) {
         ShowMemosRead(read, [&] { MemosRead(keys); });
         return;

@@ -38,9 +38,8 @@ void ViewLog(CTacknoteApp& app) {
 }
 
 void RunStyleModifyDialog(CTacknoteApp& app, HWND owner) {
-    CStyleModifyDialog dialog(app.Styles(), [&app](HWND sheetOwner, CStyle& style) {
-        return app.EditStyle(sheetOwner, style);
-    });
+    CStyleModifyDialog dialog(app.Styles(),
+                              [&app](HWND sheetOwner, CStyle& style) { return app.EditStyle(sheetOwner, style); });
     dialog.DoModal(app.Instance(), owner);
 }
 

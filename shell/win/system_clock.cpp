@@ -21,4 +21,6 @@ CSystemClock::CSystemClock() {
     if (start.IsValid()) offsetSeconds_ = start.LinearSeconds() - LocalTime().LinearSeconds();
 }
 
-CDateTime CSystemClock::Now() const { return LocalTime().AddSeconds(offsetSeconds_); }
+CDateTime CSystemClock::Now() const {
+    return LocalTime().AddSeconds(offsetSeconds_);
+}

@@ -16,11 +16,15 @@ namespace {
 CFsError FromErrno(int err) {
     CFsError e;
     e.code = static_cast<uint32_t>(err);
-    e.kind = err == ENOENT || err == ENOTDIR ? CFsError::EKind::notFound : err == EEXIST ? CFsError::EKind::exists : CFsError::EKind::other;
+    e.kind = err == ENOENT || err == ENOTDIR ? CFsError::EKind::notFound
+             : err == EEXIST                 ? CFsError::EKind::exists
+                                             : CFsError::EKind::other;
     return e;
 }
 
-CFsError LastErrno() { return FromErrno(errno); }
+CFsError LastErrno() {
+    return FromErrno(errno);
+}
 
 class CPosixReadFile : public IByteStream {
 public:

@@ -16,7 +16,9 @@ std::string ProbeName() {
     return kProbeName + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(::GetTickCount());
 }
 
-bool DiskFull(uint32_t code) { return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL; }
+bool DiskFull(uint32_t code) {
+    return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL;
+}
 
 std::string ShownFolder(const std::string& folder) {
     // "C:\" stays as it is; "C:\Tools\Tacknote\" loses its last backslash.

@@ -27,14 +27,14 @@ std::string AskForFile(const CTextCommandContext& context, const std::string& in
 
 bool WriteText(const CTextCommandContext& context, const std::string& path, const std::string& text) {
     switch (AppendToTextFile(context.fs, path, text)) {
-    case ETextWrite::ok:
-        return true;
-    case ETextWrite::openFailed:
-        ShowMessage1(context.owner, "%1 をオープンできません", path, nullptr, MB_OK | MB_ICONSTOP);
-        return false;
-    case ETextWrite::writeFailed:
-        ShowMessage1(context.owner, "%1 を書き込めません", path, nullptr, MB_OK | MB_ICONSTOP);
-        return false;
+        case ETextWrite::ok:
+            return true;
+        case ETextWrite::openFailed:
+            ShowMessage1(context.owner, "%1 をオープンできません", path, nullptr, MB_OK | MB_ICONSTOP);
+            return false;
+        case ETextWrite::writeFailed:
+            ShowMessage1(context.owner, "%1 を書き込めません", path, nullptr, MB_OK | MB_ICONSTOP);
+            return false;
     }
     return false;
 }

@@ -21,9 +21,13 @@ CFsError FromCode(DWORD code) {
 
 // Named apart from IWriteFile::LastError, which a file's own members would
 // find first.
-CFsError LastSystemError() { return FromCode(::GetLastError()); }
+CFsError LastSystemError() {
+    return FromCode(::GetLastError());
+}
 
-CFsError Checked(BOOL ok) { return ok ? CFsError::Ok() : LastSystemError(); }
+CFsError Checked(BOOL ok) {
+    return ok ? CFsError::Ok() : LastSystemError();
+}
 
 // Single calls move at most this much, well inside a DWORD.
 constexpr DWORD kChunk = 1 << 20;
@@ -138,7 +142,8 @@ CFsError CWinFileSystem::Replace(const std::string& from, const std::string& to)
         if (::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return CFsError::Ok();
         const DWORD code = ::GetLastError();
-        const bool busy = code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+        const bool busy =
+            code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
         if (!busy || attempt == kReplaceAttempts) return FromCode(code);
         pause_(attempt);
     }
@@ -152,7 +157,9 @@ CFsError CWinFileSystem::CopyNew(const std::string& from, const std::string& to)
     return Checked(::CopyFileA(from.c_str(), to.c_str(), TRUE));
 }
 
-CFsError CWinFileSystem::Remove(const std::string& path) { return Checked(::DeleteFileA(path.c_str())); }
+CFsError CWinFileSystem::Remove(const std::string& path) {
+    return Checked(::DeleteFileA(path.c_str()));
+}
 
 namespace {
 
@@ -165,8 +172,8 @@ std::string FinalPathOf(HANDLE handle) {
 }
 
 std::string FinalPathOfFolder(const std::string& folder) {
-    CFileHandle handle(::CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    CFileHandle handle(::CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     return handle ? FinalPathOf(handle.Get()) : std::string();
 }
 
@@ -253,6 +260,7 @@ CFsError CWinFileSystem::Info(const std::string& path, CFileInfo& info) {
     if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return LastSystemError();
     if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return FromCode(ERROR_FILE_NOT_FOUND);
     info.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    info.writeTime = (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    info.writeTime =
+        (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
     return CFsError::Ok();
 }

@@ -30,8 +30,8 @@ TEST(AlarmPageLoad, EachKindComesWithItsFields) {
         {"weekday 土", At(9996, 1, 12, 18, 0), kWeekdays, 1, 11, "9996", "1", "12", "18", "0"},
         {"weekday 毎日", At(9996, 1, 1, 6, 45), kWeekdays, 1, 0, "9996", "1", "1", "6", "45"},
         // Not the no-alarm value: a null status is some other moment.
-        {"null status", CDateTime(CDateTime::NoAlarm().Value(), CDateTime::EStatus::null), kOnce, 0, 0, "100", "1", "1", "0",
-         "0"},
+        {"null status", CDateTime(CDateTime::NoAlarm().Value(), CDateTime::EStatus::null), kOnce, 0, 0, "100", "1", "1",
+         "0", "0"},
     };
     for (const CLoadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,28 +76,28 @@ TEST(AlarmPageNormalise, EachKindKeepsItsFieldsAndDefaultsToToday) {
          kNoPattern},
         {"once keeps its date", Entry(kOnce, 0, -1, "2027", "3", "4", "5", "6"), "2027", "3", "4", "", "", 2027, 3, 4,
          0, 0, -1},
-        {"once defaults to today", Entry(kOnce, 0, -1, "", "", "", "", ""), "2026", "12", "18", "", "", 2026, 12, 18,
-         0, 0, -1},
+        {"once defaults to today", Entry(kOnce, 0, -1, "", "", "", "", ""), "2026", "12", "18", "", "", 2026, 12, 18, 0,
+         0, -1},
         {"once reads leading digits", Entry(kOnce, 1, -1, " 2027x", "+3", "4日", "07", "5"), " 2027x", "+3", "4日",
          "07", "5", 2027, 3, 4, 7, 5, -1},
         {"not a number is 0", Entry(kOnce, 1, -1, "abc", "-", "x", "a", "b"), "abc", "-", "x", "a", "b", 0, 0, 0, 0, 0,
          -1},
-        {"yearly drops the year", Entry(kYearly, 0, -1, "2027", "2", "", "", ""), "", "2", "18", "", "", 9998, 2, 18,
+        {"yearly drops the year", Entry(kYearly, 0, -1, "2027", "2", "", "", ""), "", "2", "18", "", "", 9998, 2, 18, 0,
+         0, -1},
+        {"yearly defaults the month", Entry(kYearly, 0, -1, "", "", "9", "", ""), "", "12", "9", "", "", 9998, 12, 9, 0,
+         0, -1},
+        {"monthly keeps the day", Entry(kMonthly, 0, -1, "2027", "5", "25", "", ""), "", "", "25", "", "", 9997, 1, 25,
          0, 0, -1},
-        {"yearly defaults the month", Entry(kYearly, 0, -1, "", "", "9", "", ""), "", "12", "9", "", "", 9998, 12, 9,
-         0, 0, -1},
-        {"monthly keeps the day", Entry(kMonthly, 0, -1, "2027", "5", "25", "", ""), "", "", "25", "", "", 9997, 1,
-         25, 0, 0, -1},
         {"monthly defaults the day", Entry(kMonthly, 0, -1, "", "", "", "", ""), "", "", "18", "", "", 9997, 1, 18, 0,
          0, -1},
         {"weekday takes the pattern", Entry(kWeekdays, 1, 11, "2027", "5", "25", "18", "30"), "", "", "", "18", "30",
          9996, 1, 12, 18, 30, 11},
-        {"empty hour sets both to 0", Entry(kOnce, 1, -1, "2027", "1", "2", "", "45"), "2027", "1", "2", "0", "0",
-         2027, 1, 2, 0, 0, -1},
-        {"empty minute is 0", Entry(kOnce, 1, -1, "2027", "1", "2", "9", ""), "2027", "1", "2", "9", "", 2027, 1, 2,
-         9, 0, -1},
-        {"time off empties the time", Entry(kYearly, 0, -1, "", "1", "2", "9", "30"), "", "1", "2", "", "", 9998, 1,
-         2, 0, 0, -1},
+        {"empty hour sets both to 0", Entry(kOnce, 1, -1, "2027", "1", "2", "", "45"), "2027", "1", "2", "0", "0", 2027,
+         1, 2, 0, 0, -1},
+        {"empty minute is 0", Entry(kOnce, 1, -1, "2027", "1", "2", "9", ""), "2027", "1", "2", "9", "", 2027, 1, 2, 9,
+         0, -1},
+        {"time off empties the time", Entry(kYearly, 0, -1, "", "1", "2", "9", "30"), "", "1", "2", "", "", 9998, 1, 2,
+         0, 0, -1},
     };
     for (const CNormaliseCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,8 +122,8 @@ TEST(AlarmPageNormalise, EachKindKeepsItsFieldsAndDefaultsToToday) {
 }
 
 TEST(AlarmPageNormalise, LoadedValuesShowAsTheyWereStored) {
-    const CDateTime values[] = {At(2027, 3, 4, 1, 5), At(2027, 3, 4, 2, 3), At(2027, 3, 4), At(9998, 2, 28, 7, 30),
-                                At(9997, 1, 25), At(9996, 1, 12, 18, 0)};
+    const CDateTime values[] = {At(2027, 3, 4, 1, 5),   At(2027, 3, 4, 2, 3), At(2027, 3, 4),
+                                At(9998, 2, 28, 7, 30), At(9997, 1, 25),      At(9996, 1, 12, 18, 0)};
     for (const CDateTime& v : values) {
         SCOPED_TRACE(v.Value());
         CState s = Load(v);
@@ -155,8 +155,8 @@ TEST(AlarmPageKinds, TheRadiosSetPatternTimeAndEnabling) {
         int kind;
         bool year, month, day, pattern, timeCheck;
     } const rows[] = {
-        {kNone, false, false, false, false, false},  {kOnce, true, true, true, false, true},
-        {kYearly, false, true, true, false, true},   {kMonthly, false, false, true, false, true},
+        {kNone, false, false, false, false, false},   {kOnce, true, true, true, false, true},
+        {kYearly, false, true, true, false, true},    {kMonthly, false, false, true, false, true},
         {kWeekdays, false, false, false, true, true},
     };
     for (const auto& r : rows) {

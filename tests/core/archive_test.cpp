@@ -34,7 +34,10 @@ std::string ReadStringFrom(const std::string& bytes) {
 }
 
 TEST(Archive, StringPrefixBoundaries) {
-    struct Case { size_t length; std::string prefix; } cases[] = {
+    struct Case {
+        size_t length;
+        std::string prefix;
+    } cases[] = {
         {0, "00"},
         {254, "FE"},
         {255, "FF FF 00"},
@@ -66,9 +69,9 @@ TEST(Archive, ReadsWideStringsAsCp932) {
     EXPECT_EQ(ReadStringFrom(CBytes().U8(0xFF).U16(0xFFFE).U8(0xFF).U16(3).Raw(wide)), "メモ表");
     EXPECT_EQ(ReadStringFrom(CBytes().U8(0xFF).U16(0xFFFE).U8(0)), "");
     // Half a code unit short.
-    EXPECT_EQ(LoadFailure(CBytes().U8(0xFF).U16(0xFFFE).U8(3).Raw(wide.substr(0, 5)),
-                          [](CArchive& ar) { ar.ReadString(); }),
-              EArchiveError::endOfFile);
+    EXPECT_EQ(
+        LoadFailure(CBytes().U8(0xFF).U16(0xFFFE).U8(3).Raw(wide.substr(0, 5)), [](CArchive& ar) { ar.ReadString(); }),
+        EArchiveError::endOfFile);
 }
 
 TEST(Archive, LengthsBeyondTheDataFailBeforeAllocating) {
@@ -85,8 +88,14 @@ TEST(Archive, LengthsBeyondTheDataFailBeforeAllocating) {
 }
 
 TEST(Archive, CountBoundaries) {
-    struct Case { size_t count; std::string bytes; } cases[] = {
-        {0, "00 00"}, {65534, "FE FF"}, {65535, "FF FF FF FF 00 00"}, {70000, "FF FF 70 11 01 00"},
+    struct Case {
+        size_t count;
+        std::string bytes;
+    } cases[] = {
+        {0, "00 00"},
+        {65534, "FE FF"},
+        {65535, "FF FF FF FF 00 00"},
+        {70000, "FF FF 70 11 01 00"},
     };
     for (const Case& c : cases) {
         std::string bytes = Stored([&](CArchive& ar) { ar.WriteCount(c.count); });
@@ -261,13 +270,18 @@ TEST(Archive, WritesReferencesToObjectsAlreadyWritten) {
 }
 
 TEST(Archive, BadTagsClassesAndSchemas) {
-    struct Case { const char* what; std::string bytes; EArchiveError cause; } cases[] = {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        EArchiveError cause;
+    } cases[] = {
         {"null element", CBytes().U16(1).U16(0), EArchiveError::badIndex},
         {"reference to an earlier object", CBytes().U16(2).NewClass(7, "CProbe").U8(1).U16(2), EArchiveError::badIndex},
         {"reference beyond the last index", CBytes().U16(1).U16(5), EArchiveError::badIndex},
         {"class index 0", CBytes().U16(1).U16(0x8000), EArchiveError::badIndex},
         {"class index never assigned", CBytes().U16(1).U16(0x8001), EArchiveError::badIndex},
-        {"class index naming an object", CBytes().U16(2).NewClass(7, "CProbe").U8(1).U16(0x8002), EArchiveError::badIndex},
+        {"class index naming an object", CBytes().U16(2).NewClass(7, "CProbe").U8(1).U16(0x8002),
+         EArchiveError::badIndex},
         {"large object reference", CBytes().U16(1).U16(0x7FFF).U32(1), EArchiveError::badIndex},
         {"unknown class", CBytes().U16(1).NewClass(7, "CMemo").U8(1), EArchiveError::badClass},
         {"class name of 64 bytes", CBytes().U16(1).NewClass(7, std::string(64, 'C')).U8(1), EArchiveError::badClass},

@@ -16,10 +16,10 @@ TEST(ColorPagePalette, SixteenDistinctColoursFillTheGridOnce) {
         int index, r, g, b, row, column;
     };
     const CCase cases[] = {
-        {0, 0, 0, 0, 1, 1},         {1, 255, 255, 255, 4, 3}, {2, 255, 0, 0, 4, 2},    {3, 0, 255, 0, 3, 2},
-        {4, 0, 0, 255, 1, 2},       {5, 255, 255, 0, 4, 4},   {6, 255, 0, 255, 4, 1},  {7, 0, 255, 255, 1, 3},
-        {8, 128, 128, 128, 2, 4},   {9, 192, 192, 192, 3, 4}, {10, 128, 0, 0, 3, 1},   {11, 0, 128, 0, 2, 2},
-        {12, 0, 0, 128, 1, 4},      {13, 128, 128, 0, 3, 3},  {14, 128, 0, 128, 2, 3}, {15, 0, 128, 128, 2, 1},
+        {0, 0, 0, 0, 1, 1},       {1, 255, 255, 255, 4, 3}, {2, 255, 0, 0, 4, 2},    {3, 0, 255, 0, 3, 2},
+        {4, 0, 0, 255, 1, 2},     {5, 255, 255, 0, 4, 4},   {6, 255, 0, 255, 4, 1},  {7, 0, 255, 255, 1, 3},
+        {8, 128, 128, 128, 2, 4}, {9, 192, 192, 192, 3, 4}, {10, 128, 0, 0, 3, 1},   {11, 0, 128, 0, 2, 2},
+        {12, 0, 0, 128, 1, 4},    {13, 128, 128, 0, 3, 3},  {14, 128, 0, 128, 2, 3}, {15, 0, 128, 128, 2, 1},
     };
     std::set<std::pair<int, int>> places;
     for (const CCase& c : cases) {
@@ -34,8 +34,7 @@ TEST(ColorPagePalette, SixteenDistinctColoursFillTheGridOnce) {
 }
 
 TEST(ColorPagePalette, OnlyExactColoursMatchASwatch) {
-    const ColorRef misses[] = {Rgb(255, 255, 1), Rgb(127, 127, 127), Rgb(1, 0, 0), 0x01000005, 0x0100FFFF,
-                               0xFF000000};
+    const ColorRef misses[] = {Rgb(255, 255, 1), Rgb(127, 127, 127), Rgb(1, 0, 0), 0x01000005, 0x0100FFFF, 0xFF000000};
     for (ColorRef c : misses) EXPECT_EQ(MatchingSwatch(c), kNoSwatch) << std::hex << c;
 }
 

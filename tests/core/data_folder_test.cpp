@@ -7,7 +7,7 @@ namespace {
 TEST(DataFolder, PathsOfEachKind) {
     CDataFolder data("C:\\T\\");
     const char* expected[] = {
-        "C:\\T\\Tacknote.tnd", "C:\\T\\Tacknote.stl", "C:\\T\\Tacknote.txt", "C:\\T\\PICT\\",
+        "C:\\T\\Tacknote.tnd", "C:\\T\\Tacknote.stl",       "C:\\T\\Tacknote.txt",       "C:\\T\\PICT\\",
         "C:\\T\\SOUND\\",      "C:\\T\\SAMPLE\\Sample.tnd", "C:\\T\\SAMPLE\\Sample.stl", "C:\\T\\SAMPLE\\Sample.txt",
     };
     for (int kind = 0; kind < 8; ++kind) EXPECT_EQ(data.DataPath(static_cast<EDataKind>(kind)), expected[kind]);
@@ -17,7 +17,10 @@ TEST(DataFolder, PathsOfEachKind) {
 
 TEST(DataFolder, ExpandExeDir) {
     CDataFolder data("C:\\表\\");
-    struct Case { const char* path; const char* expanded; } cases[] = {
+    struct Case {
+        const char* path;
+        const char* expanded;
+    } cases[] = {
         {"%EXEDIR%SOUND\\x.wav   ", "C:\\表\\SOUND\\x.wav"},
         {"%exedir%x", "%exedir%x"},
         {"    ", ""},

@@ -12,10 +12,21 @@ TEST(DialogInput, WholeNumbersAndWhatIsNotOne) {
         bool ok;
         int32_t value;
     } rows[] = {
-        {"0", true, 0},         {"20", true, 20},         {" 7 ", true, 7},       {"-5", true, -5},
-        {"+3", true, 3},        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
-        {"", false, 0},         {"-", false, 0},          {"1.5", false, 0},      {"12a", false, 0},
-        {"2147483648", false, 0}, {"99999999999999999999", false, 0}, {"１２", false, 0}, {"1 2", false, 0},
+        {"0", true, 0},
+        {"20", true, 20},
+        {" 7 ", true, 7},
+        {"-5", true, -5},
+        {"+3", true, 3},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"", false, 0},
+        {"-", false, 0},
+        {"1.5", false, 0},
+        {"12a", false, 0},
+        {"2147483648", false, 0},
+        {"99999999999999999999", false, 0},
+        {"１２", false, 0},
+        {"1 2", false, 0},
     };
     for (const auto& row : rows) {
         const CIntInput input = ParseIntInput(row.text);

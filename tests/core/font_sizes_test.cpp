@@ -21,8 +21,8 @@ TEST(FontPageMulDiv, RoundsHalvesAwayFromZeroLikeTheSystem) {
         int32_t a, b, c, expected;
     };
     const CCase cases[] = {
-        {96, 10, 72, 13},   {96, 11, 72, 15},         {-9, 72, 96, -7},         {5, 1, 2, 3},
-        {-5, 1, 2, -3},     {5, -1, 2, -3},           {-5, -1, -2, -3},         {1, 1, 0, -1},
+        {96, 10, 72, 13},         {96, 11, 72, 15},         {-9, 72, 96, -7},          {5, 1, 2, 3},
+        {-5, 1, 2, -3},           {5, -1, 2, -3},           {-5, -1, -2, -3},          {1, 1, 0, -1},
         {INT_MAX, 2, 1, INT_MAX}, {INT_MIN, 2, 1, INT_MIN}, {INT_MIN, -1, 1, INT_MAX},
     };
     for (const CCase& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
@@ -91,24 +91,24 @@ TEST(FontPageSizes, CurrentSizeHeight) {
         int32_t expected;
     };
     const CCase cases[] = {
-        {2, "72", -13},                      // the selected entry wins over the field
-        {-1, "12", -16},                     // an entry with the field's text
-        {-1, "13", -17},                     // a size that is not listed
-        {-1, "10.5", -15},                   // 10.5 points are built as 11
-        {-1, "10.49", -13},                  //
-        {-1, " 7", -9},                      // leading blanks are skipped by the number
-        {-1, "0.5", -1},                     // half a point rounds up to 1
-        {-1, "0.4", -11},                    // below 1: the first entry
-        {-1, "0", -11},                      //
-        {-1, "-3", -11},                     //
-        {-1, "", -11},                       // no number: the first entry
-        {-1, "abc", -11},                    //
-        {-1, "inf", -11},                    //
-        {-1, "12pt", -16},                   // the number ends at the first other character
-        {-1, "00000000000000000012", -1},    // only 19 bytes are read: "...0001"
-        {-1, "0000000000000000012", -16},    // 19 bytes: all of it
+        {2, "72", -13},                             // the selected entry wins over the field
+        {-1, "12", -16},                            // an entry with the field's text
+        {-1, "13", -17},                            // a size that is not listed
+        {-1, "10.5", -15},                          // 10.5 points are built as 11
+        {-1, "10.49", -13},                         //
+        {-1, " 7", -9},                             // leading blanks are skipped by the number
+        {-1, "0.5", -1},                            // half a point rounds up to 1
+        {-1, "0.4", -11},                           // below 1: the first entry
+        {-1, "0", -11},                             //
+        {-1, "-3", -11},                            //
+        {-1, "", -11},                              // no number: the first entry
+        {-1, "abc", -11},                           //
+        {-1, "inf", -11},                           //
+        {-1, "12pt", -16},                          // the number ends at the first other character
+        {-1, "00000000000000000012", -1},           // only 19 bytes are read: "...0001"
+        {-1, "0000000000000000012", -16},           // 19 bytes: all of it
         {-1, "99999999999999999999", INT_MIN + 1},  // held at the end, never wraps
-        {99, "9", -12},                      // a selection beyond the list counts as none
+        {99, "9", -12},                             // a selection beyond the list counts as none
     };
     for (const CCase& c : cases)
         EXPECT_EQ(CurrentSizeHeight(entries, c.selected, c.field, kPpi), c.expected) << "'" << c.field << "'";
@@ -130,10 +130,20 @@ TEST(FontPageSizeCheck, TheFieldAsAWholeNumber) {
         bool allowed;
     };
     const CCase cases[] = {
-        {"10", 10, true},    {"1", 1, true},        {"1638", 1638, true},          {"1639", 1639, false},
-        {"0", 0, false},     {"", 0, false},        {"abc", 0, false},             {" 12x", 12, true},
-        {"+7", 7, true},     {"-5", -5, false},     {"10.5", 10, true},            {"\t8", 8, true},
-        {"99999999999", INT_MAX, false},            {"-99999999999", INT_MIN, false},
+        {"10", 10, true},
+        {"1", 1, true},
+        {"1638", 1638, true},
+        {"1639", 1639, false},
+        {"0", 0, false},
+        {"", 0, false},
+        {"abc", 0, false},
+        {" 12x", 12, true},
+        {"+7", 7, true},
+        {"-5", -5, false},
+        {"10.5", 10, true},
+        {"\t8", 8, true},
+        {"99999999999", INT_MAX, false},
+        {"-99999999999", INT_MIN, false},
     };
     for (const CCase& c : cases) {
         EXPECT_EQ(SizeFieldNumber(c.field), c.number) << c.field;

@@ -16,17 +16,16 @@ TEST(FontPageStyles, TheWantedStyleOfAFont) {
         uint32_t style;
     };
     const CCase cases[] = {
-        {0, false, sf::kRegular},     {400, false, sf::kRegular}, {699, true, sf::kItalic},
-        {700, false, sf::kBold},      {700, true, sf::kBoldItalic}, {900, true, sf::kBoldItalic},
-        {-1000, true, sf::kItalic},
+        {0, false, sf::kRegular},     {400, false, sf::kRegular},   {699, true, sf::kItalic},   {700, false, sf::kBold},
+        {700, true, sf::kBoldItalic}, {900, true, sf::kBoldItalic}, {-1000, true, sf::kItalic},
     };
     for (const CCase& c : cases) EXPECT_EQ(StyleOfWeight(c.weight, c.italic), c.style) << c.weight << c.italic;
 }
 
 struct COfferCase {
     const char* what;
-    std::vector<uint32_t> trueType;                  // metric flags of TrueType faces
-    std::vector<std::pair<int32_t, bool>> others;    // weight and slant of other faces
+    std::vector<uint32_t> trueType;                // metric flags of TrueType faces
+    std::vector<std::pair<int32_t, bool>> others;  // weight and slant of other faces
     std::vector<CStyleEntry> entries;
 };
 
@@ -66,9 +65,9 @@ TEST(FontPageStyles, TheWantedStyleIsSelectedWhenOffered) {
     };
     const std::vector<CStyleEntry> none;
     const CCase cases[] = {
-        {&all, sf::kItalic, 2, sf::kItalic},          {&all, sf::kBoldItalic, 3, sf::kBoldItalic},
-        {&boldOnly, sf::kBold, 0, sf::kBold},         {&boldOnly, sf::kRegular, 0, sf::kRegular},
-        {&boldOnly, sf::kItalic, 0, sf::kRegular},    {&none, sf::kBold, -1, sf::kRegular},
+        {&all, sf::kItalic, 2, sf::kItalic},       {&all, sf::kBoldItalic, 3, sf::kBoldItalic},
+        {&boldOnly, sf::kBold, 0, sf::kBold},      {&boldOnly, sf::kRegular, 0, sf::kRegular},
+        {&boldOnly, sf::kItalic, 0, sf::kRegular}, {&none, sf::kBold, -1, sf::kRegular},
     };
     for (const CCase& c : cases) {
         const CStyleChoice choice = ChooseStyle(*c.entries, c.wanted);
@@ -112,8 +111,8 @@ TEST(FontPageFamilies, TheCurrentFamily) {
         int expected;
     };
     const CCase cases[] = {
-        {2, "Arial", 2},  {-1, "ipap", 2},        {-1, "IPA", 1},  {-1, "ＭＳ", 3},
-        {-1, "zz", 0},    {-1, "", 0},            {7, "ipag", 1},  {-1, "IPAGothicX", 0},
+        {2, "Arial", 2}, {-1, "ipap", 2}, {-1, "IPA", 1}, {-1, "ＭＳ", 3},
+        {-1, "zz", 0},   {-1, "", 0},     {7, "ipag", 1}, {-1, "IPAGothicX", 0},
     };
     for (const CCase& c : cases) EXPECT_EQ(CurrentFamily(names, c.selected, c.field), c.expected) << c.field;
     EXPECT_EQ(CurrentFamily({}, -1, "Arial"), -1);

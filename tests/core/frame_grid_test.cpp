@@ -20,16 +20,15 @@ TEST(FramePageGrid, CellsInColumnsOfFour) {
         CRect cell;
     };
     const CCase cases[] = {
-        {0, {26, 26, 82, 59}},    {1, {26, 79, 82, 112}},    {3, {26, 185, 82, 218}},
-        {4, {102, 26, 158, 59}},  {11, {178, 185, 234, 218}}, {16, {330, 26, 386, 59}},
-        {17, {330, 79, 386, 112}},
+        {0, {26, 26, 82, 59}},      {1, {26, 79, 82, 112}},   {3, {26, 185, 82, 218}},   {4, {102, 26, 158, 59}},
+        {11, {178, 185, 234, 218}}, {16, {330, 26, 386, 59}}, {17, {330, 79, 386, 112}},
     };
     for (const CCase& c : cases) {
         EXPECT_EQ(grid.Cell(c.kind), c.cell) << c.kind;
-        EXPECT_EQ(grid.MarkOuter(c.kind), (CRect{c.cell.left - 10, c.cell.top - 10, c.cell.right + 10,
-                                                 c.cell.bottom + 10}));
-        EXPECT_EQ(grid.MarkInner(c.kind), (CRect{c.cell.left - 9, c.cell.top - 9, c.cell.right + 9,
-                                                 c.cell.bottom + 9}));
+        EXPECT_EQ(grid.MarkOuter(c.kind),
+                  (CRect{c.cell.left - 10, c.cell.top - 10, c.cell.right + 10, c.cell.bottom + 10}));
+        EXPECT_EQ(grid.MarkInner(c.kind),
+                  (CRect{c.cell.left - 9, c.cell.top - 9, c.cell.right + 9, c.cell.bottom + 9}));
     }
 }
 
@@ -54,8 +53,8 @@ TEST(FramePageGrid, AClickWithinTenPixelsOfAFramePicksIt) {
         int32_t kind;
     };
     const CCase cases[] = {
-        {{50, 40}, 0},     {{16, 16}, 0},     {{15, 16}, kNoKind},  {{91, 68}, 0},    {{92, 40}, 4},
-        {{91, 69}, 1},     {{200, 200}, 11},  {{340, 100}, 17},     {{340, 140}, kNoKind},  // under 17: no kind
+        {{50, 40}, 0},        {{16, 16}, 0},    {{15, 16}, kNoKind}, {{91, 68}, 0},         {{92, 40}, 4},
+        {{91, 69}, 1},        {{200, 200}, 11}, {{340, 100}, 17},    {{340, 140}, kNoKind},  // under 17: no kind
         {{400, 40}, kNoKind},  // right of the last column, inside R
         {{5, 5}, kNoKind},     // outside R
         {{406, 20}, kNoKind},
@@ -100,7 +99,7 @@ TEST(FramePagePaint, EveryKindFramedOnTheDesktopColourWithTheSelectionMark) {
     CTestCanvas canvas(412, 245, 0x123456, measure);
     frame_page::PaintFrameGrid(canvas, grid, 4, kBack, kText, kNoFrame, kSys);
 
-    EXPECT_EQ(canvas.Pixel(5, 5), 0x123456u);    // outside R untouched
+    EXPECT_EQ(canvas.Pixel(5, 5), 0x123456u);     // outside R untouched
     EXPECT_EQ(canvas.Pixel(6, 6), kSys.desktop);  // R in the desktop colour
     EXPECT_EQ(canvas.Pixel(400, 230), kSys.desktop);
     for (int32_t k = 0; k < frame_page::kKinds; ++k) {

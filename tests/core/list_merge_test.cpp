@@ -29,8 +29,8 @@ std::string Described(const std::vector<CMemoData>& memos) {
 }
 
 std::string Counted(const CMergeCounts& c) {
-    return "+" + std::to_string(c.added) + " ~" + std::to_string(c.changed) + " -" + std::to_string(c.deleted) +
-           " !" + std::to_string(c.conflicts);
+    return "+" + std::to_string(c.added) + " ~" + std::to_string(c.changed) + " -" + std::to_string(c.deleted) + " !" +
+           std::to_string(c.conflicts);
 }
 
 const CMemoData kA = Memo("A", 10, 10);
@@ -64,7 +64,12 @@ TEST(MemoListMerge, EachRuleOverBaseOursAndTheirs) {
          {Memo("A there", 10, 10), kB},
          "A here@10,10 A there@34,34 B@200,10",
          "+0 ~0 -0 !1"},
-        {"the same change on both sides", {kA}, {Memo("A2", 10, 10)}, {0}, {Memo("A2", 10, 10)}, "A2@10,10",
+        {"the same change on both sides",
+         {kA},
+         {Memo("A2", 10, 10)},
+         {0},
+         {Memo("A2", 10, 10)},
+         "A2@10,10",
          "+0 ~0 -0 !0"},
         {"changed here, deleted there: kept",
          {kA, kB},
@@ -81,7 +86,12 @@ TEST(MemoListMerge, EachRuleOverBaseOursAndTheirs) {
          "A there@10,10 B@200,10",
          "+0 ~0 -0 !1"},
         {"deleted on both sides", {kA, kB, kC}, {kA, kC}, {0, 2}, {kA, kC}, "A@10,10 C@400,10", "+0 ~0 -0 !0"},
-        {"deleted there, untouched here", {kA, kB, kC}, {kA, kB, kC}, {0, 1, 2}, {kA, kC}, "A@10,10 C@400,10",
+        {"deleted there, untouched here",
+         {kA, kB, kC},
+         {kA, kB, kC},
+         {0, 1, 2},
+         {kA, kC},
+         "A@10,10 C@400,10",
          "+0 ~0 -1 !0"},
         {"deleted here, untouched there", {kA, kB}, {kA}, {0}, {kA, kB}, "A@10,10", "+0 ~0 -0 !0"},
         {"added on both sides: theirs in their order, ours after",
@@ -105,8 +115,13 @@ TEST(MemoListMerge, EachRuleOverBaseOursAndTheirs) {
          {Memo("A", 300, 200), kB},
          "A@300,200/red B@200,10",
          "+0 ~1 -0 !0"},
-        {"moved on both sides: where it stands here", {kA}, {Memo("A", 300, 200)}, {0}, {Memo("A", 500, 200)},
-         "A@300,200", "+0 ~0 -0 !0"},
+        {"moved on both sides: where it stands here",
+         {kA},
+         {Memo("A", 300, 200)},
+         {0},
+         {Memo("A", 500, 200)},
+         "A@300,200",
+         "+0 ~0 -0 !0"},
         {"edited here and moved there, known without the window's word",
          {kA, kB},
          {Memo("A2", 10, 10), kB},
@@ -114,11 +129,15 @@ TEST(MemoListMerge, EachRuleOverBaseOursAndTheirs) {
          {Memo("A", 300, 200), kB},
          "A2@300,200 B@200,10",
          "+0 ~1 -0 !0"},
-        {"twins kept on both sides", {kTwin, kTwin}, {kTwin, kTwin}, {0, 1}, {kTwin, kTwin}, "T@10,300 T@10,300",
+        {"twins kept on both sides",
+         {kTwin, kTwin},
+         {kTwin, kTwin},
+         {0, 1},
+         {kTwin, kTwin},
+         "T@10,300 T@10,300",
          "+0 ~0 -0 !0"},
         {"one twin deleted there", {kTwin, kTwin}, {kTwin, kTwin}, {0, 1}, {kTwin}, "T@10,300", "+0 ~0 -1 !0"},
-        {"a twin deleted on each side: the same one", {kTwin, kTwin}, {kTwin}, {1}, {kTwin}, "T@10,300",
-         "+0 ~0 -0 !0"},
+        {"a twin deleted on each side: the same one", {kTwin, kTwin}, {kTwin}, {1}, {kTwin}, "T@10,300", "+0 ~0 -0 !0"},
         {"a twin added on both sides: all kept",
          {kTwin},
          {kTwin, kTwin},
@@ -136,8 +155,7 @@ TEST(MemoListMerge, EachRuleOverBaseOursAndTheirs) {
     };
     for (const CMergeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const CMemoListMerge merged =
-            MergeMemoLists(MemoMergeKeys(c.base), PointersTo(c.ours), c.origins, c.theirs);
+        const CMemoListMerge merged = MergeMemoLists(MemoMergeKeys(c.base), PointersTo(c.ours), c.origins, c.theirs);
         EXPECT_EQ(Described(merged.memos), c.merged);
         EXPECT_EQ(Counted(merged.counts), c.counts);
     }
@@ -184,10 +202,16 @@ TEST(StyleListMerge, StylesMergeByStyle) {
          {Style("黄", 0, 4), Style("青")},
          "黄/red 黄 (2)/m 青",
          "+0 ~0 -0 !1"},
-        {"different styles changed", {Style("黄", kRed), Style("青")}, {Style("黄"), Style("青", 0, 4)},
-         "黄/red 青/m", "+0 ~1 -0 !0"},
-        {"added on both sides", {Style("黄"), Style("青"), Style("赤")}, {Style("緑"), Style("黄"), Style("青")},
-         "緑 黄 青 赤", "+1 ~0 -0 !0"},
+        {"different styles changed",
+         {Style("黄", kRed), Style("青")},
+         {Style("黄"), Style("青", 0, 4)},
+         "黄/red 青/m",
+         "+0 ~1 -0 !0"},
+        {"added on both sides",
+         {Style("黄"), Style("青"), Style("赤")},
+         {Style("緑"), Style("黄"), Style("青")},
+         "緑 黄 青 赤",
+         "+1 ~0 -0 !0"},
         {"moved to the head here, changed there: the order of here",
          {Style("青"), Style("黄")},
          {Style("黄", kRed), Style("青")},
@@ -202,9 +226,9 @@ TEST(StyleListMerge, StylesMergeByStyle) {
         EXPECT_EQ(Counted(merged.counts), c.counts);
     }
     // A numbered name already taken is passed over.
-    const CStyleListMerge twice = MergeStyleLists(StyleMergeKeys({Style("黄"), Style("黄 (2)")}),
-                                                  {Style("黄", kRed), Style("黄 (2)")},
-                                                  {Style("黄", 0, 4), Style("黄 (2)")});
+    const CStyleListMerge twice =
+        MergeStyleLists(StyleMergeKeys({Style("黄"), Style("黄 (2)")}), {Style("黄", kRed), Style("黄 (2)")},
+                        {Style("黄", 0, 4), Style("黄 (2)")});
     EXPECT_EQ(Described(twice.styles), "黄/red 黄 (3)/m 黄 (2)");
 }
 
@@ -224,15 +248,22 @@ TEST(MergeBase, TheirsIsMergedAgainstTheVersionItWasBuiltOn) {
         const std::vector<CMemoData>& base;
         const char* merged;
     } cases[] = {
-        {"built on the list read: none of our saves reached it", {kA, kB, Memo("M", 70, 70)}, read,
+        {"built on the list read: none of our saves reached it",
+         {kA, kB, Memo("M", 70, 70)},
+         read,
          "A@10,10 M@70,70 N1@50,50 N2@60,60"},
-        {"built on the first save", {kA, kB, Memo("N1", 50, 50), Memo("M", 70, 70)}, firstSave,
+        {"built on the first save",
+         {kA, kB, Memo("N1", 50, 50), Memo("M", 70, 70)},
+         firstSave,
          "A@10,10 N1@50,50 M@70,70 N2@60,60"},
-        {"built on the second save", {kA, kB, Memo("N1", 50, 50), Memo("N2", 60, 60), Memo("M", 70, 70)},
-         secondSave, "A@10,10 N1@50,50 N2@60,60 M@70,70"},
+        {"built on the second save",
+         {kA, kB, Memo("N1", 50, 50), Memo("N2", 60, 60), Memo("M", 70, 70)},
+         secondSave,
+         "A@10,10 N1@50,50 N2@60,60 M@70,70"},
         {"built on the save that only deleted",
          {kA, Memo("N1", 50, 50), Memo("N2", 60, 60), Memo("M", 70, 70)},
-         thirdSave, "A@10,10 N1@50,50 N2@60,60 M@70,70"},
+         thirdSave,
+         "A@10,10 N1@50,50 N2@60,60 M@70,70"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,11 +278,11 @@ TEST(MergeBase, TheirsIsMergedAgainstTheVersionItWasBuiltOn) {
     CMergeBase changed;
     changed.Read(MemoMergeKeys(std::vector<CMemoData>{kA, kB}));
     changed.Saved(MemoMergeKeys(std::vector<CMemoData>{Memo("A", 10, 10, kRed), kB}));
-    EXPECT_EQ(Described(MergeMemoLists(changed.For(MemoMergeKeys(std::vector<CMemoData>{kA, kB, kC})),
-                                       PointersTo(std::vector<CMemoData>{Memo("A", 10, 10, kRed), kB}), {},
-                                       {kA, kB, kC})
-                            .memos),
-              "A@10,10/red B@200,10 C@400,10");
+    EXPECT_EQ(
+        Described(MergeMemoLists(changed.For(MemoMergeKeys(std::vector<CMemoData>{kA, kB, kC})),
+                                 PointersTo(std::vector<CMemoData>{Memo("A", 10, 10, kRed), kB}), {}, {kA, kB, kC})
+                      .memos),
+        "A@10,10/red B@200,10 C@400,10");
     EXPECT_EQ(Described(MergeMemoLists(changed.For(MemoMergeKeys(std::vector<CMemoData>{kB})),
                                        PointersTo(std::vector<CMemoData>{Memo("A", 10, 10, kRed), kB}), {}, {kB})
                             .memos),

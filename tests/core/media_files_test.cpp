@@ -113,7 +113,10 @@ TEST(MediaNames, WhenNumbersRunOutZeroIsTheLastAndThenThereIsNone) {
 
 TEST(MediaNames, OwnershipTest) {
     CDataFolder data("C:\\T\\");
-    struct Case { const char* path; bool inside; } cases[] = {
+    struct Case {
+        const char* path;
+        bool inside;
+    } cases[] = {
         {"C:\\T\\PICT\\ms000003.bmp", true},
         {"C:\\T\\pict\\ms000003.bmp", false},
         {"C:\\T\\PICT", false},
@@ -160,20 +163,34 @@ TEST_F(MediaFiles, ASharedPictureIsKeptUntilTheLastUserDropsIt) {
     CStyleList styles;
     CStyleClipboard clipboard;
 
-    struct Case { const char* who; std::function<void()> share; std::function<void()> unshare; };
+    struct Case {
+        const char* who;
+        std::function<void()> share;
+        std::function<void()> unshare;
+    };
     Case cases[] = {
-        {"another memo, by %EXEDIR% and in other case",
-         [&] { other.imageFile = "%EXEDIR%pict\\MS000001.BMP  "; }, [&] { other.imageFile.clear(); }},
+        {"another memo, by %EXEDIR% and in other case", [&] { other.imageFile = "%EXEDIR%pict\\MS000001.BMP  "; },
+         [&] { other.imageFile.clear(); }},
         {"another memo's voice slot", [&] { other.voiceFile = path; }, [&] { other.voiceFile.clear(); }},
         {"a style",
-         [&] { CStyle s; s.imageFile = path; styles.Add(s, false); }, [&] { styles.Remove(0); }},
+         [&] {
+             CStyle s;
+             s.imageFile = path;
+             styles.Add(s, false);
+         },
+         [&] { styles.Remove(0); }},
         {"the style clipboard",
-         [&] { CStyle s; s.imageFile = path; clipboard.Set(s); }, [&] { clipboard.Set(CStyle()); }},
+         [&] {
+             CStyle s;
+             s.imageFile = path;
+             clipboard.Set(s);
+         },
+         [&] { clipboard.Set(CStyle()); }},
     };
     for (Case& c : cases) {
         c.share();
-        CMediaUsers users{{&dropping, &other}, &dropping, styles.Pointers(),
-                          clipboard.HasStyle() ? &clipboard.Style() : nullptr};
+        CMediaUsers users{
+            {&dropping, &other}, &dropping, styles.Pointers(), clipboard.HasStyle() ? &clipboard.Style() : nullptr};
         EXPECT_FALSE(ReleaseMediaFile(fs, data, EMediaKind::picture, path, users)) << c.who;
         EXPECT_TRUE(fs.FileExists(path)) << c.who;
         c.unshare();
@@ -239,8 +256,9 @@ TEST_F(MediaFiles, ALinkInTheFolderIsNeverFollowedByADelete) {
     for (const auto& c : cases) {
         CMemoData dropping;
         dropping.imageFile = Picture(c.name);
-        EXPECT_EQ(ReleaseMediaFile(fs, data, EMediaKind::picture, dropping.imageFile, {{&dropping}, &dropping, {}, nullptr}),
-                  c.deleted)
+        EXPECT_EQ(
+            ReleaseMediaFile(fs, data, EMediaKind::picture, dropping.imageFile, {{&dropping}, &dropping, {}, nullptr}),
+            c.deleted)
             << c.what;
         EXPECT_EQ(fsys::exists(fsys::symlink_status(dir.File(std::string("PICT/") + c.name))), !c.deleted) << c.what;
     }

@@ -16,7 +16,7 @@ const double kNoAlarm = -657434.0;
 std::string MemoFields(int schema, const std::string& text, int32_t secretOrGroup, int32_t pinned = 1) {
     CBytes b;
     b.I32(10).I32(20).I32(210).I32(120);  // windowRect
-    b.U32(0x000000FF).U32(0x0080FFFF);     // textColor, backColor
+    b.U32(0x000000FF).U32(0x0080FFFF);    // textColor, backColor
     b.Str("%EXEDIR%PICT\\ms000001.bmp");
     if (schema >= 2) b.Str("C:\\v.wav").Str("C:\\表\\link.txt");
     b.Str(text);
@@ -24,11 +24,11 @@ std::string MemoFields(int schema, const std::string& text, int32_t secretOrGrou
     b.Font(-15, 700, 128, "ＭＳ Ｐゴシック");
     b.I32(pinned);
     if (schema <= 2) b.I32(secretOrGroup);  // secret flag
-    b.I32(0).I32(1);                         // transparent, showComment
-    b.I32(4).I32(5);                         // margins block
-    b.I32(11);                               // frameKind
+    b.I32(0).I32(1);                        // transparent, showComment
+    b.I32(4).I32(5);                        // margins block
+    b.I32(11);                              // frameKind
     if (schema >= 3) b.I32(secretOrGroup);  // group
-    b.I32(1).I32(2).I32(2);                  // sizeMode, placement, textEffect
+    b.I32(1).I32(2).I32(2);                 // sizeMode, placement, textEffect
     b.Date(0, 37615.75).Date(0, kNoAlarm).Date(2, 0.0);
     return b;
 }
@@ -38,7 +38,9 @@ std::vector<CMemoData> Load(const std::string& bytes) {
     return ReadRecordList<CMemoData>(in);
 }
 
-std::string Save(const std::vector<CMemoData>& memos) { return EncodeRecordList(memos); }
+std::string Save(const std::vector<CMemoData>& memos) {
+    return EncodeRecordList(memos);
+}
 
 EArchiveError LoadFailure(const std::string& bytes) {
     return ArchiveFailureOf([&] { Load(bytes); });
@@ -91,11 +93,17 @@ TEST(MemoRecord, TwoMemoSchema4FileLoadsAndSavesByteForByte) {
 }
 
 TEST(MemoRecord, OlderSchemasLoadAndSaveAsSchema4) {
-    struct Case { int schema; int32_t flagOrGroup; int32_t group; bool hasFiles; } cases[] = {
+    struct Case {
+        int schema;
+        int32_t flagOrGroup;
+        int32_t group;
+        bool hasFiles;
+    } cases[] = {
         {3, 4, 4, true}, {2, 0, 2, true}, {2, 5, 1, true}, {1, 0, 2, false}, {1, 5, 1, false},
     };
     for (const Case& c : cases) {
-        std::string file = CBytes().U16(1).NewClass(c.schema, "CMemoWnd").Raw(MemoFields(c.schema, "abc", c.flagOrGroup));
+        std::string file =
+            CBytes().U16(1).NewClass(c.schema, "CMemoWnd").Raw(MemoFields(c.schema, "abc", c.flagOrGroup));
         std::vector<CMemoData> memos = Load(file);
         ASSERT_EQ(memos.size(), 1u) << c.schema;
         const CMemoData& m = memos[0];

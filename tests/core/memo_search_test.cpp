@@ -13,8 +13,8 @@ TEST(MemoSearch, CaseWidthAndDoubleByteCharacters) {
         bool found;
     } rows[] = {
         {"Meeting at 10", "Meeting", true},
-        {"Meeting at 10", "meeting", false},     // upper and lower case differ
-        {"Ｍｅｅｔｉｎｇ", "Meeting", false},    // full-width is not half-width
+        {"Meeting at 10", "meeting", false},   // upper and lower case differ
+        {"Ｍｅｅｔｉｎｇ", "Meeting", false},  // full-width is not half-width
         {"Meeting", "Ｍｅｅｔｉｎｇ", false},
         {"会議は表で", "表", true},
         // "ソ" is 83 5C: its trail byte is no backslash.

@@ -17,12 +17,12 @@ TEST(PropertySample, TheLeftTrimStepsOverDoubleByteCharactersWhole) {
         {"", ""},
         {"abc", "abc"},
         {" \t\r\n abc ", "abc "},
-        {"\x81\x40\x81\x40本文", "本文"},       // ideographic spaces
+        {"\x81\x40\x81\x40本文", "本文"},  // ideographic spaces
         {" \x81\x40 \r\n\x81\x40x", "x"},
         {"\x81\x41\x81\x40", "\x81\x41\x81\x40"},  // 、 then a blank: nothing to trim
-        {"\x82\x40 ", "\x82\x40 "},              // a character whose trail byte is 0x40
-        {"\x81\x40\x81\x40", ""},                // blanks alone preview nothing
-        {"\x81", "\x81"},                         // a lone lead byte stays
+        {"\x82\x40 ", "\x82\x40 "},                // a character whose trail byte is 0x40
+        {"\x81\x40\x81\x40", ""},                  // blanks alone preview nothing
+        {"\x81", "\x81"},                          // a lone lead byte stays
     };
     for (const auto& c : cases) EXPECT_EQ(TrimSampleLeft(c.in), c.out) << c.in;
 }

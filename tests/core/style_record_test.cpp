@@ -14,8 +14,8 @@ namespace {
 std::string StyleFields(int schema) {
     CBytes b;
     b.U32(0x00112233).U32(0x00C0FFEE);  // textColor, backColor
-    b.I32(2).I32(6);                     // margins block
-    b.I32(7).I32(1);                     // frameKind, textEffect
+    b.I32(2).I32(6);                    // margins block
+    b.I32(7).I32(1);                    // frameKind, textEffect
     b.Str("ﾃﾞﾌｫﾙﾄ").Str("{{%H:%M}}@");
     b.Font(-12, 400, 128, "メイリオ");
     if (schema >= 2) b.Str("%EXEDIR%PICT\\ms000002.bmp");
@@ -28,7 +28,9 @@ std::vector<CStyle> Load(const std::string& bytes) {
     return ReadRecordList<CStyle>(in);
 }
 
-std::string Save(const std::vector<CStyle>& styles) { return EncodeRecordList(styles); }
+std::string Save(const std::vector<CStyle>& styles) {
+    return EncodeRecordList(styles);
+}
 
 TEST(StyleRecord, EachSchemaLoadsAndSavesAsSchema3) {
     for (int schema : {1, 2, 3}) {
@@ -59,7 +61,10 @@ TEST(StyleRecord, EachSchemaLoadsAndSavesAsSchema3) {
 }
 
 TEST(StyleRecord, UnknownSchemaAndForeignClassFail) {
-    struct Case { std::string file; EArchiveError cause; } cases[] = {
+    struct Case {
+        std::string file;
+        EArchiveError cause;
+    } cases[] = {
         {CBytes().U16(1).NewClass(4, "CStyle").Raw(StyleFields(3)), EArchiveError::unsupportedSchema},
         {CBytes().U16(1).NewClass(0, "CStyle").Raw(StyleFields(3)), EArchiveError::unsupportedSchema},
         {CBytes().U16(1).NewClass(4, "CMemoWnd").Raw(std::string(300, '\0')), EArchiveError::badClass},

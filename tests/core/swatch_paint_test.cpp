@@ -26,32 +26,16 @@ const CRect kButton{0, 0, 10, 10};
 
 TEST(ColorPageSwatch, AnUnfocusedSwatchWithoutTheMark) {
     const std::vector<std::string> expected = {
-        "ffffffffff",
-        "ffkkkkkkff",
-        "fkcccccckf",
-        "fkcccccckf",
-        "fkcccccckf",
-        "fkcccccckf",
-        "fkcccccckf",
-        "fkcccccckf",
-        "ffkkkkkkff",
-        "ffffffffff",
+        "ffffffffff", "ffkkkkkkff", "fkcccccckf", "fkcccccckf", "fkcccccckf",
+        "fkcccccckf", "fkcccccckf", "fkcccccckf", "ffkkkkkkff", "ffffffffff",
     };
     EXPECT_EQ(Paint(PaintSwatch(kButton, false, false)), expected);
 }
 
 TEST(ColorPageSwatch, TheCurrentSwatchIsRaisedAndTheFocusedOneDark) {
     const std::vector<std::string> expected = {
-        "fkkkkkkkkf",
-        "kkkkkkkkkk",
-        "kkhhhhhskk",
-        "kkhccccskk",
-        "kkhccccskk",
-        "kkhccccskk",
-        "kkhccccskk",
-        "kksssssskk",
-        "kkkkkkkkkk",
-        "fkkkkkkkkf",
+        "fkkkkkkkkf", "kkkkkkkkkk", "kkhhhhhskk", "kkhccccskk", "kkhccccskk",
+        "kkhccccskk", "kkhccccskk", "kksssssskk", "kkkkkkkkkk", "fkkkkkkkkf",
     };
     EXPECT_EQ(Paint(PaintSwatch(kButton, true, true)), expected);
 }

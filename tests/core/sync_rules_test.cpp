@@ -4,7 +4,9 @@
 
 namespace {
 
-CFileStamp Stamp(const std::string& content, uint64_t time) { return StampOf(content, time); }
+CFileStamp Stamp(const std::string& content, uint64_t time) {
+    return StampOf(content, time);
+}
 
 TEST(FileStamps, TheContentDecidesAndTheTimeTellsARewrite) {
     const CFileStamp none;
@@ -67,10 +69,13 @@ TEST(SyncRules, AnOutsideChangeIsReloadedOnlyWhileNoChangeOfOursWaits) {
 
 TEST(SyncRules, ConflictCopiesAreNamedByTheMomentBesideTheFile) {
     const CDateTime now = CDateTime::FromParts(2027, 3, 9, 7, 5, 4);
-    EXPECT_EQ(ConflictCopyName("C:\\Tacknote\\Tacknote.tnd", now, 1), "C:\\Tacknote\\Tacknote.conflict-20270309-070504.tnd");
-    EXPECT_EQ(ConflictCopyName("C:\\Tacknote\\Tacknote.stl", now, 2), "C:\\Tacknote\\Tacknote.conflict-20270309-070504-2.stl");
+    EXPECT_EQ(ConflictCopyName("C:\\Tacknote\\Tacknote.tnd", now, 1),
+              "C:\\Tacknote\\Tacknote.conflict-20270309-070504.tnd");
+    EXPECT_EQ(ConflictCopyName("C:\\Tacknote\\Tacknote.stl", now, 2),
+              "C:\\Tacknote\\Tacknote.conflict-20270309-070504-2.stl");
     // A folder whose name ends in the trail byte 0x5C (表) stays whole.
-    EXPECT_EQ(ConflictCopyName("D:\\\x95\x5C\\Tacknote.tnd", now, 1), "D:\\\x95\x5C\\Tacknote.conflict-20270309-070504.tnd");
+    EXPECT_EQ(ConflictCopyName("D:\\\x95\x5C\\Tacknote.tnd", now, 1),
+              "D:\\\x95\x5C\\Tacknote.conflict-20270309-070504.tnd");
     EXPECT_EQ(ConflictCopyName("/sync/Tacknote.tnd", CDateTime::FromParts(2026, 12, 31, 23, 59, 59), 12),
               "/sync/Tacknote.conflict-20261231-235959-12.tnd");
 }

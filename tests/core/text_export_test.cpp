@@ -19,8 +19,8 @@ CMemoData MemoWithText(const std::string& text) {
 TEST(TextExport, ExportSkipsEmptyMemosEntirely) {
     CMemoData a = MemoWithText("一行目\r\n二行目"), empty, b = MemoWithText("b");
     std::string out = FormatExport({&a, &empty, &b}, "2002/12/25 水 18:00");
-    EXPECT_EQ(out, kRule30 + "\r\n// 保存:2002/12/25 水 18:00 //\r\n" + kRule30 + "\r\n一行目\r\n二行目\r\n\r\n" + kRule30 +
-                       "\r\nb\r\n\r\n");
+    EXPECT_EQ(out, kRule30 + "\r\n// 保存:2002/12/25 水 18:00 //\r\n" + kRule30 + "\r\n一行目\r\n二行目\r\n\r\n" +
+                       kRule30 + "\r\nb\r\n\r\n");
     EXPECT_EQ(FormatExport({}, "t"), kRule30 + "\r\n// 保存:t //\r\n");
 }
 
@@ -43,7 +43,10 @@ TEST(TextExport, AppendsCreateTheFileAndNeverTruncate) {
 TEST(TextExport, FailedWritesAndClosesAreReported) {
     CTempDir dir;
     // Step 0 opens, 1 writes, 2 closes.
-    struct Case { int failAt; ETextWrite result; } cases[] = {
+    struct Case {
+        int failAt;
+        ETextWrite result;
+    } cases[] = {
         {0, ETextWrite::openFailed}, {1, ETextWrite::writeFailed}, {2, ETextWrite::writeFailed}, {-1, ETextWrite::ok}};
     for (const Case& c : cases) {
         CFlakyFileSystem fs(c.failAt);

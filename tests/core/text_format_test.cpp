@@ -7,7 +7,11 @@
 namespace {
 
 TEST(FormatPercent1, InsertsTheArgumentLiterally) {
-    struct Case { const char* pattern; const char* arg; const char* expected; } cases[] = {
+    struct Case {
+        const char* pattern;
+        const char* arg;
+        const char* expected;
+    } cases[] = {
         {"%1 をオープンできません", "C:\\a%s%n.txt", "C:\\a%s%n.txt をオープンできません"},
         {"指定したメモを%1します", "廃棄", "指定したメモを廃棄します"},
         {"no placeholder", "x", "no placeholder"},

@@ -24,14 +24,20 @@ void Require(bool ok) {
 // Mostly small values, sometimes the extremes.
 int32_t Value(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 3)) {
-    case 0: return in.ConsumeIntegral<int32_t>();
-    default: return in.ConsumeIntegralInRange(-40, 400);
+        case 0:
+            return in.ConsumeIntegral<int32_t>();
+        default:
+            return in.ConsumeIntegralInRange(-40, 400);
     }
 }
 
-CRect Rect(FuzzedDataProvider& in) { return CRect{Value(in), Value(in), Value(in), Value(in)}; }
+CRect Rect(FuzzedDataProvider& in) {
+    return CRect{Value(in), Value(in), Value(in), Value(in)};
+}
 
-CPoint Point(FuzzedDataProvider& in) { return CPoint{Value(in), Value(in)}; }
+CPoint Point(FuzzedDataProvider& in) {
+    return CPoint{Value(in), Value(in)};
+}
 
 void Geometry(FuzzedDataProvider& in) {
     memo::HitTest(Point(in), Rect(in), memo::CBorderMetrics{Value(in), Value(in), Value(in)}, in.ConsumeBool(),

@@ -58,7 +58,9 @@ private:
             return inner_->Write(data, n);
         }
         CFsError LastError() const override { return error_.Failed() ? error_ : inner_->LastError(); }
-        CFsError Flush() override { return LastError().Failed() ? LastError() : fs_.Step() ? inner_->Flush() : Fault(); }
+        CFsError Flush() override {
+            return LastError().Failed() ? LastError() : fs_.Step() ? inner_->Flush() : Fault();
+        }
         CFsError Close() override {
             CFsError closed = inner_->Close();
             if (LastError().Failed()) return LastError();

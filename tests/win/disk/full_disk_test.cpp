@@ -26,8 +26,8 @@ protected:
     }
     // Writes a file until the disk takes no byte more.
     void FillTheDisk() {
-        HANDLE filler = ::CreateFileA(DataPath("filler.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
-                                      nullptr);
+        HANDLE filler =
+            ::CreateFileA(DataPath("filler.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         ASSERT_NE(filler, INVALID_HANDLE_VALUE);
         std::vector<char> chunk(65536, 'f');
         for (DWORD size : {65536u, 4096u, 1u}) {
@@ -41,7 +41,8 @@ protected:
 
 TEST_F(FullDiskTest, ASaveOnAFullDiskSaysSoAndLeavesTheOldFile) {
     std::vector<CMemoData> memos;
-    for (int i = 0; i < 4; ++i) memos.push_back(kit::Memo(std::string(6000, 'a' + i), 0, {100 + 60 * i, 100, 150 + 60 * i, 150}));
+    for (int i = 0; i < 4; ++i)
+        memos.push_back(kit::Memo(std::string(6000, 'a' + i), 0, {100 + 60 * i, 100, 150 + 60 * i, 150}));
     ASSERT_NO_FATAL_FAILURE(StartWith(memos));
     const std::string before = kit::ReadFileBytes(DataPath("Tacknote.tnd"));
     ASSERT_NO_FATAL_FAILURE(FillTheDisk());

@@ -144,7 +144,8 @@ protected:
                                      SMTO_NORMAL, kit::kTimeoutMs, &result) != 0;
     }
 
-    std::vector<CMemoData> memos_{kit::Memo("一枚目", 0, {100, 100, 220, 160}), kit::Memo("二枚目", 0, {300, 100, 420, 160})};
+    std::vector<CMemoData> memos_{kit::Memo("一枚目", 0, {100, 100, 220, 160}),
+                                  kit::Memo("二枚目", 0, {300, 100, 420, 160})};
     std::string stage_;
     std::string viewUnix_;
 };

@@ -56,8 +56,7 @@ protected:
     }
     ::testing::AssertionResult ViewShows(HWND editor, const std::wstring& text) {
         return kit::WaitForValue(
-            "the editor's text", [&] { return kit::HexOf(kit::ViewText(kit::EditorView(editor))); },
-            kit::HexOf(text));
+            "the editor's text", [&] { return kit::HexOf(kit::ViewText(kit::EditorView(editor))); }, kit::HexOf(text));
     }
     bool Gone(HWND editor) {
         return kit::WaitFor([&] { return !::IsWindow(editor); });

@@ -175,9 +175,8 @@ TEST_F(LookPagesTest, TheKeyboardPressesTheFocusedSwatch) {
     EXPECT_TRUE(kit::WaitFor([&] {
         return SliderPos(IDC_COLOR_RED) == 0 && SliderPos(IDC_COLOR_GREEN) == 0 && SliderPos(IDC_COLOR_BLUE) == 255;
     }));
-    EXPECT_TRUE(kit::WaitFor([&] {
-        return IsMarked(Swatch(IDC_COLOR_SWATCH_FIRST + 4)) && !IsMarked(Swatch(IDC_COLOR_SWATCH_FIRST));
-    }));
+    EXPECT_TRUE(kit::WaitFor(
+        [&] { return IsMarked(Swatch(IDC_COLOR_SWATCH_FIRST + 4)) && !IsMarked(Swatch(IDC_COLOR_SWATCH_FIRST)); }));
     ASSERT_NO_FATAL_FAILURE(PressOk());
     EXPECT_TRUE(WaitForSaved([](const CMemoData& m) { return m.backColor == 0xFF0000; }));
 }
@@ -189,9 +188,9 @@ TEST_F(LookPagesTest, ASystemColourStoresItsValue) {
     ASSERT_EQ(entries.size(), 21u);
     // Sorted by text as the locale orders it, not in the order they were added.
     for (size_t i = 1; i < entries.size(); ++i) {
-        EXPECT_LE(::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, entries[i - 1].c_str(), -1,
-                                   entries[i].c_str(), -1),
-                  CSTR_EQUAL)
+        EXPECT_LE(
+            ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, entries[i - 1].c_str(), -1, entries[i].c_str(), -1),
+            CSTR_EQUAL)
             << i;
     }
     EXPECT_NE(entries[0], "ﾃﾞｽｸﾄｯﾌﾟ");
@@ -224,7 +223,8 @@ TEST_F(LookPagesTest, TheColourDialogsOkSetsTheColour) {
     kit::SetControlText(::GetDlgItem(dialog, kRed), "12");
     kit::SetControlText(::GetDlgItem(dialog, kGreen), "34");
     kit::SetControlText(::GetDlgItem(dialog, kBlue), "56");
-    ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+    ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
     ASSERT_TRUE(kit::WaitForGone(dialog));
     EXPECT_TRUE(kit::WaitFor([&] {
         return SliderPos(IDC_COLOR_RED) == 12 && SliderPos(IDC_COLOR_GREEN) == 34 && SliderPos(IDC_COLOR_BLUE) == 56;

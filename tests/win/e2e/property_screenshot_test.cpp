@@ -90,8 +90,8 @@ TEST_F(PropertyScreenshotTest, TheAlarmPageWithAWeeklyAlarm) {
     // Every Monday, Wednesday and Friday at 09:30.
     // Today's 09:30 was confirmed already: a memo ringing now would come
     // out in front of its sheet.
-    ASSERT_NO_FATAL_FAILURE(StartWithFramedMemo(CDateTime::FromParts(9996, 1, 4, 9, 30, 0),
-                                                CDateTime::FromParts(2026, 5, 8, 9, 45, 0)));
+    ASSERT_NO_FATAL_FAILURE(
+        StartWithFramedMemo(CDateTime::FromParts(9996, 1, 4, 9, 30, 0), CDateTime::FromParts(2026, 5, 8, 9, 45, 0)));
     ASSERT_NE(memo_, nullptr);
     ASSERT_NO_FATAL_FAILURE(OpenSheet(ID_MEMO_PROP_ALARM));
     EXPECT_TRUE(kit::ScreenAreaMatches(SheetArea(), "property-alarm", kTolerance, kMaxDiffering));

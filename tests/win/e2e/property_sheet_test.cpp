@@ -84,11 +84,8 @@ TEST_F(PropertySheetTest, EachCommandOpensTheSheetOnItsOwnPage) {
         int command;
         int control;  // a control only that page has, 0 for none
     } pages[] = {
-        {ID_MEMO_PROP_COLOR, IDC_COLOR_SWATCH_LAST},
-        {ID_MEMO_PROP_FONT, IDC_FONT_EFFECT},
-        {ID_MEMO_PROP_FRAME, 0},
-        {ID_MEMO_PROP_LAYOUT, IDC_PRP_LINE_SPACING},
-        {ID_MEMO_PROP_ALARM, IDC_ALARM_NONE},
+        {ID_MEMO_PROP_COLOR, IDC_COLOR_SWATCH_LAST}, {ID_MEMO_PROP_FONT, IDC_FONT_EFFECT}, {ID_MEMO_PROP_FRAME, 0},
+        {ID_MEMO_PROP_LAYOUT, IDC_PRP_LINE_SPACING}, {ID_MEMO_PROP_ALARM, IDC_ALARM_NONE},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.command);
@@ -286,9 +283,8 @@ TEST_F(PropertySheetTest, WithACommandLineTheReferenceFilesPageComesSixth) {
     ASSERT_NE(box, nullptr);
     EXPECT_NE(kit::MessageBoxText(box).find("broken.bmp"), std::string::npos);
     kit::PressButton(box, IDOK);
-    EXPECT_TRUE(WaitForSaved([](const CMemoData& m) {
-        return m.imageFile == "%EXEDIR%broken.bmp" && m.linkFile == "%EXEDIR%notes.txt";
-    }));
+    EXPECT_TRUE(WaitForSaved(
+        [](const CMemoData& m) { return m.imageFile == "%EXEDIR%broken.bmp" && m.linkFile == "%EXEDIR%notes.txt"; }));
     EXPECT_TRUE(kit::FileExists(DataPath("broken.bmp")));
 }
 

@@ -23,8 +23,8 @@ struct CPlaced {
 // One memo per group, each at its own place; display group 0 shows all
 // but the secret one.
 const CPlaced kMemos[] = {
-    {"共通のメモ Memo", memo_group::kCommon, 100},  {"秘密の予定", memo_group::kSecret, 220},
-    {"買い物 memo", memo_group::kGroup1, 340},       {"会議の資料", memo_group::kGroup2, 460},
+    {"共通のメモ Memo", memo_group::kCommon, 100}, {"秘密の予定", memo_group::kSecret, 220},
+    {"買い物 memo", memo_group::kGroup1, 340},     {"会議の資料", memo_group::kGroup2, 460},
     {"ＭＥＭＯ 全角", memo_group::kGroup3, 580},
 };
 

@@ -52,12 +52,12 @@ protected:
         return dialog_;
     }
     ::testing::AssertionResult Buttons(bool properties, bool up, bool down, bool remove) {
-        const bool got[] = {kit::IsItemEnabled(dialog_, IDC_STYLE_PROPERTIES), kit::IsItemEnabled(dialog_, IDC_STYLE_UP),
-                            kit::IsItemEnabled(dialog_, IDC_STYLE_DOWN), kit::IsItemEnabled(dialog_, IDC_STYLE_DELETE)};
+        const bool got[] = {kit::IsItemEnabled(dialog_, IDC_STYLE_PROPERTIES),
+                            kit::IsItemEnabled(dialog_, IDC_STYLE_UP), kit::IsItemEnabled(dialog_, IDC_STYLE_DOWN),
+                            kit::IsItemEnabled(dialog_, IDC_STYLE_DELETE)};
         const bool want[] = {properties, up, down, remove};
         for (int i = 0; i < 4; ++i)
-            if (got[i] != want[i])
-                return ::testing::AssertionFailure() << "button " << i << " enabled: " << got[i];
+            if (got[i] != want[i]) return ::testing::AssertionFailure() << "button " << i << " enabled: " << got[i];
         return ::testing::AssertionSuccess();
     }
     ::testing::AssertionResult Close() {

@@ -84,9 +84,9 @@ protected:
     }
     // The file's index: a save, which replaces the file, changes it.
     uint64_t FileIndexOf(const std::string& name) {
-        HANDLE file = ::CreateFileA(DataPath(name).c_str(), FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
-                                    nullptr);
+        HANDLE file =
+            ::CreateFileA(DataPath(name).c_str(), FILE_READ_ATTRIBUTES,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
         BY_HANDLE_FILE_INFORMATION info{};
         const bool known = file != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(file, &info);
         if (file != INVALID_HANDLE_VALUE) ::CloseHandle(file);
@@ -114,17 +114,17 @@ protected:
 };
 
 TEST_F(SyncedFolderTest, WhatTheOtherPcSavedShowsAndUnchangedMemosKeepTheirWindows) {
-    ASSERT_NO_FATAL_FAILURE(StartWith({kit::Memo("そのまま", 0, {200, 200, 300, 250}),
-                                       kit::Memo("動かす", 0, {400, 200, 500, 250}),
-                                       kit::Memo("消す", 0, {600, 200, 700, 250})}));
+    ASSERT_NO_FATAL_FAILURE(
+        StartWith({kit::Memo("そのまま", 0, {200, 200, 300, 250}), kit::Memo("動かす", 0, {400, 200, 500, 250}),
+                   kit::Memo("消す", 0, {600, 200, 700, 250})}));
     HWND kept = MemoAt(200, 200);
     HWND moved = MemoAt(400, 200);
     HWND removed = MemoAt(600, 200);
     ASSERT_TRUE(kept && moved && removed);
 
-    const std::string theirs = OtherPcSaves({kit::Memo("新しい", 0, {200, 400, 300, 450}),
-                                             kit::Memo("そのまま", 0, {200, 200, 300, 250}),
-                                             kit::Memo("動かす", 0, {400, 400, 500, 450})});
+    const std::string theirs =
+        OtherPcSaves({kit::Memo("新しい", 0, {200, 400, 300, 450}), kit::Memo("そのまま", 0, {200, 200, 300, 250}),
+                      kit::Memo("動かす", 0, {400, 400, 500, 450})});
     const uint64_t arrived = FileIndexOf("Tacknote.tnd");
     ASSERT_TRUE(kit::WaitFor([&] { return MemoAt(200, 400) && !::IsWindow(removed); }));
     EXPECT_EQ(MemoAt(200, 200), kept);

@@ -146,8 +146,8 @@ TEST_F(TwoPcsTest, ChangesMadeAtTheSameTimeOnTwoFoldersEndInTheirUnion) {
                              " sleep 0.1 mouseup 1 sleep 0.1"));
     ASSERT_NO_FATAL_FAILURE(NewMemoHere("PC1-3"));
 
-    ASSERT_NO_FATAL_FAILURE(ExpectUnion({"PC1-1", "PC1-2", "PC1-3", "PC2-1", "PC2-2", "PC2-3", "共有1", "共有4", "共有5"},
-                                        {dataFolder_, second_}));
+    ASSERT_NO_FATAL_FAILURE(ExpectUnion(
+        {"PC1-1", "PC1-2", "PC1-3", "PC2-1", "PC2-2", "PC2-3", "共有1", "共有4", "共有5"}, {dataFolder_, second_}));
     const std::vector<CMemoData> saved = Saved();
     for (const CMemoData& memo : saved) {
         SCOPED_TRACE(memo.text);
@@ -219,9 +219,9 @@ TEST_F(TwoPcsTest, ChangesMadeAtTheSameTimeOnOneFolderEndInTheirUnion) {
         ASSERT_NO_FATAL_FAILURE(NewMemoHere("PC1-" + n));
         ASSERT_TRUE(other_.Run("new-clip PC2-" + n + "b"));
     }
-    ASSERT_NO_FATAL_FAILURE(ExpectUnion({"PC1-1", "PC1-2", "PC1-3", "PC2-1", "PC2-1b", "PC2-2", "PC2-2b", "PC2-3",
-                                         "PC2-3b", "共有1", "共有4", "共有5"},
-                                        {dataFolder_}));
+    ASSERT_NO_FATAL_FAILURE(ExpectUnion(
+        {"PC1-1", "PC1-2", "PC1-3", "PC2-1", "PC2-1b", "PC2-2", "PC2-2b", "PC2-3", "PC2-3b", "共有1", "共有4", "共有5"},
+        {dataFolder_}));
     for (const CMemoData& memo : Saved())
         EXPECT_EQ(memo.pinned, memo.text == "共有1" || memo.text == "共有4" || memo.text == "共有5" ? 1 : 0)
             << memo.text;

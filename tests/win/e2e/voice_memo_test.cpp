@@ -162,8 +162,7 @@ TEST_F(VoiceMemoTest, RecordingAMemosClipAnewKeepsItsNameInTheSoundFolderAndMake
         std::string recorded;
         EXPECT_TRUE(WaitForSaved([&](const CMemoData& m) {
             recorded = m.voiceFile;
-            return c.recorded ? recorded == Sound(c.recorded)
-                              : kit::IsNewMediaName(recorded, Sound(""), ".wav");
+            return c.recorded ? recorded == Sound(c.recorded) : kit::IsNewMediaName(recorded, Sound(""), ".wav");
         })) << c.what;
         EXPECT_TRUE(kit::WaitFor([&] { return RecorderGone(dialog); })) << c.what;
         EXPECT_TRUE(IsWaveFile(kit::ReadFileBytes(recorded))) << c.what;

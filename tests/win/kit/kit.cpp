@@ -52,7 +52,8 @@ bool FileExists(const std::string& path) {
 }
 
 ::testing::AssertionResult WaitForFileBytes(const std::string& path, const std::string& bytes, const CWaitSite& site) {
-    return WaitForValue("the bytes of " + path, [&] { return ReadFileBytes(path); }, bytes, kTimeoutMs, site);
+    return WaitForValue(
+        "the bytes of " + path, [&] { return ReadFileBytes(path); }, bytes, kTimeoutMs, site);
 }
 
 std::string UnixPath(const std::string& windowsPath) {
@@ -271,7 +272,8 @@ bool CombinationFree(UINT modifiers, UINT key) {
 
 ::testing::AssertionResult WaitForGone(HWND hwnd, const CWaitSite& site) {
     const std::string what = "the window \"" + WindowText(hwnd) + "\" (" + ClassName(hwnd) + ") to go";
-    return WaitFor(what, [&] { return !::IsWindow(hwnd); }, kTimeoutMs, site);
+    return WaitFor(
+        what, [&] { return !::IsWindow(hwnd); }, kTimeoutMs, site);
 }
 
 HWND FindMessageBox(DWORD processId, DWORD timeoutMs) {

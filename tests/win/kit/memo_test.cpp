@@ -30,10 +30,12 @@ std::vector<CMemoData> CMemoTest::Saved() {
 ::testing::AssertionResult CMemoTest::WaitForSaved(const std::function<bool(const CMemoData&)>& check,
                                                    const CWaitSite& site) {
     std::vector<CMemoData> memos;
-    if (WaitFor([&] {
-            memos = Saved();
-            return memos.size() == 1 && check(memos[0]);
-        }, kTimeoutMs, site))
+    if (WaitFor(
+            [&] {
+                memos = Saved();
+                return memos.size() == 1 && check(memos[0]);
+            },
+            kTimeoutMs, site))
         return ::testing::AssertionSuccess();
     std::string seen = std::to_string(memos.size()) + " memos";
     for (const CMemoData& memo : memos) seen += "; " + ::testing::PrintToString(memo.text);

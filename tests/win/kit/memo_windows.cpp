@@ -20,7 +20,8 @@ namespace {
 // The screen's DC with the memo's font selected in it.
 class CMemoFontDc {
 public:
-    explicit CMemoFontDc(const CMemoData& memo) : screen_(nullptr), font_(CreateFont(memo)), select_(screen_.Get(), font_.Get()) {}
+    explicit CMemoFontDc(const CMemoData& memo)
+        : screen_(nullptr), font_(CreateFont(memo)), select_(screen_.Get(), font_.Get()) {}
     HDC Get() const { return screen_.Get(); }
 
 private:

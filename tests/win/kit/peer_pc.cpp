@@ -19,7 +19,9 @@ std::string ReadAnswer(const std::string& path) {
 
 }  // namespace
 
-CPeerPc::~CPeerPc() { Stop(); }
+CPeerPc::~CPeerPc() {
+    Stop();
+}
 
 bool CPeerPc::Start(const std::string& dataFolder, bool ownDisplay) {
     if (!::CopyFileA((ExeDir() + "tn_peer.exe").c_str(), (dataFolder + "tn_peer.exe").c_str(), FALSE)) return false;
@@ -48,7 +50,9 @@ bool CPeerPc::Send(const std::string& command) {
     return WaitFor([&] { return FileExists(name + ".done"); }, kPeerTimeoutMs) && ReadAnswer(name + ".done") == "0";
 }
 
-bool CPeerPc::Run(const std::string& arguments) { return running_ && Send(arguments); }
+bool CPeerPc::Run(const std::string& arguments) {
+    return running_ && Send(arguments);
+}
 
 bool CPeerPc::Stop() {
     if (!running_) return true;

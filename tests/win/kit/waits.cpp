@@ -66,8 +66,8 @@ bool Poll(const std::function<bool()>& condition, DWORD timeoutMs, bool pumping)
     return WaitFor("the condition", condition, timeoutMs, site);
 }
 
-::testing::AssertionResult PumpUntil(const std::string& what, const std::function<bool()>& condition,
-                                     DWORD timeoutMs, const CWaitSite& site) {
+::testing::AssertionResult PumpUntil(const std::string& what, const std::function<bool()>& condition, DWORD timeoutMs,
+                                     const CWaitSite& site) {
     if (detail::Poll(condition, timeoutMs, true)) return ::testing::AssertionSuccess();
     return detail::TimedOut(what, timeoutMs, site, std::string());
 }

@@ -79,8 +79,8 @@ template <typename Read, typename Value>
 }
 // Waits until holds(read()) is true; a timeout shows the last value read.
 template <typename Read, typename Holds>
-::testing::AssertionResult WaitForMatch(const std::string& what, Read read, Holds holds,
-                                        DWORD timeoutMs = kTimeoutMs, const CWaitSite& site = CWaitSite()) {
+::testing::AssertionResult WaitForMatch(const std::string& what, Read read, Holds holds, DWORD timeoutMs = kTimeoutMs,
+                                        const CWaitSite& site = CWaitSite()) {
     return detail::WaitForMatch(what, read, holds, timeoutMs, site, false, std::string());
 }
 

@@ -15,7 +15,9 @@
 
 namespace {
 
-INT_PTR CALLBACK NoHandler(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+INT_PTR CALLBACK NoHandler(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
 
 // A page's template made into a window, as the sheet makes it: a child of
 // a window of the test's own.
@@ -79,12 +81,9 @@ TEST(LookPagesResources, EachSwatchSitsAtTheGridPlaceOfItsColour) {
 TEST(LookPagesResources, TheListStrings) {
     HINSTANCE instance = ::GetModuleHandleA(nullptr);
     const std::map<int, std::string> texts = {
-        {IDS_SYSCOLOR_DESKTOP, "ﾃﾞｽｸﾄｯﾌﾟ"},
-        {IDS_SYSCOLOR_INACTIVE_CAPTION_TEXT, "非ｱｸﾃｨﾌﾞ ﾀｲﾄﾙ ﾊﾞｰの文字"},
-        {IDS_SYSCOLOR_GRAY_TEXT, "淡色表示の文字"},
-        {IDS_SYSCOLOR_HIGHLIGHT_TEXT, "反転表示の文字"},
-        {IDS_FONT_STYLE_REGULAR, "標準"},
-        {IDS_FONT_STYLE_BOLD_ITALIC, "太字斜体"},
+        {IDS_SYSCOLOR_DESKTOP, "ﾃﾞｽｸﾄｯﾌﾟ"},         {IDS_SYSCOLOR_INACTIVE_CAPTION_TEXT, "非ｱｸﾃｨﾌﾞ ﾀｲﾄﾙ ﾊﾞｰの文字"},
+        {IDS_SYSCOLOR_GRAY_TEXT, "淡色表示の文字"}, {IDS_SYSCOLOR_HIGHLIGHT_TEXT, "反転表示の文字"},
+        {IDS_FONT_STYLE_REGULAR, "標準"},           {IDS_FONT_STYLE_BOLD_ITALIC, "太字斜体"},
     };
     for (const auto& [id, text] : texts) EXPECT_EQ(LoadStr(instance, static_cast<UINT>(id)), text) << id;
     // Every entry of the system colour table has its string.

@@ -77,8 +77,8 @@ TEST(MciRecorder, ClosingDuringATakeWaitsForTheDevicesThreadAndLeavesTheHeapWhol
         ASSERT_EQ(recorder.Record(0, 30000), 0u);
         // Closed at once on even rounds, once the take is under way on odd ones.
         if (round % 2) {
-            ASSERT_TRUE(kit::WaitForValue("the device to record", [&] { return ModeOf(recorder); },
-                                          std::string("recording")));
+            ASSERT_TRUE(kit::WaitForValue(
+                "the device to record", [&] { return ModeOf(recorder); }, std::string("recording")));
         }
         recorder.Close();
         ASSERT_TRUE(HeapWhole());
@@ -95,10 +95,11 @@ TEST(MciRecorder, AStoppedTakeSaysSoOnceTheDeviceIsDoneAndSaves) {
         CMciRecorder recorder(notify.Handle());
         ASSERT_EQ(recorder.Open(), 0u);
         ASSERT_EQ(recorder.Record(0, 30000), 0u);
-        ASSERT_TRUE(kit::WaitForValue("the device to record", [&] { return ModeOf(recorder); },
-                                      std::string("recording")));
+        ASSERT_TRUE(kit::WaitForValue(
+            "the device to record", [&] { return ModeOf(recorder); }, std::string("recording")));
         ASSERT_EQ(recorder.Stop(), 0u);
-        ASSERT_TRUE(kit::PumpUntilValue("the device's word", [&] { return notify.Words() - before; }, 1));
+        ASSERT_TRUE(kit::PumpUntilValue(
+            "the device's word", [&] { return notify.Words() - before; }, 1));
         EXPECT_EQ(RecordingEndOf(notify.LastWord()), ERecordingEnd::stopped);
         const std::string take = folder + "take" + std::to_string(round) + ".wav";
         EXPECT_EQ(recorder.Save(take), 0u);
@@ -113,7 +114,8 @@ TEST(MciRecorder, ATakeThatRunsToItsEndSaysItWasReached) {
     CMciRecorder recorder(notify.Handle());
     ASSERT_EQ(recorder.Open(), 0u);
     ASSERT_EQ(recorder.Record(0, 300), 0u);
-    ASSERT_TRUE(kit::PumpUntilValue("the device's word", [&] { return notify.Words(); }, 1));
+    ASSERT_TRUE(kit::PumpUntilValue(
+        "the device's word", [&] { return notify.Words(); }, 1));
     EXPECT_EQ(RecordingEndOf(notify.LastWord()), ERecordingEnd::reached);
     recorder.Close();
     EXPECT_TRUE(HeapWhole());

@@ -119,8 +119,7 @@ TEST_F(StylePropertiesTest, OpensOnTheStylePageAndOkCopiesItBack) {
     EXPECT_EQ(helpShown_, 2);
     const CStyle& after = styles_.At(1);
     EXPECT_EQ(after.name, "新しい名前");
-    EXPECT_EQ(after.templateText,
-              "表題：@\r\n内容：\r\n\r\n------------------------\r\n作成：{{%y/%m/%d %v %H:%M}}");
+    EXPECT_EQ(after.templateText, "表題：@\r\n内容：\r\n\r\n------------------------\r\n作成：{{%y/%m/%d %v %H:%M}}");
     EXPECT_EQ(after.imageFile, "back.bmp");
     // The look as it was: no page changed it.
     EXPECT_EQ(after.backColor, before.backColor);

@@ -192,8 +192,8 @@ TEST_F(WinFiles, InfoTellsSizeAndLastWriteWithoutOpening) {
     ASSERT_FALSE(Write(folder + "a.tnd", "12345").Failed());
     FILETIME written{0x01234567, 0x01D9ABCD};
     {
-        CFileHandle file(::CreateFileA((folder + "a.tnd").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0,
-                                       nullptr));
+        CFileHandle file(
+            ::CreateFileA((folder + "a.tnd").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(file);
         ASSERT_TRUE(::SetFileTime(file.Get(), nullptr, nullptr, &written));
     }

@@ -33,7 +33,9 @@ bool WaitFor(TCondition condition) {
     }
 }
 
-HWND MainWindow() { return ::FindWindowA(TN_MAIN_WINDOW_CLASS, TN_MAIN_WINDOW_TITLE); }
+HWND MainWindow() {
+    return ::FindWindowA(TN_MAIN_WINDOW_CLASS, TN_MAIN_WINDOW_TITLE);
+}
 
 size_t MemoWindowCount() {
     DWORD process = 0;
@@ -174,8 +176,7 @@ int main(int argc, char** argv) {
         const size_t count = std::strtoul(argv[2], nullptr, 10);
         return WaitFor([&] { return MemoWindowCount() == count; }) ? 0 : 1;
     }
-    if (step == "new-clip" && argc == 3)
-        return NewFromClipboard(CF_TEXT, std::string(argv[2]) + '\0') ? 0 : 1;
+    if (step == "new-clip" && argc == 3) return NewFromClipboard(CF_TEXT, std::string(argv[2]) + '\0') ? 0 : 1;
     if (step == "new-picture" && argc == 4)
         return NewFromClipboard(CF_DIB, PackedDib(std::atoi(argv[2]), std::atoi(argv[3]))) ? 0 : 1;
     if ((step == "pin" || step == "delete") && argc == 4) {
