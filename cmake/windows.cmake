@@ -24,9 +24,15 @@ target_link_libraries(tn_win PUBLIC tn_core ${TN_WIN_LIBS})
 # tn_version.h and the manifests, for the resource scripts.
 target_include_directories(tn_win PUBLIC ${TN_GENERATED_DIR})
 
-# The version written by the build goes into every resource that shows it.
+# windres reports no dependencies of its own: the resource scripts are built
+# again when a script they include, the ids, the art or the version written
+# by the build (which goes into every resource that shows it) changes.
+file(GLOB TN_RESOURCE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.rc ${CMAKE_SOURCE_DIR}/resources/*.h
+     ${CMAKE_SOURCE_DIR}/resources/art/*)
+list(APPEND TN_RESOURCE_INPUTS ${TN_GENERATED_DIR}/tn_version.h ${TN_GENERATED_DIR}/tacknote.manifest
+     ${TN_GENERATED_DIR}/notetrigger.manifest)
 set_source_files_properties(resources/tacknote.rc resources/tacknote_info.rc resources/notetrigger_info.rc
-                            PROPERTIES OBJECT_DEPENDS "${TN_GENERATED_DIR}/tn_version.h;${TN_GENERATED_DIR}/tacknote.manifest;${TN_GENERATED_DIR}/notetrigger.manifest;${CMAKE_SOURCE_DIR}/resources/program_info.rc;${CMAKE_SOURCE_DIR}/resources/dialogs.rc")
+                            PROPERTIES OBJECT_DEPENDS "${TN_RESOURCE_INPUTS}")
 
 # Only the two programs carry the manifest and the version resource.
 add_executable(tacknote WIN32 shell/win/winmain.cpp resources/tacknote.rc resources/tacknote_info.rc)

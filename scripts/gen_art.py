@@ -123,11 +123,23 @@ def write_ico(path, images):
         f.write(struct.pack("<HHH", 0, 1, len(images)) + entries + blobs)
 
 
-def tray_icon(band, mark, mark_color=(40, 40, 40)):
-    img = sticky_note(16, (255, 240, 150), band)
+# The tray takes the image of the system's small-icon size: 16 pixels at
+# 100 %, 20, 24 and 32 at 125, 150 and 200 %.
+TRAY_SIZES = (16, 20, 24, 32)
+
+
+def tray_icon(band, mark, size=16, mark_color=(40, 40, 40)):
+    img = sticky_note(size, (255, 240, 150), band)
     if mark:
-        glyph(img, 6, 7, DIGITS[mark], mark_color)
+        # The mark's pixels grow whole, where they stand at 16 pixels.
+        zoom = size // 16
+        rows = ["".join(ch * zoom for ch in row) for row in DIGITS[mark] for _ in range(zoom)]
+        glyph(img, (size * 6 + 8) // 16, (size * 7 + 8) // 16, rows, mark_color)
     return img
+
+
+def tray_icons(band, mark):
+    return [tray_icon(band, mark, size) for size in TRAY_SIZES]
 
 
 def speaker():
@@ -523,11 +535,11 @@ def main():
     paper = (255, 240, 150)
     write_ico(os.path.join(OUT, "program.ico"),
               [sticky_note(32, paper, (240, 120, 60)), sticky_note(16, paper, (240, 120, 60))])
-    write_ico(os.path.join(OUT, "tray_all.ico"), [tray_icon((240, 120, 60), "A")])
-    write_ico(os.path.join(OUT, "tray_secret.ico"), [tray_icon((90, 60, 140), "S")])
-    write_ico(os.path.join(OUT, "tray_group1.ico"), [tray_icon((60, 150, 220), "1")])
-    write_ico(os.path.join(OUT, "tray_group2.ico"), [tray_icon((70, 170, 90), "2")])
-    write_ico(os.path.join(OUT, "tray_group3.ico"), [tray_icon((220, 70, 90), "3")])
+    write_ico(os.path.join(OUT, "tray_all.ico"), tray_icons((240, 120, 60), "A"))
+    write_ico(os.path.join(OUT, "tray_secret.ico"), tray_icons((90, 60, 140), "S"))
+    write_ico(os.path.join(OUT, "tray_group1.ico"), tray_icons((60, 150, 220), "1"))
+    write_ico(os.path.join(OUT, "tray_group2.ico"), tray_icons((70, 170, 90), "2"))
+    write_ico(os.path.join(OUT, "tray_group3.ico"), tray_icons((220, 70, 90), "3"))
     write_bmp(os.path.join(OUT, "voice.bmp"), speaker())
     write_bmp(os.path.join(OUT, "check_on.bmp"), check_box(True))
     write_bmp(os.path.join(OUT, "check_off.bmp"), check_box(False))

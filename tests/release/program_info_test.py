@@ -1,7 +1,8 @@
 """What Windows reads from the two programs without running them: the
 manifest (run as the invoker, the Windows versions, common controls 6, DPI
-awareness, the ANSI code page left alone) and the version resource in
-Japanese and English, with the one version that VERSION holds.
+awareness, the ANSI code page left alone), the version resource in
+Japanese and English, with the one version that VERSION holds, and the
+tray icons' images for each display scale.
 
 Environment: TN_SOURCE_DIR and TN_BIN_DIR (tacknote.exe, notetrigger.exe).
 """
@@ -15,6 +16,10 @@ SOURCE = os.environ["TN_SOURCE_DIR"]
 BIN = os.environ["TN_BIN_DIR"]
 PROGRAMS = ("tacknote", "notetrigger")
 IDD_ABOUT = 141
+RT_GROUP_ICON = 14
+TRAY_ICONS = range(161, 166)  # IDI_TRAY_ALL .. IDI_TRAY_GROUP3
+# The small-icon size at 100, 125, 150 and 200 %.
+SMALL_ICON_SIZES = {16, 20, 24, 32}
 
 ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
@@ -137,6 +142,16 @@ class VersionResourceTest(unittest.TestCase):
         about = only("tacknote", pe.RT_DIALOG, IDD_ABOUT)
         self.assertIn(("タックノート　Ver " + version() + "\0").encode("utf-16-le"), about)
         self.assertIn("デスクトップの付せんメモ".encode("utf-16-le"), about)
+
+
+class TrayIconTest(unittest.TestCase):
+    def test_each_tray_icon_has_an_image_of_the_small_icon_size_at_each_scale(self):
+        for name in TRAY_ICONS:
+            group = only("tacknote", RT_GROUP_ICON, name)
+            count = int.from_bytes(group[4:6], "little")
+            # An entry of 14 bytes per image; width and height are its first two.
+            sizes = {(group[6 + 14 * i], group[7 + 14 * i]) for i in range(count)}
+            self.assertEqual(sizes, {(s, s) for s in SMALL_ICON_SIZES}, "icon %d" % name)
 
 
 if __name__ == "__main__":
