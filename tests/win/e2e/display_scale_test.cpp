@@ -12,6 +12,7 @@ namespace {
 
 using kit::CTacknoteTest;
 using kit::PlainMemo;
+using kit::ShownMemo;
 
 const DWORD kGrid = 8;
 
@@ -97,18 +98,6 @@ namespace {
 // A little colour noise is allowed; a glyph or a ring out of place is not.
 const int kTolerance = 24;
 const int kMaxDiffering = 8;
-
-CMemoData ShownMemo(int left, int top, int width, int height, const std::string& text, ColorRef ink, ColorRef back,
-                    int frame) {
-    CMemoData m = PlainMemo(CRect{left, top, left + width, top + height}, text);
-    m.textColor = ink;
-    m.backColor = back;
-    m.frameKind = frame;
-    m.marginX = 6;
-    m.marginY = 4;
-    m.lineSpacing = 2;
-    return m;
-}
 
 // Below Wine's own tray window at the top left.
 const int kDesktopLeft = 40, kDesktopTop = 80;

@@ -22,6 +22,18 @@ CMemoData PlainMemo(const CRect& rect, const std::string& text) {
     return m;
 }
 
+CMemoData ShownMemo(int left, int top, int width, int height, const std::string& text, ColorRef ink, ColorRef back,
+                    int frame) {
+    CMemoData m = PlainMemo(CRect{left, top, left + width, top + height}, text);
+    m.textColor = ink;
+    m.backColor = back;
+    m.frameKind = frame;
+    m.marginX = 6;
+    m.marginY = 4;
+    m.lineSpacing = 2;
+    return m;
+}
+
 std::string MemoFileBytes(const std::vector<CMemoData>& memos) {
     return EncodeRecordList(memos);
 }

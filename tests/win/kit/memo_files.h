@@ -16,6 +16,10 @@ namespace kit {
 // draws the same on every run: black on white, "ＭＳ Ｐゴシック" 15 pixels,
 // no anti-aliasing, frame kind 11 (none), no margins.
 CMemoData PlainMemo(const CRect& rect, const std::string& text);
+// The same at left, top in the colours and frame given, with margins of 6
+// and 4 and a line spacing of 2: a memo of the screenshots.
+CMemoData ShownMemo(int left, int top, int width, int height, const std::string& text, ColorRef ink, ColorRef back,
+                    int frame);
 
 std::string MemoFileBytes(const std::vector<CMemoData>& memos);
 // The memos of a memo file; false when it cannot be read.
