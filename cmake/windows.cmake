@@ -103,8 +103,8 @@ add_executable(tn_file_holder tests/win/kit/holder/file_holder.cpp)
 target_link_options(tn_file_holder PRIVATE -mconsole)
 
 # The test's hands on "the other PC", inside a Wine prefix of its own.
-add_executable(tn_peer tests/win/kit/peer/peer_pc.cpp)
-target_include_directories(tn_peer PRIVATE ${CMAKE_SOURCE_DIR}/resources)
+add_executable(tn_peer tests/win/kit/peer/peer_pc.cpp tests/win/kit/packed_dib.cpp)
+target_include_directories(tn_peer PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_SOURCE_DIR}/tests/win/kit)
 target_link_options(tn_peer PRIVATE -mconsole)
 
 # A save on a full disk, with the data folder on a small tmpfs that the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "packed_dib.h"
 #include "waits.h"
 
 #include "records/memo_record.h"
@@ -28,9 +29,6 @@ std::vector<CMemoData> MemosIn(const std::string& path);
 // Names of the files (not folders) directly in folder.
 std::vector<std::string> FileNamesIn(const std::string& folder);
 
-// A packed device-independent bitmap of width x height at 24 bits, each
-// pixel's blue byte its index: what a program puts on the clipboard.
-std::string PackedDib(int width, int height);
 // The BMP file of a packed bitmap without a colour table: the file header,
 // then the packed bytes as they are.
 std::string BmpFileOf(const std::string& packed);

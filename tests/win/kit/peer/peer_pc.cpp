@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "packed_dib.h"
 #include "resource.h"
 #include "window_identity.h"
 
@@ -82,23 +83,6 @@ bool PutOnClipboard(UINT format, const std::string& bytes) {
     }
     ::CloseClipboard();
     return put;
-}
-
-// The same picture as kit::PackedDib: 24 bits, each pixel's blue byte its index.
-std::string PackedDib(int width, int height) {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    std::string dib(40 + static_cast<size_t>(stride) * height, '\0');
-    BITMAPINFOHEADER header{};
-    header.biSize = 40;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biSizeImage = static_cast<DWORD>(stride * height);
-    std::memcpy(&dib[0], &header, sizeof header);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) dib[40 + y * stride + x * 3] = static_cast<char>(y * width + x);
-    return dib;
 }
 
 // Sent: back once the memo is made and saved.
@@ -178,7 +162,7 @@ int main(int argc, char** argv) {
     }
     if (step == "new-clip" && argc == 3) return NewFromClipboard(CF_TEXT, std::string(argv[2]) + '\0') ? 0 : 1;
     if (step == "new-picture" && argc == 4)
-        return NewFromClipboard(CF_DIB, PackedDib(std::atoi(argv[2]), std::atoi(argv[3]))) ? 0 : 1;
+        return NewFromClipboard(CF_DIB, kit::PackedDib(std::atoi(argv[2]), std::atoi(argv[3]))) ? 0 : 1;
     if ((step == "pin" || step == "delete") && argc == 4) {
         HWND memo = nullptr;
         if (!WaitFor([&] { return (memo = MemoAt(std::atoi(argv[2]), std::atoi(argv[3]))) != nullptr; })) return 1;
