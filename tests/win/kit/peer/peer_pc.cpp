@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "packed_dib.h"
 #include "resource.h"
@@ -38,25 +39,31 @@ HWND MainWindow() {
     return ::FindWindowA(TN_MAIN_WINDOW_CLASS, TN_MAIN_WINDOW_TITLE);
 }
 
-size_t MemoWindowCount() {
+// The program's memo windows.
+std::vector<HWND> MemoWindows() {
     DWORD process = 0;
     ::GetWindowThreadProcessId(MainWindow(), &process);
-    struct CCount {
+    struct CList {
         DWORD process;
-        size_t count;
-    } count{process, 0};
+        std::vector<HWND> windows;
+    } list{process, {}};
+    if (!process) return {};
     ::EnumWindows(
         [](HWND hwnd, LPARAM p) -> BOOL {
-            auto* c = reinterpret_cast<CCount*>(p);
+            auto* l = reinterpret_cast<CList*>(p);
             DWORD owner = 0;
             ::GetWindowThreadProcessId(hwnd, &owner);
             char name[64] = {};
             ::GetClassNameA(hwnd, name, sizeof name);
-            if (owner == c->process && std::strcmp(name, TN_MEMO_WINDOW_CLASS) == 0) ++c->count;
+            if (owner == l->process && std::strcmp(name, TN_MEMO_WINDOW_CLASS) == 0) l->windows.push_back(hwnd);
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&count));
-    return process ? count.count : 0;
+        reinterpret_cast<LPARAM>(&list));
+    return list.windows;
+}
+
+size_t MemoWindowCount() {
+    return MemoWindows().size();
 }
 
 bool Ready() {
@@ -94,29 +101,12 @@ bool NewFromClipboard(UINT format, const std::string& bytes) {
 }
 
 HWND MemoAt(int left, int top) {
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(MainWindow(), &process);
-    struct CFind {
-        DWORD process;
-        POINT at;
-        HWND found;
-    } find{process, {left, top}, nullptr};
-    ::EnumWindows(
-        [](HWND hwnd, LPARAM p) -> BOOL {
-            auto* f = reinterpret_cast<CFind*>(p);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(hwnd, &owner);
-            char name[64] = {};
-            ::GetClassNameA(hwnd, name, sizeof name);
-            RECT r{};
-            ::GetWindowRect(hwnd, &r);
-            if (owner != f->process || std::strcmp(name, TN_MEMO_WINDOW_CLASS) != 0) return TRUE;
-            if (r.left != f->at.x || r.top != f->at.y) return TRUE;
-            f->found = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&find));
-    return find.found;
+    for (HWND memo : MemoWindows()) {
+        RECT r{};
+        ::GetWindowRect(memo, &r);
+        if (r.left == left && r.top == top) return memo;
+    }
+    return nullptr;
 }
 
 // A box of the program's, as its question.
