@@ -251,9 +251,51 @@ void PrintObjectsInTenLooks() {
     std::printf("goal: under 1.50 GDI objects a memo\n");
 }
 
+// The resident set of the program, in kilobytes, once count windows of the
+// class are shown and a moment has passed; 0 when they were not shown.
+// With places, the memo windows' rectangles once they are.
+size_t ShownResidentKb(bench::CProgram& program, const char* className, int count, std::vector<RECT>* places) {
+    if (program.WaitShown(className, static_cast<size_t>(count), kShowTimeoutMs, places) < 0) return 0;
+    ::Sleep(kSettleMs);
+    return bench::ResidentKb(program.LinuxPid());
+}
+
+// The memory of count memos against the floor's popups at the same places.
+void PrintResidentSet(int count) {
+    std::vector<RECT> places;
+    size_t memosKb = 0, floorKb = 0;
+    {
+        const std::string folder = Folder("rss" + std::to_string(count), LineMemos(count, ""));
+        bench::CProgram program(folder, kProgram);
+        if (!folder.empty()) memosKb = ShownResidentKb(program, TN_MEMO_WINDOW_CLASS, count, &places);
+        program.TimeEnd(TN_MAIN_WINDOW_CLASS, WM_COMMAND, ID_EXIT, kEndTimeoutMs);
+    }
+    {
+        const std::string folder = Folder("rssfloor" + std::to_string(count), {});
+        const std::string args = std::to_string(count) + " tray" + PlacesArg(folder, places);
+        bench::CProgram floor(folder, TN_FLOOR_PROGRAM, args);
+        if (!folder.empty() && !places.empty()) floorKb = ShownResidentKb(floor, TN_FLOOR_POPUP_CLASS, count, nullptr);
+        floor.TimeEnd(TN_FLOOR_OWNER_CLASS, WM_CLOSE, 0, kEndTimeoutMs);
+    }
+    const double kKbPerMb = 1024.0;
+    std::printf("%6d %10.1f %10.1f %8.2f %14.1f %14.1f%s\n", count, floorKb / kKbPerMb, memosKb / kKbPerMb,
+                floorKb ? static_cast<double>(memosKb) / static_cast<double>(floorKb) : 0.0,
+                floorKb / static_cast<double>(count), memosKb / static_cast<double>(count),
+                memosKb && floorKb ? "" : "  (not shown, or the process was not found)");
+    std::fflush(stdout);
+}
+
+void PrintResidentSets() {
+    std::printf("resident set once shown (VmRSS), the floor with a tray icon and popups where the memos were\n");
+    std::printf("%6s %10s %10s %8s %14s %14s\n", "memos", "floor MB", "memos MB", "ratio", "floor KB/win",
+                "memos KB/memo");
+    for (int count : {1000, 10000}) PrintResidentSet(count);
+    std::printf("goal: within 1.1 x the floor's\n\n");
+}
+
 }  // namespace
 
-// With arguments, only the parts named: show, idle, objects.
+// With arguments, only the parts named: show, idle, objects, memory.
 int main(int argc, char** argv) {
     auto wanted = [&](const char* part) {
         if (argc < 2) return true;
@@ -264,5 +306,6 @@ int main(int argc, char** argv) {
     if (wanted("show")) PrintShowsAndEnds();
     if (wanted("idle")) PrintIdleCpu();
     if (wanted("objects")) PrintObjectsInTenLooks();
+    if (wanted("memory")) PrintResidentSets();
     return 0;
 }
