@@ -251,45 +251,82 @@ void PrintObjectsInTenLooks() {
     std::printf("goal: under 1.50 GDI objects a memo\n");
 }
 
-// The resident set of the program, in kilobytes, once count windows of the
-// class are shown and a moment has passed; 0 when they were not shown.
-// With places, the memo windows' rectangles once they are.
+// The resident set of a program in kilobytes once it has shown what it
+// shows and a moment has passed: count windows of the class, or with none
+// its empty start; 0 when that did not happen. With places, the windows'
+// rectangles once they are shown.
 size_t ShownResidentKb(bench::CProgram& program, const char* className, int count, std::vector<RECT>* places) {
-    if (program.WaitShown(className, static_cast<size_t>(count), kShowTimeoutMs, places) < 0) return 0;
+    const double shown = count ? program.WaitShown(className, static_cast<size_t>(count), kShowTimeoutMs, places)
+                               : program.WaitIdle(kShowTimeoutMs);
+    if (shown < 0) return 0;
     ::Sleep(kSettleMs);
     return bench::ResidentKb(program.LinuxPid());
 }
 
-// The memory of count memos against the floor's popups at the same places.
-void PrintResidentSet(int count) {
+// Tacknote's resident set with count memos; with places, their windows'.
+size_t MemosResidentKb(int count, std::vector<RECT>* places) {
+    const std::string folder = Folder("rss" + std::to_string(count), LineMemos(count, ""));
+    bench::CProgram program(folder, kProgram);
+    if (folder.empty()) return 0;
+    if (!count && program.WaitCreated(TN_MAIN_WINDOW_CLASS, kShowTimeoutMs) < 0) return 0;
+    const size_t kb = ShownResidentKb(program, TN_MEMO_WINDOW_CLASS, count, places);
+    program.TimeEnd(TN_MAIN_WINDOW_CLASS, WM_COMMAND, ID_EXIT, kEndTimeoutMs);
+    return kb;
+}
+
+// The floor's with a tray icon, at the memo windows' places (count popups
+// where no places are given), with options such as "drop".
+size_t FloorResidentKb(int count, const std::vector<RECT>& places, const std::string& options) {
+    const std::string folder = Folder("rssfloor" + std::to_string(count), {});
+    if (folder.empty() || (count && places.empty())) return 0;
+    bench::CProgram floor(
+        folder, TN_FLOOR_PROGRAM,
+        std::to_string(count) + " tray " + options + (count ? PlacesArg(folder, places) : std::string()));
+    const size_t kb = ShownResidentKb(floor, TN_FLOOR_POPUP_CLASS, count, nullptr);
+    floor.TimeEnd(TN_FLOOR_OWNER_CLASS, WM_CLOSE, 0, kEndTimeoutMs);
+    return kb;
+}
+
+const double kKbPerMb = 1024.0;
+
+double PerWindow(size_t kb, size_t emptyKb, int count) {
+    return (static_cast<double>(kb) - static_cast<double>(emptyKb)) / static_cast<double>(count);
+}
+
+double Ratio(double a, double b) {
+    return b > 0 ? a / b : 0.0;
+}
+
+// Memory with count memos against the floor's popups at the same places,
+// and against the floor whose popups also take OLE drops, as memos do.
+// Each program's empty start is taken off for the cost a window.
+void PrintResidentSet(int count, size_t memosEmptyKb, size_t floorEmptyKb) {
     std::vector<RECT> places;
-    size_t memosKb = 0, floorKb = 0;
-    {
-        const std::string folder = Folder("rss" + std::to_string(count), LineMemos(count, ""));
-        bench::CProgram program(folder, kProgram);
-        if (!folder.empty()) memosKb = ShownResidentKb(program, TN_MEMO_WINDOW_CLASS, count, &places);
-        program.TimeEnd(TN_MAIN_WINDOW_CLASS, WM_COMMAND, ID_EXIT, kEndTimeoutMs);
-    }
-    {
-        const std::string folder = Folder("rssfloor" + std::to_string(count), {});
-        const std::string args = std::to_string(count) + " tray" + PlacesArg(folder, places);
-        bench::CProgram floor(folder, TN_FLOOR_PROGRAM, args);
-        if (!folder.empty() && !places.empty()) floorKb = ShownResidentKb(floor, TN_FLOOR_POPUP_CLASS, count, nullptr);
-        floor.TimeEnd(TN_FLOOR_OWNER_CLASS, WM_CLOSE, 0, kEndTimeoutMs);
-    }
-    const double kKbPerMb = 1024.0;
-    std::printf("%6d %10.1f %10.1f %8.2f %14.1f %14.1f%s\n", count, floorKb / kKbPerMb, memosKb / kKbPerMb,
-                floorKb ? static_cast<double>(memosKb) / static_cast<double>(floorKb) : 0.0,
-                floorKb / static_cast<double>(count), memosKb / static_cast<double>(count),
-                memosKb && floorKb ? "" : "  (not shown, or the process was not found)");
+    const size_t memosKb = MemosResidentKb(count, &places);
+    const size_t floorKb = FloorResidentKb(count, places, "");
+    const size_t dropKb = FloorResidentKb(count, places, "drop");
+    const double memoCost = PerWindow(memosKb, memosEmptyKb, count);
+    const double floorCost = PerWindow(floorKb, floorEmptyKb, count);
+    const double dropCost = PerWindow(dropKb, floorEmptyKb, count);
+    std::printf("%6d %9.1f %9.1f %9.1f %7.2f   %8.1f %8.1f %8.1f %7.2f%s\n", count, floorKb / kKbPerMb,
+                dropKb / kKbPerMb, memosKb / kKbPerMb,
+                Ratio(static_cast<double>(memosKb), static_cast<double>(floorKb)), floorCost, dropCost, memoCost,
+                Ratio(memoCost, floorCost),
+                memosKb && floorKb && dropKb ? "" : "  (not shown, or the process was not found)");
     std::fflush(stdout);
 }
 
 void PrintResidentSets() {
-    std::printf("resident set once shown (VmRSS), the floor with a tray icon and popups where the memos were\n");
-    std::printf("%6s %10s %10s %8s %14s %14s\n", "memos", "floor MB", "memos MB", "ratio", "floor KB/win",
-                "memos KB/memo");
-    for (int count : {1000, 10000}) PrintResidentSet(count);
+    const size_t memosEmptyKb = MemosResidentKb(0, nullptr);
+    const size_t floorEmptyKb = FloorResidentKb(0, {}, "");
+    std::printf(
+        "resident set once shown (VmRSS, MB); the floor has a tray icon and its popups where the memos were,\n"
+        "+drop has an OLE drop target on each popup; Tacknote's empty start %.1f MB, the floor's %.1f MB\n",
+        memosEmptyKb / kKbPerMb, floorEmptyKb / kKbPerMb);
+    std::printf("%6s %9s %9s %9s %7s   %26s %7s\n", "", "", "", "", "", "KB a window beyond the empty start", "");
+    std::printf("%6s %9s %9s %9s %7s   %8s %8s %8s %7s\n", "memos", "floor", "+drop", "memos", "ratio", "floor",
+                "+drop", "memo", "ratio");
+    for (int count : {1000, 10000}) PrintResidentSet(count, memosEmptyKb, floorEmptyKb);
     std::printf("goal: within 1.1 x the floor's\n\n");
 }
 
