@@ -16,7 +16,12 @@
 //   the floor repainting 100 popups at the memos' places with a clock once
 //   a second), and with 1,000 memos without macros (goal: 0);
 // - the GDI and USER objects per memo at 1,000 memos in 10 looks (goal:
-//   under 1.5 GDI objects).
+//   under 1.5 GDI objects);
+// - the resident set Linux counts for the process once 1,000 and 10,000
+//   memos are shown, against the floor's with as many popups at the same
+//   places (goal: within 1.1 times), and a window's share of it beyond
+//   each program's empty start, beside a floor whose popups also take OLE
+//   drops, as memo windows do.
 //
 // Where the time went (Wine's +server channel on short runs, counting the
 // requests each memo makes of the wineserver; perf and strace on the
@@ -83,6 +88,25 @@
 // - Exit, 1,000 and 3,000 memos: 1.07 and 0.90 times the tray floor
 //   before, 1.13 and 1.01 after (another run: 1.24 and 0.97); most of it
 //   is Wine's explorer walking the windows as the icon goes, for both.
+// - Memory, 1,000 and 10,000 memos: 118.3 and 896.5 MB against the floor's
+//   102.4 and 852.7 (1.15 and 1.05 times). Tacknote's empty start is
+//   30.6 MB to the floor's 19.9 (what it loads and makes before any memo:
+//   its main window, the tray icon, the common-control, dialog, OLE and
+//   sound libraries); beyond it a memo took 89.8 and 88.7 KB against a
+//   popup's 84.5 and 85.3 (1.06 and 1.04 times), and 86.8 and 85.9 KB a
+//   popup that also takes OLE drops. Every memo kept a second record and
+//   the fields of a held picture, used only while its picture file cannot
+//   be read: 504 of the memo object's 1,544 bytes. Now they are made only
+//   then: 117.7 and 891.8 MB (1.15 and 1.05 times the floor's 102.5 and
+//   852.6), 89.0 and 88.2 KB a memo (1.06 and 1.03 times).
+//   Most of a window's cost is Wine's, the floor's as well: the surface a
+//   window is painted into (160 by 110 pixels at 4 bytes, 69 KB) and its
+//   X window. Of the 2 to 3 KB a memo costs beyond a popup with a drop
+//   target, 1 KB is the memo object (its record, display text and parts)
+//   and about 0.5 KB the merge keys of the memo file as read (its stored
+//   bytes twice, with and without the place), kept to merge a file saved
+//   elsewhere against; the rest is the heap around them. At 1,000 memos
+//   what puts the whole over 1.1 times is the empty start.
 #include <windows.h>
 
 #include <algorithm>
