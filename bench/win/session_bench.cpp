@@ -90,11 +90,15 @@
 //   is Wine's explorer walking the windows as the icon goes, for both.
 // - Memory, 1,000 and 10,000 memos: 118.3 and 896.5 MB against the floor's
 //   102.4 and 852.7 (1.15 and 1.05 times). Tacknote's empty start is
-//   30.6 MB to the floor's 19.9 (what it loads and makes before any memo:
-//   its main window, the tray icon, the common-control, dialog, OLE and
-//   sound libraries); beyond it a memo took 89.8 and 88.7 KB against a
-//   popup's 84.5 and 85.3 (1.06 and 1.04 times), and 86.8 and 85.9 KB a
-//   popup that also takes OLE drops. Every memo kept a second record and
+//   30.6 MB to the floor's 19.9: of the 10.7 MB more (by /proc's smaps),
+//   3.7 MB are Linux's printing libraries (CUPS with the TLS, Kerberos and
+//   D-Bus libraries it brings), loaded at the start because comdlg32,
+//   which the program links for its dialogs, links the print spooler;
+//   1.1 MB the common controls, 0.5 MB the dialog, sound and spooler
+//   DLLs, 0.7 MB code-page tables (the Chinese and Korean ones among
+//   them) and 3.3 MB heap and anonymous memory. Beyond it a memo took
+//   89.8 and 88.7 KB against a popup's 84.5 and 85.3 (1.06 and 1.04
+//   times), and 86.8 and 85.9 KB a popup that also takes OLE drops. Every memo kept a second record and
 //   the fields of a held picture, used only while its picture file cannot
 //   be read: 504 of the memo object's 1,544 bytes. Now they are made only
 //   then: 117.7 and 891.8 MB (1.15 and 1.05 times the floor's 102.5 and
