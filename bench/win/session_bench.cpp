@@ -98,11 +98,12 @@
 //   DLLs, 0.7 MB code-page tables (the Chinese and Korean ones among
 //   them) and 3.3 MB heap and anonymous memory. Beyond it a memo took
 //   89.8 and 88.7 KB against a popup's 84.5 and 85.3 (1.06 and 1.04
-//   times), and 86.8 and 85.9 KB a popup that also takes OLE drops. Every memo kept a second record and
-//   the fields of a held picture, used only while its picture file cannot
-//   be read: 504 of the memo object's 1,544 bytes. Now they are made only
-//   then: 117.7 and 891.8 MB (1.15 and 1.05 times the floor's 102.5 and
-//   852.6), 89.0 and 88.2 KB a memo (1.06 and 1.03 times).
+//   times), and 86.8 and 85.9 KB a popup that also takes OLE drops.
+//   Every memo kept a second record and the fields of a held picture,
+//   used only while its picture file cannot be read: 504 of the memo
+//   object's 1,544 bytes. Now they are made only then: 117.7 and 891.8 MB
+//   (1.15 and 1.05 times the floor's 102.5 and 852.6), 89.0 and 88.2 KB a
+//   memo (1.06 and 1.03 times).
 //   Most of a window's cost is Wine's, the floor's as well: the surface a
 //   window is painted into (160 by 110 pixels at 4 bytes, 69 KB) and its
 //   X window. Of the 2 to 3 KB a memo costs beyond a popup with a drop
