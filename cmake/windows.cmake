@@ -176,7 +176,7 @@ set_tests_properties(release.UnzippedRuns PROPERTIES RUN_SERIAL TRUE)
 # Windows-side benchmarks, run under Wine by `make bench`, and the floor
 # program they measure the memo program against.
 add_executable(floor_popups WIN32 bench/win/floor_popups.cpp)
-target_link_libraries(floor_popups PRIVATE shell32)
+target_link_libraries(floor_popups PRIVATE shell32 ole32 uuid)
 tn_glob(TN_WIN_BENCHES bench/win/*_bench.cpp)
 foreach(src IN LISTS TN_WIN_BENCHES)
     get_filename_component(name ${src} NAME_WE)

@@ -10,18 +10,18 @@ CPictureHold::CHeldFields CPictureHold::Of(const CMemoFields& memo) {
 }
 
 void CPictureHold::Hold(const CMemoFields& asRead, const CMemoFields& shown) {
-    holding_ = true;
-    asRead_ = Of(asRead);
-    shown_ = Of(shown);
+    held_ = std::make_unique<CHeld>(CHeld{Of(asRead), Of(shown)});
 }
 
 bool CPictureHold::Applies(const CMemoFields& memo) const {
-    return holding_ && Of(memo) == shown_;
+    return held_ && Of(memo) == held_->shown;
 }
 
 void CPictureHold::Restore(CMemoFields& record) const {
-    record.imageFile = asRead_.imageFile;
-    record.text = asRead_.text;
-    record.showComment = asRead_.showComment;
-    record.sizeMode = asRead_.sizeMode;
+    if (!held_) return;
+    const CHeldFields& asRead = held_->asRead;
+    record.imageFile = asRead.imageFile;
+    record.text = asRead.text;
+    record.showComment = asRead.showComment;
+    record.sizeMode = asRead.sizeMode;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "records/memo_record.h"
@@ -23,10 +24,10 @@ class CPictureHold {
 public:
     // asRead: the memo before the stand-in took over; shown: with it.
     void Hold(const CMemoFields& asRead, const CMemoFields& shown);
-    bool Holding() const { return holding_; }
+    bool Holding() const { return held_ != nullptr; }
     // The memo still shows the stand-in, as the hold made it.
     bool Applies(const CMemoFields& memo) const;
-    // The held fields put back into record.
+    // The held fields put back into record; nothing without a hold.
     void Restore(CMemoFields& record) const;
 
 private:
@@ -41,7 +42,10 @@ private:
     };
     static CHeldFields Of(const CMemoFields& memo);
 
-    bool holding_ = false;
-    CHeldFields asRead_;
-    CHeldFields shown_;
+    struct CHeld {
+        CHeldFields asRead;
+        CHeldFields shown;
+    };
+    // Made only by a hold: every memo has a CPictureHold, few ever hold.
+    std::unique_ptr<CHeld> held_;
 };

@@ -238,6 +238,15 @@ uint64_t CpuNs(int linuxPid) {
     return total;
 }
 
+size_t ResidentKb(int linuxPid) {
+    if (linuxPid <= 0) return 0;
+    static const char kField[] = "VmRSS:";
+    const std::string status = ReadWhole(std::string(kProc) + std::to_string(linuxPid) + "\\status");
+    const size_t at = status.find(kField);
+    if (at == std::string::npos) return 0;
+    return static_cast<size_t>(std::strtoull(status.c_str() + at + sizeof kField - 1, nullptr, 10));
+}
+
 int WineserverPid() {
     char prefix[MAX_PATH * 2] = {};
     if (!::GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix)) return 0;

@@ -1,7 +1,7 @@
 // What the Windows benchmarks share: the clock, files, the windows of a
 // process, a program started and timed from outside, the objects a process
-// can still make, and the CPU time Linux counts for a Wine process and its
-// wineserver.
+// can still make, and the CPU time and memory Linux counts for a Wine
+// process and its wineserver.
 #pragma once
 
 #include <windows.h>
@@ -107,6 +107,9 @@ void Pump();
 // CPU time in nanoseconds Linux has counted so far for every thread of a
 // process (its schedstat: exact, where the clock ticks of stat are 10 ms).
 uint64_t CpuNs(int linuxPid);
+// The resident set of a process in kilobytes, as Linux counts it (VmRSS of
+// its status; 0 when it cannot be read).
+size_t ResidentKb(int linuxPid);
 // The wineserver of this benchmark's Wine prefix (0 when not found).
 int WineserverPid();
 

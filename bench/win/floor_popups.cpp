@@ -5,13 +5,16 @@
 // with every popup still open, as a process that simply ends. With "clock"
 // one timer repaints every popup once a second with the time of day; with
 // "tray" the program has an icon in the notification area, taken away
-// before it ends, as Tacknote's is. With "places=FILE" the popups are where
+// before it ends, as Tacknote's is. With "drop" every popup takes OLE drops
+// (it refuses each), as a memo window is registered for them. With
+// "places=FILE" the popups are where
 // and as large as the lines of FILE say ("left top right bottom", one
 // window a line: the memo windows' own rectangles), N being the count of
 // lines.
 //
-//   floor_popups.exe N [clock] [tray] [places=FILE]
+//   floor_popups.exe N [clock] [tray] [drop] [places=FILE]
 #include <windows.h>
+#include <ole2.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -78,6 +81,32 @@ NOTIFYICONDATAA TrayIcon(HWND owner) {
     return icon;
 }
 
+// One target for every popup, as the memo windows share theirs; it lives
+// as long as the program and takes nothing.
+class CRefusingTarget : public IDropTarget {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+        if (iid == IID_IUnknown || iid == IID_IDropTarget) {
+            *out = static_cast<IDropTarget*>(this);
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override { return Refuse(effect); }
+    HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override { return Refuse(effect); }
+    HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Drop(IDataObject*, DWORD, POINTL, DWORD* effect) override { return Refuse(effect); }
+
+private:
+    static HRESULT Refuse(DWORD* effect) {
+        *effect = DROPEFFECT_NONE;
+        return S_OK;
+    }
+};
+
 BOOL CALLBACK Repaint(HWND hwnd, LPARAM owner) {
     if (::GetWindow(hwnd, GW_OWNER) == reinterpret_cast<HWND>(owner)) ::InvalidateRect(hwnd, nullptr, TRUE);
     return TRUE;
@@ -115,12 +144,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
     NOTIFYICONDATAA icon = TrayIcon(owner);
     const bool tray = std::strstr(args, "tray") != nullptr;
     if (tray) ::Shell_NotifyIconA(NIM_ADD, &icon);
+    const bool drop = std::strstr(args, "drop") != nullptr && SUCCEEDED(::OleInitialize(nullptr));
+    CRefusingTarget target;
     const std::vector<RECT> places = Places(args, count);
     for (size_t i = 0; i < places.size(); ++i) {
         const RECT& r = places[i];
         HWND popup = ::CreateWindowExA(WS_EX_TOOLWINDOW, TN_FLOOR_POPUP_CLASS, "", WS_POPUP | WS_VISIBLE, r.left, r.top,
                                        r.right - r.left, r.bottom - r.top, owner, nullptr, instance, nullptr);
-        if (popup) ::SetWindowLongPtrA(popup, GWLP_USERDATA, static_cast<LONG_PTR>(i));
+        if (!popup) continue;
+        ::SetWindowLongPtrA(popup, GWLP_USERDATA, static_cast<LONG_PTR>(i));
+        if (drop) ::RegisterDragDrop(popup, &target);
     }
     if (std::strstr(args, "clock")) ::SetTimer(owner, kClockTimer, kClockMs, nullptr);
     MSG msg;

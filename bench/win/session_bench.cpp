@@ -16,7 +16,12 @@
 //   the floor repainting 100 popups at the memos' places with a clock once
 //   a second), and with 1,000 memos without macros (goal: 0);
 // - the GDI and USER objects per memo at 1,000 memos in 10 looks (goal:
-//   under 1.5 GDI objects).
+//   under 1.5 GDI objects);
+// - the resident set Linux counts for the process once 1,000 and 10,000
+//   memos are shown, against the floor's with as many popups at the same
+//   places (goal: within 1.1 times), and a window's share of it beyond
+//   each program's empty start, beside a floor whose popups also take OLE
+//   drops, as memo windows do.
 //
 // Where the time went (Wine's +server channel on short runs, counting the
 // requests each memo makes of the wineserver; perf and strace on the
@@ -83,6 +88,30 @@
 // - Exit, 1,000 and 3,000 memos: 1.07 and 0.90 times the tray floor
 //   before, 1.13 and 1.01 after (another run: 1.24 and 0.97); most of it
 //   is Wine's explorer walking the windows as the icon goes, for both.
+// - Memory, 1,000 and 10,000 memos: 118.3 and 896.5 MB against the floor's
+//   102.4 and 852.7 (1.15 and 1.05 times). Tacknote's empty start is
+//   30.6 MB to the floor's 19.9: of the 10.7 MB more (by /proc's smaps),
+//   3.7 MB are Linux's printing libraries (CUPS with the TLS, Kerberos and
+//   D-Bus libraries it brings), loaded at the start because comdlg32,
+//   which the program links for its dialogs, links the print spooler;
+//   1.1 MB the common controls, 0.5 MB the dialog, sound and spooler
+//   DLLs, 0.7 MB code-page tables (the Chinese and Korean ones among
+//   them) and 3.3 MB heap and anonymous memory. Beyond it a memo took
+//   89.8 and 88.7 KB against a popup's 84.5 and 85.3 (1.06 and 1.04
+//   times), and 86.8 and 85.9 KB a popup that also takes OLE drops.
+//   Every memo kept a second record and the fields of a held picture,
+//   used only while its picture file cannot be read: 504 of the memo
+//   object's 1,544 bytes. Now they are made only then: 117.7 and 891.8 MB
+//   (1.15 and 1.05 times the floor's 102.5 and 852.6), 89.0 and 88.2 KB a
+//   memo (1.06 and 1.03 times).
+//   Most of a window's cost is Wine's, the floor's as well: the surface a
+//   window is painted into (160 by 110 pixels at 4 bytes, 69 KB) and its
+//   X window. Of the 2 to 3 KB a memo costs beyond a popup with a drop
+//   target, 1 KB is the memo object (its record, display text and parts)
+//   and about 0.5 KB the merge keys of the memo file as read (its stored
+//   bytes twice, with and without the place), kept to merge a file saved
+//   elsewhere against; the rest is the heap around them. At 1,000 memos
+//   what puts the whole over 1.1 times is the empty start.
 #include <windows.h>
 
 #include <algorithm>
@@ -251,9 +280,88 @@ void PrintObjectsInTenLooks() {
     std::printf("goal: under 1.50 GDI objects a memo\n");
 }
 
+// The resident set of a program in kilobytes once it has shown what it
+// shows and a moment has passed: count windows of the class, or with none
+// its empty start; 0 when that did not happen. With places, the windows'
+// rectangles once they are shown.
+size_t ShownResidentKb(bench::CProgram& program, const char* className, int count, std::vector<RECT>* places) {
+    const double shown = count ? program.WaitShown(className, static_cast<size_t>(count), kShowTimeoutMs, places)
+                               : program.WaitIdle(kShowTimeoutMs);
+    if (shown < 0) return 0;
+    ::Sleep(kSettleMs);
+    return bench::ResidentKb(program.LinuxPid());
+}
+
+// Tacknote's resident set with count memos; with places, their windows'.
+size_t MemosResidentKb(int count, std::vector<RECT>* places) {
+    const std::string folder = Folder("rss" + std::to_string(count), LineMemos(count, ""));
+    bench::CProgram program(folder, kProgram);
+    if (folder.empty()) return 0;
+    if (!count && program.WaitCreated(TN_MAIN_WINDOW_CLASS, kShowTimeoutMs) < 0) return 0;
+    const size_t kb = ShownResidentKb(program, TN_MEMO_WINDOW_CLASS, count, places);
+    program.TimeEnd(TN_MAIN_WINDOW_CLASS, WM_COMMAND, ID_EXIT, kEndTimeoutMs);
+    return kb;
+}
+
+// The floor's with a tray icon, at the memo windows' places (count popups
+// where no places are given), with options such as "drop".
+size_t FloorResidentKb(int count, const std::vector<RECT>& places, const std::string& options) {
+    const std::string folder = Folder("rssfloor" + std::to_string(count), {});
+    if (folder.empty() || (count && places.empty())) return 0;
+    bench::CProgram floor(
+        folder, TN_FLOOR_PROGRAM,
+        std::to_string(count) + " tray " + options + (count ? PlacesArg(folder, places) : std::string()));
+    const size_t kb = ShownResidentKb(floor, TN_FLOOR_POPUP_CLASS, count, nullptr);
+    floor.TimeEnd(TN_FLOOR_OWNER_CLASS, WM_CLOSE, 0, kEndTimeoutMs);
+    return kb;
+}
+
+const double kKbPerMb = 1024.0;
+
+double PerWindow(size_t kb, size_t emptyKb, int count) {
+    return (static_cast<double>(kb) - static_cast<double>(emptyKb)) / static_cast<double>(count);
+}
+
+double Ratio(double a, double b) {
+    return b > 0 ? a / b : 0.0;
+}
+
+// Memory with count memos against the floor's popups at the same places,
+// and against the floor whose popups also take OLE drops, as memos do.
+// Each program's empty start is taken off for the cost a window.
+void PrintResidentSet(int count, size_t memosEmptyKb, size_t floorEmptyKb) {
+    std::vector<RECT> places;
+    const size_t memosKb = MemosResidentKb(count, &places);
+    const size_t floorKb = FloorResidentKb(count, places, "");
+    const size_t dropKb = FloorResidentKb(count, places, "drop");
+    const double memoCost = PerWindow(memosKb, memosEmptyKb, count);
+    const double floorCost = PerWindow(floorKb, floorEmptyKb, count);
+    const double dropCost = PerWindow(dropKb, floorEmptyKb, count);
+    std::printf("%6d %9.1f %9.1f %9.1f %7.2f   %8.1f %8.1f %8.1f %7.2f%s\n", count, floorKb / kKbPerMb,
+                dropKb / kKbPerMb, memosKb / kKbPerMb,
+                Ratio(static_cast<double>(memosKb), static_cast<double>(floorKb)), floorCost, dropCost, memoCost,
+                Ratio(memoCost, floorCost),
+                memosKb && floorKb && dropKb ? "" : "  (not shown, or the process was not found)");
+    std::fflush(stdout);
+}
+
+void PrintResidentSets() {
+    const size_t memosEmptyKb = MemosResidentKb(0, nullptr);
+    const size_t floorEmptyKb = FloorResidentKb(0, {}, "");
+    std::printf(
+        "resident set once shown (VmRSS, MB); the floor has a tray icon and its popups where the memos were,\n"
+        "+drop has an OLE drop target on each popup; Tacknote's empty start %.1f MB, the floor's %.1f MB\n",
+        memosEmptyKb / kKbPerMb, floorEmptyKb / kKbPerMb);
+    std::printf("%6s %9s %9s %9s %7s   %26s %7s\n", "", "", "", "", "", "KB a window beyond the empty start", "");
+    std::printf("%6s %9s %9s %9s %7s   %8s %8s %8s %7s\n", "memos", "floor", "+drop", "memos", "ratio", "floor",
+                "+drop", "memo", "ratio");
+    for (int count : {1000, 10000}) PrintResidentSet(count, memosEmptyKb, floorEmptyKb);
+    std::printf("goal: within 1.1 x the floor's\n\n");
+}
+
 }  // namespace
 
-// With arguments, only the parts named: show, idle, objects.
+// With arguments, only the parts named: show, idle, objects, memory.
 int main(int argc, char** argv) {
     auto wanted = [&](const char* part) {
         if (argc < 2) return true;
@@ -264,5 +372,6 @@ int main(int argc, char** argv) {
     if (wanted("show")) PrintShowsAndEnds();
     if (wanted("idle")) PrintIdleCpu();
     if (wanted("objects")) PrintObjectsInTenLooks();
+    if (wanted("memory")) PrintResidentSets();
     return 0;
 }

@@ -64,9 +64,12 @@ void CMemoPicture::Start() {
 const CMemoData& CMemoPicture::StoredRecord() const {
     const CMemoData& data = memo_.Data();
     if (!hold_.Applies(data)) return data;
-    stored_ = data;
-    hold_.Restore(stored_);
-    return stored_;
+    if (stored_)
+        *stored_ = data;
+    else
+        stored_ = std::make_unique<CMemoData>(data);
+    hold_.Restore(*stored_);
+    return *stored_;
 }
 
 bool CMemoPicture::Load() {

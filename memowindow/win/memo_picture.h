@@ -5,6 +5,7 @@
 // it is taken, the paint that reuses the last one).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "media/win/gdi_dib.h"
@@ -85,7 +86,9 @@ private:
 
     EPictureHold holdRule_ = EPictureHold::none;
     CPictureHold hold_;
-    mutable CMemoData stored_;  // StoredRecord's copy while a picture is held
+    // StoredRecord's copy while a picture is held, made only then: few memos
+    // ever hold one, and a record a memo is a cost at thousands of memos.
+    mutable std::unique_ptr<CMemoData> stored_;
 
     CGdiDib image_;
     memo::CExtent size_{1, 1};
