@@ -63,15 +63,6 @@ protected:
         return kit::WaitForValue(
             "the text", [&] { return kit::HexOf(kit::ViewText(edit)); }, kit::HexOf(text));
     }
-    ::testing::AssertionResult WaitForLastSaved(const std::string& text) {
-        return kit::WaitForValue(
-            "the last memo's text in the memo file",
-            [&] {
-                const std::vector<CMemoData> memos = Saved();
-                return memos.empty() ? std::string("no memo") : kit::HexOf(memos.back().text);
-            },
-            kit::HexOf(text));
-    }
     // romaji converted and committed in the editor of a new memo, which
     // then shows converted; the memo saved with Ctrl+S holds bytes.
     void ConvertsAndSaves(const std::string& romaji, const std::wstring& converted, const std::string& bytes) {

@@ -49,16 +49,6 @@ protected:
         return kit::WaitForValue(
             "the editor's text", [&] { return kit::HexOf(kit::ViewText(kit::EditorView(editor))); }, kit::HexOf(text));
     }
-    // Waits until the memo file's last memo holds text, told in hex.
-    ::testing::AssertionResult WaitForLastSaved(const std::string& text) {
-        return kit::WaitForValue(
-            "the last memo's text in the memo file",
-            [&] {
-                const std::vector<CMemoData> memos = Saved();
-                return memos.empty() ? std::string("no memo") : kit::HexOf(memos.back().text);
-            },
-            kit::HexOf(text));
-    }
     // Types text into a text box of the dialog, clicked into first, and
     // waits until the box holds kept (what it keeps of text).
     ::testing::AssertionResult TypeIntoField(ETyping way, HWND dialog, int id, const std::wstring& text,

@@ -27,6 +27,16 @@ std::vector<CMemoData> CMemoTest::Saved() {
     return MemosIn(DataPath("Tacknote.tnd"));
 }
 
+::testing::AssertionResult CMemoTest::WaitForLastSaved(const std::string& text) {
+    return WaitForValue(
+        "the last memo's text in the memo file",
+        [&] {
+            const std::vector<CMemoData> memos = Saved();
+            return memos.empty() ? std::string("no memo") : HexOf(memos.back().text);
+        },
+        HexOf(text));
+}
+
 ::testing::AssertionResult CMemoTest::WaitForSaved(const std::function<bool(const CMemoData&)>& check,
                                                    const CWaitSite& site) {
     std::vector<CMemoData> memos;

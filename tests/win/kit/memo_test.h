@@ -27,6 +27,8 @@ protected:
     // Waits until the memo file holds one memo that passes the check.
     ::testing::AssertionResult WaitForSaved(const std::function<bool(const CMemoData&)>& check,
                                             const CWaitSite& site = CWaitSite());
+    // Waits until the memo file's last memo holds text, told in hex.
+    ::testing::AssertionResult WaitForLastSaved(const std::string& text);
     // Show or hide all, from its hotkey, until memo is hidden: a dialog
     // that has just gone may hold the dialog-open flag a moment longer,
     // and the program ignores the hotkey meanwhile.
